@@ -98,16 +98,29 @@ struct Biquad {
     }
 };
 
-// Shared envelope: linear attack, optional exponential decay, linear release after `hold`.
-struct Envelope {
-    float attack, decay, hold, release;
+// Shared envelope, stepped one sample at a time: linear attack, optional exponential decay (a
+// per-sample factor, as exp() per sample was most of the start-up cost), linear release.
+class Envelope {
+public:
+    Envelope(float attack, float decay, float hold, float release, float rate)
+        : attackStep_(attack > 0.0f ? 1.0f / (attack * rate) : 1.0f),
+          decayFactor_(decay > 0.0f ? std::exp(-1.0f / (decay * rate)) : 1.0f),
+          releaseStep_(1.0f / (std::max(release, 1e-4f) * rate)),
+          holdFrames_(static_cast<int>(hold * rate)) {}
 
-    float At(float t) const {
-        float level = attack > 0.0f && t < attack ? t / attack : 1.0f;
-        if (decay > 0.0f && t > attack) level *= std::exp(-(t - attack) / decay);
-        if (t > hold) level *= std::max(0.0f, 1.0f - (t - hold) / std::max(release, 1e-4f));
-        return level;
+    float Next() {
+        float a = std::min(rise_, 1.0f);
+        if (rise_ < 1.0f) rise_ += attackStep_;
+        else fall_ *= decayFactor_;
+        if (frame_++ >= holdFrames_) release_ = std::max(0.0f, release_ - releaseStep_);
+        return a * fall_ * release_;
     }
+
+private:
+    float attackStep_, decayFactor_, releaseStep_;
+    int holdFrames_;
+    int frame_ = 0;
+    float rise_ = 0.0f, fall_ = 1.0f, release_ = 1.0f;
 };
 
 float Sweep(float from, float to, float fraction) {
@@ -137,6 +150,28 @@ float ClipSynth::Random() {
 
 float ClipSynth::RandomSigned() { return 2.0f * Random() - 1.0f; }
 
+// Writes consecutive samples from a start frame, wrapping without a division per sample.
+class ClipSynth::Cursor {
+public:
+    Cursor(ClipSynth& synth, int64_t frame) : synth_(synth), n_(synth.samples_.size()) {
+        if (synth.loop_) {
+            frame %= static_cast<int64_t>(n_);
+            if (frame < 0) frame += static_cast<int64_t>(n_);
+        }
+        frame_ = frame;
+    }
+
+    void Add(float v) {
+        if (frame_ >= 0 && frame_ < static_cast<int64_t>(n_)) synth_.samples_[frame_] += v;
+        if (++frame_ == static_cast<int64_t>(n_) && synth_.loop_) frame_ = 0;
+    }
+
+private:
+    ClipSynth& synth_;
+    size_t n_;
+    int64_t frame_;
+};
+
 void ClipSynth::AddAt(int64_t frame, float value) {
     const auto n = static_cast<int64_t>(samples_.size());
     if (loop_) {
@@ -150,27 +185,29 @@ void ClipSynth::AddAt(int64_t frame, float value) {
 
 void ClipSynth::Tone(const ToneDef& d) {
     const float rate = Rate();
-    const Envelope env{d.attack, d.decay, d.duration, d.release};
-    const int64_t first = std::lround(d.start * rate);
+    Envelope env(d.attack, d.decay, d.duration, d.release, rate);
     const int count = static_cast<int>((d.duration + d.release) * rate);
+    const int held = std::max(1, static_cast<int>(d.duration * rate));
     Biquad filter;
     filter.Set(d.filter, d.cutoff, d.q);
     const bool sweepFilter = d.filter != FilterKind::None && d.cutoffEnd > 0.0f;
-    float phase = 0.0f, vibPhase = 0.0f;
+    // Exponential glide as a per-sample factor, stopping once the note is fully held.
+    const float glide = d.freqEnd > 0.0f ? std::pow(d.freqEnd / d.freq, 1.0f / held) : 1.0f;
+    const float vibStep = d.vibratoRate / rate;
+    float base = d.freq, phase = 0.0f, vibPhase = 0.0f;
+    Cursor out(*this, std::lround(d.start * rate));
     for (int i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / rate;
-        float progress = d.duration > 0.0f ? t / d.duration : 1.0f;
         if (sweepFilter && i % kCoefStep == 0)
-            filter.Set(d.filter, Sweep(d.cutoff, d.cutoffEnd, progress), d.q);
-        float f = Sweep(d.freq, d.freqEnd, progress);
+            filter.Set(d.filter, Sweep(d.cutoff, d.cutoffEnd, static_cast<float>(i) / held), d.q);
+        if (i < held) base *= glide;
+        float f = base;
         if (d.vibratoDepth > 0.0f) {
             f *= 1.0f + d.vibratoDepth * TableSine(vibPhase);
-            vibPhase += d.vibratoRate / rate;
-            vibPhase -= std::floor(vibPhase);
+            vibPhase += vibStep;
+            if (vibPhase >= 1.0f) vibPhase -= 1.0f;
         }
         const float dt = std::min(f / rate, 0.5f);
-        float v = filter.Process(Oscillator(d.wave, phase, dt));
-        AddAt(first + i, v * d.gain * env.At(t));
+        out.Add(filter.Process(Oscillator(d.wave, phase, dt)) * d.gain * env.Next());
         phase += dt;
         if (phase >= 1.0f) phase -= 1.0f;
     }
@@ -178,18 +215,17 @@ void ClipSynth::Tone(const ToneDef& d) {
 
 void ClipSynth::Noise(const NoiseDef& d) {
     const float rate = Rate();
-    const Envelope env{d.attack, d.decay, d.duration, d.release};
-    const int64_t first = std::lround(d.start * rate);
+    Envelope env(d.attack, d.decay, d.duration, d.release, rate);
     const int count = static_cast<int>((d.duration + d.release) * rate);
+    const int held = std::max(1, static_cast<int>(d.duration * rate));
     Biquad filter;
     filter.Set(d.filter, d.cutoff, d.q);
     const bool sweepFilter = d.filter != FilterKind::None && d.cutoffEnd > 0.0f;
+    Cursor out(*this, std::lround(d.start * rate));
     for (int i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / rate;
         if (sweepFilter && i % kCoefStep == 0)
-            filter.Set(d.filter, Sweep(d.cutoff, d.cutoffEnd, t / std::max(d.duration, 1e-4f)),
-                       d.q);
-        AddAt(first + i, filter.Process(RandomSigned()) * d.gain * env.At(t));
+            filter.Set(d.filter, Sweep(d.cutoff, d.cutoffEnd, static_cast<float>(i) / held), d.q);
+        out.Add(filter.Process(RandomSigned()) * d.gain * env.Next());
     }
 }
 

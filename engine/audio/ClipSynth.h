@@ -75,6 +75,8 @@ public:
     AudioClip Finish(std::string name);
 
 private:
+    class Cursor;
+
     std::vector<float> samples_;
     bool loop_ = false;
     uint32_t rng_ = 1u;
