@@ -110,8 +110,10 @@ public:
 
     float Next() {
         float a = std::min(rise_, 1.0f);
-        if (rise_ < 1.0f) rise_ += attackStep_;
-        else fall_ *= decayFactor_;
+        if (rise_ < 1.0f)
+            rise_ += attackStep_;
+        else
+            fall_ *= decayFactor_;
         if (frame_++ >= holdFrames_) release_ = std::max(0.0f, release_ - releaseStep_);
         return a * fall_ * release_;
     }
