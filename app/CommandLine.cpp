@@ -1,0 +1,121 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool ParseInt(const char* s, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(s, &end, 10);
+    return end && *end == '\0' && end != s;
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: curbside [--flow mode|chapter] [--scene NAME|INDEX] [--headless] [--script FILE]\n"
+           "                [--console] [--prefs PATH] [--seed N] [--offline] [--ram MB] [--os TEXT]\n"
+           "                [--windowed|--fullscreen] [--size WxH] [--version] [--help]\n"
+           "                [--render] [--frames N] [--analytics-log PATH] [--demo]\n"
+           "\n"
+           "  --flow F            front end: mode (main menu, seven modes) or chapter (five chapters)\n"
+           "  --scene S           start in scene S (a name, or an index of the flow's build list)\n"
+           "  --headless          no window, no sound; frames advance exactly 1/60 s\n"
+           "  --script FILE       run an automation script (headless), then exit with its status\n"
+           "  --console           read automation commands from standard input\n"
+           "  --prefs PATH        preference store file; :memory: keeps nothing\n"
+           "  --seed N            random seed (headless runs default to 1)\n"
+           "  --offline           report no network\n"
+           "  --ram MB, --os TEXT report this memory size and operating system\n"
+           "  --windowed, --fullscreen, --size WxH   window mode and size (default 1280x720)\n"
+           "  --render            headless with the offscreen renderer, for screenshots\n"
+           "  --frames N          headless without a script: run N frames, then exit\n"
+           "  --analytics-log P   where design events are appended as JSON lines\n"
+           "  --demo              play the attract demo (used when there is no display)\n";
+}
+
+std::string CommandLine::Parse(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)what;
+            return argv[++i];
+        };
+        auto missing = [&](const std::string& opt) { return opt + " needs a value"; };
+        long long n = 0;
+        if (a == "--flow") {
+            const char* v = value("flow");
+            if (!v) return missing(a);
+            flow = v;
+            if (flow != "mode" && flow != "chapter") return "--flow must be mode or chapter, not " + flow;
+        } else if (a == "--scene") {
+            const char* v = value("scene");
+            if (!v) return missing(a);
+            scene = v;
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--render") {
+            headless = render = true;
+        } else if (a == "--demo") {
+            demo = true;
+        } else if (a == "--script") {
+            const char* v = value("file");
+            if (!v) return missing(a);
+            script = v;
+            headless = true;
+        } else if (a == "--console") {
+            console = true;
+            headless = true;
+        } else if (a == "--prefs") {
+            const char* v = value("path");
+            if (!v) return missing(a);
+            prefs = v;
+        } else if (a == "--analytics-log") {
+            const char* v = value("path");
+            if (!v) return missing(a);
+            analyticsLog = v;
+        } else if (a == "--seed") {
+            const char* v = value("n");
+            if (!v) return missing(a);
+            if (!ParseInt(v, n) || n < 0) return std::string("--seed needs a whole number, not ") + v;
+            seed = static_cast<uint64_t>(n);
+        } else if (a == "--offline") {
+            offline = true;
+        } else if (a == "--ram") {
+            const char* v = value("mb");
+            if (!v) return missing(a);
+            if (!ParseInt(v, n) || n < 0 || n > 1 << 24) return std::string("--ram needs megabytes, not ") + v;
+            ram = static_cast<int>(n);
+        } else if (a == "--os") {
+            const char* v = value("text");
+            if (!v) return missing(a);
+            os = v;
+        } else if (a == "--windowed") {
+            fullscreen = false;
+        } else if (a == "--fullscreen") {
+            fullscreen = true;
+        } else if (a == "--size") {
+            const char* v = value("WxH");
+            if (!v) return missing(a);
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 160 || h < 120 || w > 16384 || h > 16384)
+                return std::string("--size needs WIDTHxHEIGHT (at least 160x120), not ") + v;
+            width = w;
+            height = h;
+        } else if (a == "--frames") {
+            const char* v = value("n");
+            if (!v) return missing(a);
+            if (!ParseInt(v, n) || n < 0) return std::string("--frames needs a whole number, not ") + v;
+            frames = static_cast<int>(n);
+        } else if (a == "--version") {
+            version = true;
+        } else if (a == "--help" || a == "-h") {
+            help = true;
+        } else {
+            return "unknown option " + a + " (see --help)";
+        }
+    }
+    return "";
+}

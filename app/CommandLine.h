@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// What the player or a tool asked for on the command line.
+struct CommandLine {
+    std::string flow = "mode";
+    std::string scene;  // name or index; empty: build index 0
+    bool headless = false;
+    bool render = false;  // headless but with the offscreen renderer (screenshots)
+    bool demo = false;
+    std::string script;
+    bool console = false;
+    std::string prefs;  // empty: the player's data folder
+    std::string analyticsLog;
+    std::optional<uint64_t> seed;
+    bool offline = false;
+    std::optional<int> ram;
+    std::optional<std::string> os;
+    std::optional<bool> fullscreen;
+    int width = 1280, height = 720;
+    int frames = -1;  // headless without a script: how many frames to run
+    bool version = false, help = false;
+
+    // Returns an error message for a bad option or value, empty when all is well.
+    std::string Parse(int argc, char** argv);
+    static const char* Usage();
+};

@@ -1,0 +1,277 @@
+#include "engine/console/Console.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+double Number(const std::string& t, const char* what) {
+    try {
+        size_t used = 0;
+        double d = std::stod(t, &used);
+        if (used == t.size()) return d;
+    } catch (...) {
+    }
+    throw ScriptError(std::string("expected ") + what + ", got " + t);
+}
+
+std::string Unquote(const std::string& t) {
+    if (t.size() >= 2 && t.front() == '"') return ConsoleExpr::ParseLiteral(t).get<std::string>();
+    return t;
+}
+
+GameObject* FindObject(const std::string& path) {
+    auto* rt = Runtime::Current();
+    for (Scene* s : {rt->activeScene(), rt->persistentScene()})
+        if (GameObject* go = s->Find(path); go && go->alive()) return go;
+    return nullptr;
+}
+
+OpArg ParseArg(const std::string& t) {
+    if (t.empty()) return {};
+    if (t == "true") return true;
+    if (t == "false") return false;
+    if (t[0] == '"') return Unquote(t);
+    if (t[0] == '@') {
+        std::string path = Unquote(t.substr(1));
+        GameObject* go = FindObject(path);
+        if (!go) throw ScriptError("no object at \"" + path + "\"");
+        return static_cast<Object*>(go);
+    }
+    return Number(t, "a number, true/false, \"text\" or @\"PATH\"");
+}
+
+}  // namespace
+
+std::vector<std::string> Console::Tokenize(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cur;
+    bool inQuote = false, any = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (inQuote) {
+            cur += c;
+            if (c == '\\' && i + 1 < line.size()) cur += line[++i];
+            else if (c == '"') inQuote = false;
+            continue;
+        }
+        if (c == '#' && !any && cur.empty()) break;
+        if (c == '#' && cur.empty()) break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            if (!cur.empty()) out.push_back(cur), cur.clear();
+            continue;
+        }
+        if (c == '"') inQuote = true;
+        cur += c;
+        any = true;
+    }
+    if (inQuote) throw ScriptError("unterminated text");
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+void Console::Frames(int n) {
+    for (int i = 0; i < n; ++i) host_.StepFrame();
+}
+
+glm::vec2 Console::CanvasToScreen(float x, float y) const {
+    // Canvas units: the reference frame of the orientation, origin top-left as in a screenshot.
+    bool portrait = Device::isPortrait();
+    float refW = portrait ? 1080.0f : 1920.0f, refH = portrait ? 1920.0f : 1080.0f;
+    float sw = static_cast<float>(Device::screenWidth()), sh = static_cast<float>(Device::screenHeight());
+    return {x * sw / refW, sh - y * sh / refH};
+}
+
+void Console::Pointer(const std::vector<std::string>& t) {
+    const std::string& cmd = t[0];
+    auto xy = [&](size_t i) {
+        if (t.size() < i + 2) throw ScriptError(cmd + " needs X Y");
+        return CanvasToScreen(static_cast<float>(Number(t[i], "X")), static_cast<float>(Number(t[i + 1], "Y")));
+    };
+    if (cmd == "tap") {
+        glm::vec2 p;
+        if (t.size() == 2 && t[1][0] == '"') {
+            std::string path = Unquote(t[1]);
+            GameObject* go = FindObject(path);
+            if (!go) throw ScriptError("no object at \"" + path + "\"");
+            auto* router = PointerRouter::Get();
+            auto where = router ? router->Locate(go) : std::nullopt;
+            if (!where) throw ScriptError("\"" + path + "\" is not on screen (no widget or collider seen by a camera)");
+            p = *where;
+        } else {
+            p = xy(1);
+        }
+        Input::InjectPointerDown(0, p);
+        Frames(1);
+        Input::InjectPointerUp(0);
+        Frames(1);
+    } else if (cmd == "press") {
+        Input::InjectPointerDown(0, xy(1));
+    } else if (cmd == "move") {
+        Input::InjectPointerMove(0, xy(1));
+    } else if (cmd == "release") {
+        Input::InjectPointerUp(0);
+    } else if (cmd == "drag") {
+        if (t.size() != 6) throw ScriptError("drag X1 Y1 X2 Y2 SECONDS");
+        glm::vec2 a = xy(1), b = xy(3);
+        double secs = Number(t[5], "SECONDS");
+        int steps = std::max(1, static_cast<int>(std::lround(secs * 60.0)));
+        Input::InjectPointerDown(0, a);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Input::InjectPointerMove(0, a + (b - a) * (static_cast<float>(i) / steps));
+            Frames(1);
+        }
+        Input::InjectPointerUp(0);
+        Frames(1);
+    }
+}
+
+void Console::RunLine(const std::string& line) {
+    auto t = Tokenize(line);
+    if (t.empty()) return;
+    const std::string& cmd = t[0];
+    auto need = [&](size_t n, const char* usage) {
+        if (t.size() < n) throw ScriptError(std::string("usage: ") + usage);
+    };
+    if (cmd == "scene") {
+        need(2, "scene NAME|INDEX");
+        std::string rest = line.substr(line.find("scene") + 5);
+        rest = rest.substr(rest.find_first_not_of(" \t"));
+        if (rest[0] == '"') rest = Unquote(Tokenize(rest)[0]);
+        else rest = t[1];
+        try {
+            host_.LoadScene(rest);
+        } catch (const DataError& e) {
+            throw ScriptError(e.what());
+        }
+    } else if (cmd == "restart") {
+        host_.Restart();
+    } else if (cmd == "frames") {
+        need(2, "frames N");
+        Frames(static_cast<int>(Number(t[1], "a frame count")));
+    } else if (cmd == "advance") {
+        need(2, "advance SECONDS");
+        Frames(static_cast<int>(std::lround(Number(t[1], "seconds") * 60.0)));
+    } else if (cmd == "call") {
+        need(2, "call [\"PATH\"] TYPE.OP [ARG]");
+        size_t i = 1;
+        GameObject* on = nullptr;
+        if (t[1][0] == '"') {
+            on = FindObject(Unquote(t[1]));
+            if (!on) throw ScriptError("no object at " + t[1]);
+            i = 2;
+            need(3, "call \"PATH\" TYPE.OP [ARG]");
+        }
+        size_t dot = t[i].find('.');
+        if (dot == std::string::npos) throw ScriptError("expected TYPE.OP, got " + t[i]);
+        std::string typeName = t[i].substr(0, dot), op = t[i].substr(dot + 1);
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        if (!type) throw ScriptError("unknown type " + typeName);
+        if (!type->FindOp(op)) throw ScriptError("type " + typeName + " has no operation " + op);
+        Component* target = nullptr;
+        if (on) target = on->GetComponent(type);
+        else if (auto all = GameObject::FindObjectsOfType(type); !all.empty()) target = all.front();
+        if (!target) throw ScriptError(on ? "\"" + on->name + "\" has no " + typeName : "no live " + typeName);
+        std::string err;
+        if (!Runtime::Current()->CallOp(target, op, ParseArg(t.size() > i + 1 ? t[i + 1] : ""), &err))
+            throw ScriptError(err);
+    } else if (cmd == "send") {
+        need(3, "send \"PATH\" NAME [ARG]");
+        GameObject* go = FindObject(Unquote(t[1]));
+        if (!go) throw ScriptError("no object at " + t[1]);
+        Runtime::Current()->SendMessage(go, t[2], ParseArg(t.size() > 3 ? t[3] : ""));
+    } else if (cmd == "get") {
+        need(2, "get EXPR");
+        out_ << t[1] << " = " << ConsoleExpr::Format(expr_.Evaluate(t[1])) << "\n";
+    } else if (cmd == "expect") {
+        if (t.size() < 4) throw ScriptError("usage: expect EXPR OP VALUE");
+        std::string value = t[3];
+        for (size_t i = 4; i < t.size(); ++i) value += " " + t[i];
+        Value seen = expr_.Evaluate(t[1]);
+        Value want = ConsoleExpr::ParseLiteral(value);
+        if (ConsoleExpr::Compare(seen, t[2], want)) {
+            ++passed_;
+        } else {
+            ++failed_;
+            out_ << "FAIL line " << line_ << ": expect " << t[1] << " " << t[2] << " " << value
+                 << " (seen " << ConsoleExpr::Format(seen) << ")\n";
+        }
+    } else if (cmd == "pref") {
+        need(2, "pref set KEY VALUE | pref delete KEY | pref clear");
+        auto& p = PlayerPrefs::Store();
+        if (t[1] == "clear") p.DeleteAll();
+        else if (t[1] == "delete") {
+            need(3, "pref delete KEY");
+            p.DeleteKey(Unquote(t[2]));
+        } else if (t[1] == "set") {
+            need(4, "pref set KEY VALUE");
+            std::string key = Unquote(t[2]);
+            const std::string& v = t[3];
+            if (v[0] == '"') p.SetString(key, Unquote(v));
+            else if (v.find('.') != std::string::npos) p.SetFloat(key, static_cast<float>(Number(v, "a float")));
+            else p.SetInt(key, static_cast<int>(Number(v, "an int")));
+        } else {
+            throw ScriptError("unknown pref command " + t[1]);
+        }
+    } else if (cmd == "device") {
+        need(3, "device network on|off | device ram MB | device os \"TEXT\" | device orientation portrait|landscape");
+        if (t[1] == "network") Device::OverrideNetwork(t[2] == "on");
+        else if (t[1] == "ram") Device::OverrideMemory(static_cast<int>(Number(t[2], "megabytes")));
+        else if (t[1] == "os") Device::OverrideOS(Unquote(t[2]));
+        else if (t[1] == "orientation") {
+            if (t[2] == "portrait") Device::SetOrientation(ScreenOrientation::Portrait);
+            else if (t[2] == "landscape" || t[2] == "landscape-left") Device::SetOrientation(ScreenOrientation::LandscapeLeft);
+            else if (t[2] == "landscape-right") Device::SetOrientation(ScreenOrientation::LandscapeRight);
+            else throw ScriptError("orientation is portrait or landscape");
+        } else throw ScriptError("unknown device setting " + t[1]);
+    } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "drag") {
+        Pointer(t);
+    } else if (cmd == "key" || cmd == "button") {
+        need(3, "key NAME down|up");
+        bool down = t[2] == "down";
+        if (!down && t[2] != "up") throw ScriptError("expected down or up, got " + t[2]);
+        std::string name = Unquote(t[1]);
+        if (cmd == "key") Input::InjectKey(name, down);
+        else Input::InjectButton(name, down);
+    } else if (cmd == "tilt") {
+        need(2, "tilt X");
+        Input::InjectTilt({static_cast<float>(Number(t[1], "a tilt")), 0.0f, -1.0f});
+    } else if (cmd == "screenshot") {
+        need(2, "screenshot FILE");
+        if (!host_.Screenshot(Unquote(t[1]))) throw ScriptError("screenshot needs a renderer (run without --headless, or with --render)");
+    } else {
+        throw ScriptError("unknown command " + cmd);
+    }
+}
+
+int Console::RunScript(std::istream& in, const std::string& name) {
+    std::string line;
+    line_ = 0;
+    while (std::getline(in, line)) {
+        ++line_;
+        try {
+            RunLine(line);
+        } catch (const std::exception& e) {
+            out_ << name << ":" << line_ << ": error: " << e.what() << "\n";
+            out_ << passed_ << " passed, " << failed_ << " failed\n";
+            return 2;
+        }
+        if (Runtime::Current()->quitRequested()) break;
+    }
+    out_ << passed_ << " passed, " << failed_ << " failed\n";
+    return failed_ > 0 ? 1 : 0;
+}
+
+}  // namespace engine

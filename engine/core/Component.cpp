@@ -1,0 +1,16 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+const std::string& Component::name() const { return owner_->name; }
+const std::string& Component::tag() const { return owner_->tag; }
+bool Component::CompareTag(const std::string& t) const { return owner_ && owner_->tag == t; }
+
+ENGINE_REFLECT(Component, void) {}
+ENGINE_REFLECT(Transform, Component) {}
+
+}  // namespace engine

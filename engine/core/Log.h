@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Tagged log lines ("SCENE: ...") to stderr and, once a file is set, to the player's log file.
+class Log {
+public:
+    enum class Level { Info, Warn, Error };
+    static void Write(Level level, std::string_view module, std::string_view message);
+    static void Info(std::string_view module, std::string_view message) { Write(Level::Info, module, message); }
+    static void Warn(std::string_view module, std::string_view message) { Write(Level::Warn, module, message); }
+    static void Error(std::string_view module, std::string_view message) { Write(Level::Error, module, message); }
+    static void SetFile(const std::string& path);
+    // Quiet keeps info lines off stderr (headless scripts print only their results).
+    static void SetQuiet(bool quiet);
+    // The most recent lines, for tests and the developer overlay.
+    static const std::string& Last();
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+struct TypeInfo;
+
+// The one runtime of a process: scenes and their objects, the frame, routines, delayed calls,
+// deferred destroys and the engine systems. Tests make a fresh one per case.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* Current();
+
+    // One frame with `realSeconds` of real time (headless runs pass exactly 1/60).
+    void Step(double realSeconds);
+    static constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+    // Scenes. The active scene holds what was loaded last; survivors sit in their own scene.
+    Scene* activeScene() const { return active_.get(); }
+    Scene* persistentScene() const { return persistent_.get(); }
+    Scene* templateScene() const { return templates_.get(); }
+    // Builds a scene that runs nothing until ActivateScene.
+    std::unique_ptr<Scene> NewScene(const std::string& name, int buildIndex);
+    // Replaces the active scene: the old one is torn down, the new one wakes up.
+    void ActivateScene(std::unique_ptr<Scene> scene);
+    // Tears down a scene that never went live (a half-built one) without callbacks.
+    void DiscardScene(std::unique_ptr<Scene> scene);
+
+    GameObject* NewObject(const std::string& name, Scene* scene, Transform* parent, bool wake = true);
+    Component* AttachComponent(GameObject* go, std::unique_ptr<Component> c, bool wake = true);
+    // Copies an object tree through its reflected fields; references inside the tree point
+    // at the copies. The copy wakes once it is complete.
+    GameObject* Clone(const GameObject* original, Transform* parent, Scene* scene,
+                      const glm::vec3* position = nullptr, const glm::quat* rotation = nullptr);
+    void Destroy(Object* target, float delay = 0.0f);
+    void MoveToPersistent(GameObject* go);
+    // Wakes and puts to sleep what changed activity below `go`.
+    void RefreshActive(GameObject* go);
+    void OnParentChanged(GameObject* go, bool wasActive);
+    void OnEnabledChanged(Behaviour* b);
+
+    // Operations by name.
+    bool CallOp(Component* target, const std::string& op, const OpArg& arg, std::string* error = nullptr);
+    // Every component of the object that has the operation receives it; false when none did.
+    bool SendMessage(GameObject* go, const std::string& op, const OpArg& arg = {});
+
+    void Invoke(Behaviour* b, const std::string& op, float delay, float rate);
+    void CancelInvoke(const Behaviour* b, const std::string* op);
+    bool IsInvoking(const Behaviour* b, const std::string* op) const;
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // A fresh process: class-wide fields reset, every object gone (survivors too), records
+    // emptied; preferences are not touched.
+    void Restart();
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    template <class S>
+    S* system() const {
+        for (const auto& s : systems_)
+            if (auto* p = dynamic_cast<S*>(s.get())) return p;
+        return nullptr;
+    }
+    size_t liveBehaviourCount() const;
+
+private:
+    struct InvokeEntry {
+        Ref<Behaviour> target;
+        std::string op;
+        double due;
+        float rate;  // < 0: once
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        std::shared_ptr<RefSlot> target;
+        double due;
+    };
+
+    void Wake(Component* c);
+    void Sleep(Component* c);
+    void AddLive(Behaviour* b);
+    void RemoveLive(Behaviour* b);
+    void CompactLive();
+    void RunPendingStarts();
+    void RunInvokes();
+    void FlushDestroyed();
+    void DestroyNow(GameObject* go);
+    void RunDestroyCallbacks(const std::vector<GameObject*>& objects);
+    void DestroyComponentNow(Component* c);
+    void TearDown(Scene* scene);
+    void MarkPending(GameObject* go);
+
+    std::unique_ptr<Scene> active_, persistent_, templates_;
+    std::vector<Behaviour*> live_;
+    std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<std::shared_ptr<RefSlot>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<InvokeEntry> invokes_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    double accumulator_ = 0.0;
+    int iterating_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace engine

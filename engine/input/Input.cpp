@@ -1,0 +1,238 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+
+namespace engine {
+namespace {
+
+struct Event {
+    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt } kind;
+    int id = 0;
+    glm::vec2 pos{0};
+    std::string name;
+    bool down = false;
+    float value = 0;
+    glm::vec3 tilt{0};
+};
+
+struct Pointer {
+    glm::vec2 pos{0}, last{0};
+    bool held = false, pressed = false, released = false;
+    bool endedPending = false;
+};
+
+struct State {
+    std::deque<Event> queue;
+    std::map<int, Pointer> pointers;
+    std::vector<Touch> touches;
+    std::set<std::string> keys, keysDown, keysUp;
+    std::set<std::string> buttons, buttonsDown, buttonsUp;
+    std::map<std::string, float> axes;
+    glm::vec3 tilt{0, 0, -1};
+    glm::vec2 mouse{0};
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+// The keys behind each virtual button and axis.
+const std::map<std::string, std::vector<std::string>>& ButtonKeys() {
+    static const std::map<std::string, std::vector<std::string>> m{
+        {"Submit", {"return", "enter", "space"}},
+        {"Cancel", {"escape"}},
+        {"Fire1", {"left ctrl"}},
+        {"Jump", {"space"}},
+    };
+    return m;
+}
+
+bool KeyHeld(const std::string& k) { return S().keys.count(k) != 0; }
+
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int i) {
+    if (i < 0 || i >= touchCount()) return {};
+    return S().touches[i];
+}
+const std::vector<Touch>& Input::touches() { return S().touches; }
+
+bool Input::GetMouseButton(int b) {
+    auto it = S().pointers.find(b == 0 ? 0 : 100 + b);
+    return it != S().pointers.end() && it->second.held;
+}
+bool Input::GetMouseButtonDown(int b) {
+    auto it = S().pointers.find(b == 0 ? 0 : 100 + b);
+    return it != S().pointers.end() && it->second.pressed;
+}
+bool Input::GetMouseButtonUp(int b) {
+    auto it = S().pointers.find(b == 0 ? 0 : 100 + b);
+    return it != S().pointers.end() && it->second.released;
+}
+glm::vec2 Input::mousePosition() { return S().mouse; }
+
+bool Input::GetKey(const std::string& k) { return KeyHeld(k); }
+bool Input::GetKeyDown(const std::string& k) { return S().keysDown.count(k) != 0; }
+bool Input::GetKeyUp(const std::string& k) { return S().keysUp.count(k) != 0; }
+
+bool Input::GetButton(const std::string& n) {
+    if (S().buttons.count(n)) return true;
+    if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
+        for (auto& k : it->second)
+            if (KeyHeld(k)) return true;
+    return n == "Fire1" && GetMouseButton(0);
+}
+bool Input::GetButtonDown(const std::string& n) {
+    if (S().buttonsDown.count(n)) return true;
+    if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
+        for (auto& k : it->second)
+            if (GetKeyDown(k)) return true;
+    return n == "Fire1" && GetMouseButtonDown(0);
+}
+bool Input::GetButtonUp(const std::string& n) {
+    if (S().buttonsUp.count(n)) return true;
+    if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
+        for (auto& k : it->second)
+            if (GetKeyUp(k)) return true;
+    return n == "Fire1" && GetMouseButtonUp(0);
+}
+
+float Input::GetAxis(const std::string& n) {
+    float keys = 0;
+    if (n == "Horizontal") keys = (KeyHeld("right") || KeyHeld("d") ? 1.0f : 0.0f) - (KeyHeld("left") || KeyHeld("a") ? 1.0f : 0.0f);
+    else if (n == "Vertical") keys = (KeyHeld("up") || KeyHeld("w") ? 1.0f : 0.0f) - (KeyHeld("down") || KeyHeld("s") ? 1.0f : 0.0f);
+    float pad = 0;
+    if (auto it = S().axes.find(n); it != S().axes.end()) pad = it->second;
+    return std::abs(pad) > std::abs(keys) ? pad : keys;
+}
+
+glm::vec3 Input::acceleration() { return S().tilt; }
+
+void Input::InjectPointerDown(int id, glm::vec2 p) { S().queue.push_back({Event::Down, id, p}); }
+void Input::InjectPointerMove(int id, glm::vec2 p) { S().queue.push_back({Event::Move, id, p}); }
+void Input::InjectPointerUp(int id) { S().queue.push_back({Event::Up, id}); }
+void Input::InjectKey(const std::string& k, bool down) {
+    Event e{Event::Key};
+    e.name = k;
+    e.down = down;
+    S().queue.push_back(e);
+}
+void Input::InjectButton(const std::string& n, bool down) {
+    Event e{Event::Button};
+    e.name = n;
+    e.down = down;
+    S().queue.push_back(e);
+}
+void Input::InjectAxis(const std::string& n, float v) {
+    Event e{Event::Axis};
+    e.name = n;
+    e.value = std::clamp(v, -1.0f, 1.0f);
+    S().queue.push_back(e);
+}
+void Input::InjectTilt(const glm::vec3& a) {
+    Event e{Event::Tilt};
+    e.tilt = a;
+    S().queue.push_back(e);
+}
+
+bool Input::pending() { return !S().queue.empty(); }
+
+void Input::BeginFrame() {
+    State& s = S();
+    s.keysDown.clear();
+    s.keysUp.clear();
+    s.buttonsDown.clear();
+    s.buttonsUp.clear();
+    // Pointers that ended last frame are gone now.
+    for (auto it = s.pointers.begin(); it != s.pointers.end();) {
+        it->second.pressed = it->second.released = false;
+        it->second.last = it->second.pos;
+        if (!it->second.held) it = s.pointers.erase(it);
+        else ++it;
+    }
+    std::set<std::string> changedKeys, changedButtons;
+    std::set<int> changedPointers;
+    while (!s.queue.empty()) {
+        Event e = s.queue.front();
+        bool conflict = false;
+        switch (e.kind) {
+            case Event::Down:
+            case Event::Up: conflict = changedPointers.count(e.id) != 0; break;
+            case Event::Key: conflict = changedKeys.count(e.name) != 0; break;
+            case Event::Button: conflict = changedButtons.count(e.name) != 0; break;
+            default: break;
+        }
+        if (conflict) break;  // the rest waits for the next frame
+        s.queue.pop_front();
+        switch (e.kind) {
+            case Event::Down: {
+                Pointer& p = s.pointers[e.id];
+                p.held = p.pressed = true;
+                p.pos = p.last = e.pos;
+                changedPointers.insert(e.id);
+                break;
+            }
+            case Event::Move: {
+                auto it = s.pointers.find(e.id);
+                if (it != s.pointers.end()) it->second.pos = e.pos;
+                if (e.id == 0) s.mouse = e.pos;
+                break;
+            }
+            case Event::Up: {
+                auto it = s.pointers.find(e.id);
+                if (it != s.pointers.end() && it->second.held) {
+                    it->second.held = false;
+                    it->second.released = true;
+                }
+                changedPointers.insert(e.id);
+                break;
+            }
+            case Event::Key:
+                changedKeys.insert(e.name);
+                if (e.down && !s.keys.count(e.name)) {
+                    s.keys.insert(e.name);
+                    s.keysDown.insert(e.name);
+                } else if (!e.down && s.keys.count(e.name)) {
+                    s.keys.erase(e.name);
+                    s.keysUp.insert(e.name);
+                }
+                break;
+            case Event::Button:
+                changedButtons.insert(e.name);
+                if (e.down && !s.buttons.count(e.name)) {
+                    s.buttons.insert(e.name);
+                    s.buttonsDown.insert(e.name);
+                } else if (!e.down && s.buttons.count(e.name)) {
+                    s.buttons.erase(e.name);
+                    s.buttonsUp.insert(e.name);
+                }
+                break;
+            case Event::Axis: s.axes[e.name] = e.value; break;
+            case Event::Tilt: s.tilt = e.tilt; break;
+        }
+    }
+    if (auto it = s.pointers.find(0); it != s.pointers.end()) s.mouse = it->second.pos;
+    // Touches: every pointer but the extra mouse buttons, in id order.
+    s.touches.clear();
+    for (auto& [id, p] : s.pointers) {
+        if (id >= 100) continue;
+        Touch t;
+        t.fingerId = id;
+        t.position = p.pos;
+        t.deltaPosition = p.pos - p.last;
+        if (p.pressed) t.phase = TouchPhase::Began;
+        else if (p.released) t.phase = TouchPhase::Ended;
+        else if (glm::length(t.deltaPosition) > 0.0f) t.phase = TouchPhase::Moved;
+        else t.phase = TouchPhase::Stationary;
+        if (p.pressed) t.deltaPosition = glm::vec2(0);
+        s.touches.push_back(t);
+    }
+}
+
+void Input::Reset() { S() = State{}; }
+
+}  // namespace engine

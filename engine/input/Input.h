@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    glm::vec2 position{0.0f};       // screen pixels, origin bottom-left
+    glm::vec2 deltaPosition{0.0f};  // since the last frame
+};
+
+// What the player does this frame: touches, the primary pointer, keys, virtual buttons and
+// axes, tilt. Devices (the window backend) and the console feed it through the Inject calls;
+// queued events take effect at the start of the next frame.
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+
+    // The primary pointer: the mouse, or the first touch.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static glm::vec2 mousePosition();
+
+    // Keys by name: "a".."z", "0".."9", "space", "return", "escape", "tab", "backspace",
+    // "left", "right", "up", "down", "left shift", "left ctrl", "f1".."f12", ...
+    static bool GetKey(const std::string& key);
+    static bool GetKeyDown(const std::string& key);
+    static bool GetKeyUp(const std::string& key);
+
+    // Virtual buttons and axes: "Submit", "Cancel", "Fire1", "Horizontal", "Vertical".
+    static bool GetButton(const std::string& name);
+    static bool GetButtonDown(const std::string& name);
+    static bool GetButtonUp(const std::string& name);
+    static float GetAxis(const std::string& name);
+    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+
+    // Acceleration in g, device held flat landscape: x grows when tilted right.
+    static glm::vec3 acceleration();
+
+    // --- injection
+    static void InjectPointerDown(int id, glm::vec2 screen);
+    static void InjectPointerMove(int id, glm::vec2 screen);
+    static void InjectPointerUp(int id);
+    static void InjectKey(const std::string& key, bool down);
+    static void InjectButton(const std::string& name, bool down);
+    // A gamepad's contribution to an axis, -1..1.
+    static void InjectAxis(const std::string& name, float value);
+    static void InjectTilt(const glm::vec3& acceleration);
+
+    // Applies queued events (one change per pointer and key per frame, so a press and its
+    // release in one burst are seen on two frames). Called by the runtime first thing.
+    static void BeginFrame();
+    static bool pending();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class GameObject;
+class Runtime;
+class Scene;
+class Transform;
+
+// Builds objects from scene data. A scene file is {"objects": [node, ...]}; a node is
+//   {"name", "tag", "layer", "active", "position", "rotation", "scale",
+//    "prefab": template name, "components": [{"type": T, field: value, ...}],
+//    "children": [node, ...], "overrides": {"Child/Path": node fields}}
+// References name objects by path from the scene root ("Canvas/Garage/BuyBtn"), by a path
+// relative to the node that holds them ("./Wheel"), or a template ({"prefab": "Cone"}).
+class SceneLoader {
+public:
+    explicit SceneLoader(Runtime& rt) : rt_(rt) {}
+    // Reads and builds a whole scene; throws DataError "file: json.path: what was expected".
+    std::unique_ptr<Scene> LoadFile(const std::string& path, const std::string& name, int buildIndex);
+    std::unique_ptr<Scene> LoadValue(const Value& doc, const std::string& file, const std::string& name,
+                                     int buildIndex);
+    // Builds one node tree (a template) into `scene`; throws as above.
+    GameObject* BuildTree(const Value& node, Scene* scene, const std::string& file);
+
+    static Value ReadJsonFile(const std::string& path);
+
+private:
+    Runtime& rt_;
+};
+
+}  // namespace engine
