@@ -83,6 +83,7 @@ void TypeRegistry::CaptureStatics() {
 }
 
 void TypeRegistry::ResetStatics() {
+    CaptureStatics();
     for (auto& t : types_)
         for (auto& s : t->statics) s.reset();
 }

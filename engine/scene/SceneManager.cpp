@@ -126,19 +126,19 @@ void SceneManager::LoadNow(const std::string& name) {
 void SceneManager::EndFrame() {
     if (requests_.empty()) return;
     // The latest request wins, as a player tapping twice expects one load.
-    std::vector<Request> due;
+    std::vector<Request> due, waiting;
     for (auto& r : requests_) {
         if (r.framesLeft > 0) {
             r.framesLeft--;
             if (r.op) r.op->progress = 0.9f;
-            continue;
+            waiting.push_back(r);
+        } else if (r.op && !r.op->allowSceneActivation) {
+            waiting.push_back(r);
+        } else {
+            due.push_back(r);
         }
-        if (r.op && !r.op->allowSceneActivation) continue;
-        due.push_back(r);
     }
-    std::erase_if(requests_, [](const Request& r) {
-        return r.framesLeft <= 0 && (!r.op || r.op->allowSceneActivation);
-    });
+    requests_ = std::move(waiting);
     for (size_t i = 0; i < due.size(); ++i) {
         if (i + 1 < due.size()) {
             if (due[i].op) due[i].op->isDone = true;
