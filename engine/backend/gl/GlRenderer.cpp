@@ -1,0 +1,397 @@
+#include "engine/backend/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/backend/gl/GlErrors.h"
+#include "engine/backend/gl/GlShaderSources.h"
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kKeepUnusedFrames = 600;
+
+int ShadowResolutionPixels(ShadowResolution r) {
+    switch (r) {
+        case ShadowResolution::Low:
+            return 1024;
+        case ShadowResolution::Medium:
+            return 2048;
+        case ShadowResolution::High:
+            return 4096;
+    }
+    return 2048;
+}
+
+bool InMask(const RenderCamera& camera, int layer) {
+    return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0;
+}
+
+void PushVertex(std::vector<float>& out, const glm::vec3& p, const glm::vec2& uv,
+                const glm::vec4& c) {
+    out.insert(out.end(), {p.x, p.y, p.z, 0.0f, 1.0f, 0.0f, uv.x, uv.y, c.r, c.g, c.b, c.a});
+}
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    if (dynamicVao_) glDeleteVertexArrays(1, &dynamicVao_);
+    if (dynamicVbo_) glDeleteBuffers(1, &dynamicVbo_);
+}
+
+bool GlRenderer::Init(const GlRendererOptions& options) {
+    std::string fonts = options.fontDirectory;
+#ifdef CURBSIDE_ASSETS
+    if (fonts.empty()) fonts = std::string(CURBSIDE_ASSETS) + "/fonts";
+#endif
+    bool ok = mesh_.Build("mesh", glsl::kMeshVertex, glsl::kMeshFragment) &&
+              depth_.Build("depth", glsl::kDepthVertex, glsl::kDepthFragment) &&
+              sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment) &&
+              unlit_.Build("unlit", glsl::kUnlitVertex, glsl::kUnlitFragment) && ui_.Init(fonts);
+    if (!ok) return false;
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::clamp(options.msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
+    glGenVertexArrays(1, &dynamicVao_);
+    glGenBuffers(1, &dynamicVbo_);
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    GlMeshCache::SetVertexLayout();
+    glBindVertexArray(0);
+    ready_ = CheckGlErrors("GlRenderer::Init") == 0;
+    return ready_;
+}
+
+GLuint GlRenderer::TargetTexture(int id) const {
+    auto it = targets_.find(id);
+    return it == targets_.end() ? 0 : it->second->ColorTexture();
+}
+
+void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
+    if (!ready_ || outputSize.x <= 0 || outputSize.y <= 0) return;
+    CheckGlErrors("before GlRenderer::Render");  // not ours; keep them out of this frame's count
+    ++frame_;
+    stats_ = GlRenderStats{};
+    if (!main_.Ensure(outputSize, samples_)) return;
+    main_.BindForDrawing();
+    glViewport(0, 0, outputSize.x, outputSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Targets first so screen cameras and the UI can show them; then by depth, stable.
+    std::vector<const RenderCamera*> order;
+    for (const auto& c : list.cameras) order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), [](const RenderCamera* a, const RenderCamera* b) {
+        const bool ta = a->targetTexture > 0, tb = b->targetTexture > 0;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    for (const RenderCamera* c : order) DrawCamera(*c, list);
+
+    std::vector<const UiLayer*> layers;
+    for (const auto& l : list.ui) layers.push_back(&l);
+    std::stable_sort(layers.begin(), layers.end(), [](const UiLayer* a, const UiLayer* b) {
+        return a->sortOrder < b->sortOrder;
+    });
+    main_.BindForDrawing();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    for (const UiLayer* l : layers)
+        ui_.Draw(
+            *l, outputSize, textures_, [this](int id) { return TargetTexture(id); }, frame_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    main_.Resolve();
+
+    meshes_.Evict(frame_, kKeepUnusedFrames);
+    textures_.Evict(frame_, kKeepUnusedFrames);
+    stats_.glErrors = CheckGlErrors("GlRenderer::Render");
+}
+
+void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list) {
+    ++stats_.cameras;
+    GlRenderTarget* target = &main_;
+    if (camera.targetTexture > 0) {
+        auto& slot = targets_[camera.targetTexture];
+        if (!slot) slot = std::make_unique<GlRenderTarget>();
+        if (!slot->Ensure(glm::max(camera.targetSize, glm::ivec2(1)), samples_)) return;
+        target = slot.get();
+    }
+    const glm::mat4 invView = glm::inverse(camera.view);
+    const glm::vec3 forward = -glm::normalize(glm::vec3(invView[2]));
+    const bool shadowsOn = list.shadows.quality != ShadowQuality::Off &&
+                           list.sun.intensity > 0.0f && list.shadows.distance > 0.0f;
+    if (shadowsOn) RenderShadowMap(camera, list, forward);
+
+    target->BindForDrawing();
+    const glm::vec2 size(target->Size());
+    const int x = static_cast<int>(camera.viewport.x * size.x + 0.5f);
+    const int y = static_cast<int>(camera.viewport.y * size.y + 0.5f);
+    const int w = static_cast<int>(camera.viewport.z * size.x + 0.5f);
+    const int h = static_cast<int>(camera.viewport.w * size.y + 0.5f);
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+        case CameraClear::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(camera, list);
+            break;
+        case CameraClear::SolidColor:
+            glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b,
+                         camera.clearColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+    // Alpha keeps what the clear wrote, so a target is opaque wherever the camera cleared it.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+
+    std::vector<const DrawItem*> opaque, transparent;
+    for (const auto& item : list.items) {
+        if (!item.mesh || item.mesh->indices.empty() || !InMask(camera, item.layer)) continue;
+        (item.material && item.material->transparent ? transparent : opaque).push_back(&item);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    DrawItems(opaque, camera, list, shadowsOn);
+
+    if (camera.drawLinesAndParticles) DrawLinesAndParticles(camera, list);
+
+    // Far to near, so nearer glass and glows blend over farther ones.
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [&](const DrawItem* a, const DrawItem* b) {
+                         return glm::distance(glm::vec3(a->model[3]), camera.position) >
+                                glm::distance(glm::vec3(b->model[3]), camera.position);
+                     });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(transparent, camera, list, shadowsOn);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (target != &main_) target->Resolve();
+}
+
+void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& list,
+                                 const glm::vec3& forward) {
+    const bool soft = list.shadows.quality == ShadowQuality::Soft;
+    if (!shadow_.Ensure(ShadowResolutionPixels(list.shadows.resolution), soft)) return;
+    lightViewProj_ =
+        shadow_.Fit(camera.position, forward, list.sun.direction, list.shadows.distance);
+    shadow_.BindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Both faces cast, so single-sided meshes (signs, planes) still throw a shadow.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_.Use();
+    depth_.Set("uLightViewProj", lightViewProj_);
+    for (const auto& item : list.items) {
+        if (!item.castShadows || !item.mesh || item.mesh->indices.empty()) continue;
+        if (!InMask(camera, item.layer)) continue;
+        if (item.material && (item.material->transparent || item.material->unlit)) continue;
+        const GlMeshCache::Gpu gpu = meshes_.Get(*item.mesh, frame_);
+        depth_.Set("uModel", item.model);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        ++stats_.shadowCasters;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawSky(const RenderCamera& camera, const RenderList& list) {
+    const Environment& env = list.environment;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    sky_.Use();
+    sky_.Set("uInvViewProj", glm::inverse(camera.projection * camera.view));
+    sky_.Set("uSkyTop", env.skyTop);
+    sky_.Set("uSkyHorizon", env.skyHorizon);
+    sky_.Set("uSkyGround", env.skyGround);
+    sky_.Set("uToSun", -glm::normalize(list.sun.direction));
+    sky_.Set("uSunColor", list.sun.color * list.sun.intensity);
+    glBindVertexArray(dynamicVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::SetFog(GlShader& shader, const RenderCamera& camera, const RenderList& list) {
+    const Environment& env = list.environment;
+    shader.Set("uFog", env.fog ? 1 : 0);
+    shader.Set("uFogColor", env.fogColor);
+    shader.Set("uFogRange", glm::vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f)));
+    shader.Set("uCameraPos", camera.position);
+}
+
+void GlRenderer::DrawItems(const std::vector<const DrawItem*>& items, const RenderCamera& camera,
+                           const RenderList& list, bool shadowsOn) {
+    if (items.empty()) return;
+    const Environment& env = list.environment;
+    mesh_.Use();
+    mesh_.Set("uViewProj", camera.projection * camera.view);
+    mesh_.Set("uLightViewProj", lightViewProj_);
+    mesh_.Set("uToSun", -glm::normalize(list.sun.direction));
+    mesh_.Set("uSunColor", list.sun.color * list.sun.intensity);
+    mesh_.Set("uAmbientSky", env.ambientSky * env.ambientIntensity);
+    mesh_.Set("uAmbientGround", env.ambientGround * env.ambientIntensity);
+    mesh_.Set("uShadowStrength", std::clamp(list.shadows.strength, 0.0f, 1.0f));
+    mesh_.Set("uShadowDistance", list.shadows.distance);
+    const float texel = 1.0f / static_cast<float>(std::max(shadow_.Resolution(), 1));
+    mesh_.Set("uShadowTexel", glm::vec2(texel));
+    mesh_.Set("uNormalBias", list.shadows.bias);
+    mesh_.Set("uTexture", 0);
+    mesh_.Set("uShadowMap", 1);
+    SetFog(mesh_, camera, list);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadow_.Texture() : 0);
+    glActiveTexture(GL_TEXTURE0);
+    const int shadowMode = !shadowsOn ? 0 : list.shadows.quality == ShadowQuality::Hard ? 1 : 2;
+    static const Material kDefault;
+    for (const DrawItem* item : items) {
+        const Material& m = item->material ? *item->material : kDefault;
+        GLuint tex = 0;
+        if (m.texture)
+            tex = textures_.Get(*m.texture, frame_);
+        else if (!m.textureName.empty())
+            tex = textures_.GetByName(m.textureName, frame_);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        mesh_.Set("uUseTexture", tex ? 1 : 0);
+        mesh_.Set("uModel", item->model);
+        mesh_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item->model))));
+        mesh_.Set("uColor", m.color);
+        mesh_.Set("uEmission", glm::vec3(m.EffectiveEmission()));
+        mesh_.Set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+        mesh_.Set("uUnlit", m.unlit ? 1 : 0);
+        mesh_.Set("uShadowMode", item->receiveShadows ? shadowMode : 0);
+        // A mirrored transform turns faces inside out; flip the culled side to match.
+        glFrontFace(glm::determinant(glm::mat3(item->model)) < 0.0f ? GL_CW : GL_CCW);
+        const GlMeshCache::Gpu gpu = meshes_.Get(*item->mesh, frame_);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.triangles += gpu.indexCount / 3;
+    }
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawLinesAndParticles(const RenderCamera& camera, const RenderList& list) {
+    if (list.lines.empty() && list.particles.empty()) return;
+    const glm::mat4 invView = glm::inverse(camera.view);
+    const glm::vec3 right(invView[0]), up(invView[1]);
+    unlit_.Use();
+    unlit_.Set("uViewProj", camera.projection * camera.view);
+    SetFog(unlit_, camera, list);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    auto flush = [&](bool round) {
+        if (scratch_.empty()) return;
+        unlit_.Set("uRound", round ? 1 : 0);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                     scratch_.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0,
+                     static_cast<GLsizei>(scratch_.size() / GlMeshCache::kFloatsPerVertex));
+        ++stats_.drawCalls;
+        scratch_.clear();
+    };
+    // Ribbons turned toward the camera along each segment.
+    for (const LineStrip& strip : list.lines) {
+        const size_t n = strip.points.size();
+        if (n < 2) continue;
+        const size_t segments = strip.loop ? n : n - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            const glm::vec3 a = strip.points[i], b = strip.points[(i + 1) % n];
+            const glm::vec3 d = b - a;
+            glm::vec3 side = glm::cross(d, camera.position - (a + b) * 0.5f);
+            const float len = glm::length(side);
+            if (len < 1e-6f) continue;
+            side *= strip.width * 0.5f / len;
+            const glm::vec3 q[4] = {a - side, a + side, b + side, b - side};
+            const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int k : {0, 1, 2, 0, 2, 3}) PushVertex(scratch_, q[k], uv[k], strip.color);
+        }
+    }
+    flush(false);
+    std::vector<const Billboard*> parts;
+    for (const auto& p : list.particles) parts.push_back(&p);
+    std::sort(parts.begin(), parts.end(), [&](const Billboard* a, const Billboard* b) {
+        return glm::distance(a->position, camera.position) >
+               glm::distance(b->position, camera.position);
+    });
+    for (const Billboard* p : parts) {
+        const glm::vec3 r = right * (p->size * 0.5f), u = up * (p->size * 0.5f);
+        const glm::vec3 q[4] = {p->position - r - u, p->position + r - u, p->position + r + u,
+                                p->position - r + u};
+        const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k : {0, 1, 2, 0, 2, 3}) PushVertex(scratch_, q[k], uv[k], p->color);
+    }
+    flush(true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Present(glm::ivec2 drawableSize) {
+    if (!main_.ResolvedFramebuffer()) return;
+    const glm::ivec2 s = main_.Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.ResolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
+                      s == drawableSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CheckGlErrors("GlRenderer::Present");
+}
+
+namespace {
+Image ReadFramebuffer(GLuint fbo, glm::ivec2 size) {
+    if (!fbo || size.x <= 0 || size.y <= 0) return Image{};
+    Image img(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    img.FlipVertical();
+    CheckGlErrors("GlRenderer::ReadPixels");
+    return img;
+}
+}  // namespace
+
+Image GlRenderer::ReadPixels() {
+    return ReadFramebuffer(main_.ResolvedFramebuffer(), main_.Size());
+}
+
+Image GlRenderer::ReadTarget(int targetTexture) {
+    auto it = targets_.find(targetTexture);
+    if (it == targets_.end()) return Image{};
+    return ReadFramebuffer(it->second->ResolvedFramebuffer(), it->second->Size());
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/gl/GlFontAtlas.h"
+#include "engine/backend/gl/GlShader.h"
+#include "engine/render/UiLayer.h"
+
+namespace engine {
+
+class GlTextureCache;
+
+// Draws UI layers in output pixels: quads (colour, texture, camera target, rounded corners,
+// rotation, clipping) and text laid out in boxes, rasterised at the size it appears on screen.
+class GlUiRenderer {
+public:
+    GlUiRenderer() = default;
+    ~GlUiRenderer();
+    GlUiRenderer(const GlUiRenderer&) = delete;
+    GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+
+    // `fontDirectory` holds "<font>.ttf" files.
+    bool Init(const std::string& fontDirectory);
+    // Draws into the bound framebuffer of size `output`; `targetTexture` maps a camera target
+    // id to its resolved texture (0 if unknown).
+    void Draw(const UiLayer& layer, glm::ivec2 output, GlTextureCache& textures,
+              const std::function<GLuint(int)>& targetTexture, uint64_t frame);
+    // Width and height of `text` in output pixels at `pixelSize`, without wrapping.
+    glm::vec2 MeasureText(const std::string& font, int pixelSize, const std::string& text);
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a, lx, ly, hx, hy, radius;
+    };
+    void DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output, GlTextureCache& textures,
+                  const std::function<GLuint(int)>& targetTexture, uint64_t frame);
+    void DrawText(const UiText& t, glm::vec2 scale, glm::ivec2 output);
+    void Flush(GLuint texture, int mode);
+    void SetClip(bool clip, const UiRect& rect, glm::vec2 scale, glm::ivec2 output);
+    GlFontAtlas* Font(const std::string& name, int pixelSize);
+
+    GlShader shader_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::vector<Vertex> vertices_;
+    std::string fontDirectory_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<GlFontAtlas>> fonts_;
+};
+
+}  // namespace engine
