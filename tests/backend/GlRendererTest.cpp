@@ -44,6 +44,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(context_, nullptr) << "offscreen GL context could not be created";
         ASSERT_NE(renderer_, nullptr) << "renderer failed to initialise";
+        ASSERT_TRUE(context_->MakeCurrent());  // another suite may have made its own current
     }
 
     static Image RenderFrame(const RenderList& list) {

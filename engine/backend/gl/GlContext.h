@@ -28,7 +28,8 @@ public:
     static std::string VersionString();
 
     // A context with no display: EGL surfaceless (Mesa), then an EGL pbuffer, then a hidden SDL
-    // window (needs X, e.g. Xvfb). Null with `error` filled when all fail.
+    // window (needs X, e.g. Xvfb). Null with `error` filled when all fail. The environment
+    // variable CURBSIDE_OFFSCREEN=egl|sdl restricts the choice to one of them.
     static std::unique_ptr<GlContext> CreateOffscreen(int width, int height, std::string* error);
 
 protected:

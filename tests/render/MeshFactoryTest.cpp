@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/RoadMeshFactory.h"
+
+namespace engine {
+namespace {
+
+// Signed volume by the divergence theorem: positive only if faces wind outward, and equal to
+// the solid's volume only if the surface is closed.
+double SignedVolume(const Mesh& m) {
+    double v = 0.0;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const glm::dvec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                         c = m.positions[m.indices[i + 2]];
+        v += glm::dot(a, glm::cross(b, c)) / 6.0;
+    }
+    return v;
+}
+
+class EveryBuiltinMesh : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryBuiltinMesh, IsValidFlatShadedAndWoundToItsNormals) {
+    auto mesh = MeshLibrary::Get(GetParam());
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->IsValid());
+    EXPECT_GT(mesh->TriangleCount(), 0u);
+    EXPECT_FALSE(mesh->bounds.empty);
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+        const uint32_t a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
+        const glm::vec3 face = glm::normalize(glm::cross(mesh->positions[b] - mesh->positions[a],
+                                                         mesh->positions[c] - mesh->positions[a]));
+        for (uint32_t k : {a, b, c}) {
+            ASSERT_NEAR(glm::length(mesh->normals[k]), 1.0f, 1e-4f) << "vertex " << k;
+            // Flat shading: every corner carries the face normal, and the winding agrees with it.
+            ASSERT_GT(glm::dot(mesh->normals[k], face), 0.999f) << "triangle " << i / 3;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, EveryBuiltinMesh,
+                         ::testing::ValuesIn(MeshLibrary::BuiltinNames()),
+                         [](const auto& info) { return info.param; });
+
+struct SolidCase {
+    const char* name;
+    glm::vec3 size;  // expected bounds size
+    double volume;   // expected enclosed volume
+    double tolerance;
+};
+
+class ClosedSolids : public ::testing::TestWithParam<SolidCase> {};
+
+TEST_P(ClosedSolids, HaveExpectedSizeAndEncloseTheirVolumeFacingOut) {
+    const SolidCase& c = GetParam();
+    auto mesh = MeshLibrary::Get(c.name);
+    ASSERT_NE(mesh, nullptr);
+    const glm::vec3 size = mesh->bounds.Size();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(size[i], c.size[i], 0.02f) << c.name << " axis " << i;
+    EXPECT_NEAR(SignedVolume(*mesh), c.volume, c.tolerance) << c.name;
+}
+
+// Polygonal solids hold a little less than the round ones they approximate.
+const double kPi = 3.14159265358979;
+const double k16gon = 8.0 * std::sin(2.0 * kPi / 16.0) / kPi;  // 16-gon area / circle area
+
+INSTANTIATE_TEST_SUITE_P(
+    Primitives, ClosedSolids,
+    ::testing::Values(SolidCase{"box", {1, 1, 1}, 1.0, 1e-6},
+                      // Chamfers of 0.1 take 12 prisms of 0.005 x 0.8 and less than the 8
+                      // corner cubes of 0.001: the volume lies in [0.944, 0.952].
+                      SolidCase{"bevel_box", {1, 1, 1}, 0.948, 0.004},
+                      SolidCase{"cylinder", {1, 2, 1}, kPi * 0.25 * 2.0 * k16gon, 1e-3},
+                      SolidCase{"cone", {1, 1, 1}, kPi * 0.25 / 3.0 * k16gon, 1e-3},
+                      SolidCase{"sphere", {1, 1, 1}, 4.0 / 3.0 * kPi * 0.125, 0.05},
+                      SolidCase{"capsule", {1, 2, 1}, kPi * 0.25 * (1.0 + 2.0 / 3.0), 0.08}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeshFactory, WheelIsAClosedOutwardRingInsideItsCylinder) {
+    const Mesh wheel = MeshFactory::Wheel(0.34f, 0.24f);
+    const double v = SignedVolume(wheel);
+    EXPECT_GT(v, 0.5 * kPi * 0.34 * 0.34 * 0.24);
+    EXPECT_LT(v, kPi * 0.34 * 0.34 * 0.24);
+    EXPECT_NEAR(wheel.bounds.Size().x, 0.24f, 1e-4f) << "axle along X";
+    EXPECT_NEAR(wheel.bounds.Size().y, 0.68f, 1e-4f);
+}
+
+TEST(MeshBuilder, MirroredAppendStillFacesOutward) {
+    const Mesh box = MeshFactory::Box();
+    MeshBuilder b;
+    b.SetTransform(glm::scale(glm::mat4(1.0f), glm::vec3(-2.0f, 1.0f, 1.0f)));
+    b.SetColor({0.5f, 1.0f, 1.0f, 1.0f});
+    b.Append(box);
+    const Mesh m = b.Build();
+    EXPECT_NEAR(SignedVolume(m), 2.0, 1e-5);
+    EXPECT_FLOAT_EQ(m.colors[0].r, 0.5f);
+    EXPECT_NEAR(m.bounds.Size().x, 2.0f, 1e-5f);
+    EXPECT_EQ(b.VertexCount(), 0u) << "Build leaves the builder empty";
+}
+
+TEST(MeshBuilder, DropsDegenerateTriangles) {
+    MeshBuilder b;
+    b.AddTriangle({0, 0, 0}, {1, 0, 0}, {2, 0, 0});
+    b.AddTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+    EXPECT_EQ(b.Build().TriangleCount(), 1u);
+}
+
+TEST(MeshFactory, PlaneUvsRepeatByTiles) {
+    const Mesh plane = MeshFactory::Plane(10.0f, 4.0f, 2);
+    float maxU = 0.0f;
+    for (const auto& uv : plane.uvs) maxU = std::max(maxU, uv.x);
+    EXPECT_FLOAT_EQ(maxU, 4.0f);
+    for (const auto& n : plane.normals) EXPECT_GT(n.y, 0.999f);
+    EXPECT_EQ(plane.TriangleCount(), 8u);
+}
+
+TEST(MeshFactory, CopiesGetTheirOwnIdAndMovesKeepIt) {
+    Mesh a = MeshFactory::Box();
+    const uint64_t id = a.Id();
+    Mesh copy = a;
+    EXPECT_NE(copy.Id(), id);
+    Mesh moved = std::move(a);
+    EXPECT_EQ(moved.Id(), id);
+    EXPECT_NE(a.Id(), id);  // NOLINT: the moved-from mesh must not alias the id
+}
+
+// Paint area of a colour on a road tile, square metres (top faces only).
+double PaintArea(const Mesh& m, const glm::vec4& paint) {
+    double area = 0.0;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const uint32_t a = m.indices[i];
+        if (glm::distance(m.colors[a], paint) > 0.01f || m.normals[a].y < 0.99f) continue;
+        area += 0.5 * glm::length(glm::cross(m.positions[m.indices[i + 1]] - m.positions[a],
+                                             m.positions[m.indices[i + 2]] - m.positions[a]));
+    }
+    return area;
+}
+
+TEST(RoadMeshFactory, TilesAreTileSizedAndCarryTheirMarkings) {
+    const glm::vec4 white(0.95f, 0.95f, 0.93f, 1.0f), yellow(0.98f, 0.80f, 0.20f, 1.0f);
+    const Mesh straight = RoadMeshFactory::Straight();
+    const Mesh corner = RoadMeshFactory::Corner();
+    const Mesh zebra = RoadMeshFactory::Zebra();
+    const Mesh cross = RoadMeshFactory::Crossing();
+    for (const Mesh* m :
+         {&straight, &corner, &zebra, &cross, &MeshLibrary::Get("road_t").operator*()}) {
+        EXPECT_NEAR(m->bounds.Size().x, RoadMeshFactory::kRoadTileSize, 1e-4f);
+        EXPECT_NEAR(m->bounds.Size().z, RoadMeshFactory::kRoadTileSize, 1e-4f);
+        EXPECT_NEAR(m->bounds.max.y, RoadMeshFactory::kKerbHeight, 1e-4f);
+    }
+    // Straight: two 10 m edge lines plus three 2 m dashes, 0.14 m wide.
+    EXPECT_NEAR(PaintArea(straight, white), (2 * 10.0 + 3 * 2.0) * 0.14, 0.15);
+    EXPECT_NEAR(PaintArea(straight, yellow), 0.0, 1e-9);
+    EXPECT_GT(PaintArea(corner, yellow), 1.0);
+    EXPECT_GT(PaintArea(zebra, white), PaintArea(straight, white) + 8.0);
+    // A crossing has no pavement between its arms' mouths, only at the four corners.
+    EXPECT_LT(cross.TriangleCount(), straight.TriangleCount() * 2);
+}
+
+TEST(RoadMeshFactory, SignPlatesFaceOncomingDrivers) {
+    for (SignShape s :
+         {SignShape::Round, SignShape::Triangle, SignShape::Octagon, SignShape::Square}) {
+        const Mesh sign = RoadMeshFactory::Sign(s);
+        // The frontmost faces (smallest z) look toward -Z.
+        float minZ = 1e9f;
+        for (const auto& p : sign.positions) minZ = std::min(minZ, p.z);
+        int front = 0;
+        for (size_t i = 0; i < sign.positions.size(); ++i)
+            if (std::abs(sign.positions[i].z - minZ) < 1e-5f && sign.normals[i].z < -0.99f) ++front;
+        EXPECT_GT(front, 0) << int(s);
+        EXPECT_GT(sign.bounds.max.y, 2.3f) << "plates sit above head height";
+    }
+}
+
+}  // namespace
+}  // namespace engine
