@@ -1,0 +1,84 @@
+#include "engine/ui/Scrollbar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+ENGINE_REFLECT(Scrollbar, Selectable) {
+    r.field("value", &Scrollbar::value)
+        .field("size", &Scrollbar::size)
+        .field("numberOfSteps", &Scrollbar::numberOfSteps)
+        .field("direction", &Scrollbar::direction)
+        .field("handleRect", &Scrollbar::handleRect)
+        .field("onValueChanged", &Scrollbar::onValueChanged);
+    r.op("SetValue", &Scrollbar::SetValue);
+}
+
+bool Scrollbar::vertical() const {
+    return direction == ScrollDirection::BottomToTop || direction == ScrollDirection::TopToBottom;
+}
+
+float Scrollbar::Clean(float v) const {
+    v = std::clamp(v, 0.0f, 1.0f);
+    if (numberOfSteps > 1) v = std::round(v * (numberOfSteps - 1)) / (numberOfSteps - 1);
+    return v;
+}
+
+void Scrollbar::SetValueWithoutNotify(float v) {
+    value = Clean(v);
+    notified_ = value;
+    UpdateHandle();
+}
+
+void Scrollbar::SetValue(float v) {
+    float old = notified_;
+    SetValueWithoutNotify(v);
+    if (value != old) UiCall::InvokeAll(onValueChanged, static_cast<double>(value));
+}
+
+void Scrollbar::LateUpdate() {
+    if (notified_ < 0.0f) notified_ = Clean(value);  // the value scene data gave is no change
+    if (value != notified_) SetValue(value);
+    else UpdateHandle();
+    Selectable::LateUpdate();
+}
+
+void Scrollbar::UpdateHandle() {
+    RectTransform* h = handleRect.get();
+    if (!h) return;
+    int axis = vertical() ? 1 : 0;
+    float s = std::clamp(size, 0.0f, 1.0f);
+    bool reversed = direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
+    float start = (reversed ? 1.0f - Clean(value) : Clean(value)) * (1.0f - s);
+    h->anchorMin[axis] = start;
+    h->anchorMax[axis] = start + s;
+    h->anchoredPosition[axis] = 0.0f;
+    h->sizeDelta[axis] = 0.0f;
+}
+
+void Scrollbar::OnDrag(const PointerEventData& e) {
+    if (!IsInteractable()) return;
+    // The handle slides in its parent (the sliding area); its length on screen turns pixels
+    // into value.
+    GameObject* area = gameObject();
+    if (RectTransform* h = handleRect.get(); h && h->transform()->parent())
+        area = h->transform()->parent()->gameObject();
+    RectTransform::Space sp = RectTransform::Resolve(area);
+    glm::mat3 m = sp.canvas ? sp.canvas->CanvasToScreen() * sp.toCanvas : sp.toCanvas;
+    Rect track = RectTransform::Bounds(m, sp.rect);
+    int axis = vertical() ? 1 : 0;
+    float travel = (axis ? track.height : track.width) * (1.0f - std::clamp(size, 0.0f, 1.0f));
+    if (travel <= 0.0f) return;
+    bool reversed = direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
+    float d = e.delta[axis] / travel;
+    SetValue(value + (reversed ? -d : d));
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiCall.h"
+
+namespace engine::ui {
+
+// An on/off switch; its graphic (a tick) shows while it is on.
+class Toggle : public Selectable {
+public:
+    bool isOn = true;
+    Ref<Graphic> graphic;
+    // Calls without an "arg" receive the new state.
+    std::vector<UiCall> onValueChanged;
+
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+
+    void OnPointerClick(const PointerEventData& e) override;
+    void OnSubmit() override;
+    void OnEnable() override { ShowGraphic(); }
+    void LateUpdate() override;
+
+private:
+    void ShowGraphic();
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,107 @@
+#include "engine/ui/UiCall.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine::ui {
+
+OpArg UiCall::arg(const OpArg& widgetValue) const {
+    switch (argKind) {
+        case ArgKind::Text: return text;
+        case ArgKind::Number: return number;
+        case ArgKind::Bool: return flag;
+        case ArgKind::Object: return static_cast<Object*>(object.get());
+        case ArgKind::None: break;
+    }
+    return widgetValue;
+}
+
+bool UiCall::Invoke(const OpArg& widgetValue) const {
+    Runtime* rt = Runtime::Current();
+    GameObject* go = target.get();
+    if (!rt || !go) {
+        Log::Warn("UI", "call " + op + ": its target is gone");
+        return false;
+    }
+    OpArg a = arg(widgetValue);
+    if (type.empty()) return rt->SendMessage(go, op, a);
+    const TypeInfo* t = TypeRegistry::Get().Find(type);
+    Component* c = t ? go->GetComponent(t) : nullptr;
+    if (!c) {
+        Log::Warn("UI", "call " + type + "." + op + ": no " + type + " on \"" + go->name + "\"");
+        return false;
+    }
+    std::string error;
+    if (!rt->CallOp(c, op, a, &error)) {
+        Log::Warn("UI", "call " + type + "." + op + " on \"" + go->name + "\": " + error);
+        return false;
+    }
+    return true;
+}
+
+void UiCall::InvokeAll(const std::vector<UiCall>& calls, const OpArg& widgetValue) {
+    // A call may rebuild the list's owner (a scene load, a destroyed menu): work on a copy.
+    std::vector<UiCall> copy = calls;
+    for (const UiCall& c : copy) c.Invoke(widgetValue);
+}
+
+}  // namespace engine::ui
+
+namespace engine {
+
+Value Codec<ui::UiCall>::Write(const ui::UiCall& c, RefCodec* refs) {
+    using K = ui::UiCall::ArgKind;
+    Value o = Value::object();
+    o["target"] = Codec<Ref<GameObject>>::Write(c.target, refs);
+    o["type"] = c.type;
+    o["op"] = c.op;
+    switch (c.argKind) {
+        case K::Text: o["arg"] = c.text; break;
+        case K::Number: o["arg"] = c.number; break;
+        case K::Bool: o["arg"] = c.flag; break;
+        case K::Object: o["arg"] = Value{{"object", Codec<Ref<GameObject>>::Write(c.object, refs)}}; break;
+        case K::None: break;
+    }
+    return o;
+}
+
+void Codec<ui::UiCall>::Read(ui::UiCall& out, const Value& v, RefCodec* refs) {
+    using K = ui::UiCall::ArgKind;
+    if (!v.is_object()) Expected("a call {\"target\", \"type\", \"op\", \"arg\"}", v);
+    ui::UiCall c;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const std::string& k = it.key();
+        const Value& x = it.value();
+        try {
+            if (k == "target") Codec<Ref<GameObject>>::Read(c.target, x, refs);
+            else if (k == "type") Codec<std::string>::Read(c.type, x, refs);
+            else if (k == "op") Codec<std::string>::Read(c.op, x, refs);
+            else if (k == "arg") {
+                if (x.is_string()) c.argKind = K::Text, c.text = x.get<std::string>();
+                else if (x.is_boolean()) c.argKind = K::Bool, c.flag = x.get<bool>();
+                else if (x.is_number()) c.argKind = K::Number, c.number = x.get<double>();
+                else if (x.is_object() && x.contains("object")) {
+                    c.argKind = K::Object;
+                    Codec<Ref<GameObject>>::Read(c.object, x["object"], refs);
+                } else if (!x.is_null()) {
+                    Expected("a text, number, bool or {\"object\": path}", x);
+                }
+            } else if (k != "comment") {
+                throw DataError("unknown key \"" + k + "\" (expected target, type, op, arg)");
+            }
+        } catch (const DataError& e) {
+            if (k == "target" || k == "type" || k == "op" || k == "arg")
+                throw DataError("." + k + ": " + e.what());
+            throw;
+        }
+    }
+    if (c.op.empty()) throw DataError("a call needs \"op\"");
+    const TypeInfo* t = c.type.empty() ? nullptr : TypeRegistry::Get().Find(c.type);
+    if (!c.type.empty() && !t) throw DataError(".type: unknown component type \"" + c.type + "\"");
+    if (t && !t->FindOp(c.op)) throw DataError(".op: type " + c.type + " has no operation \"" + c.op + "\"");
+    out = std::move(c);
+}
+
+}  // namespace engine
