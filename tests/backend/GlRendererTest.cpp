@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
@@ -356,6 +357,42 @@ TEST_F(GlRendererTest, TextInksOnlyInsideItsBox) {
         }
     EXPECT_GT(inkInside, 300);
     EXPECT_EQ(inkOutside, 0);
+}
+
+TEST_F(GlRendererTest, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
+    RenderList list;
+    RenderCamera cam = MainCamera({0, 2, -5}, {0, 0, 0});
+    cam.clear = CameraClear::SolidColor;
+    cam.clearColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    list.cameras.push_back(cam);
+    UiLayer ui;
+    ui.canvasSize = {kWidth, kHeight};
+    UiText text;
+    text.text = "Park between the lines and stop before the cones";
+    text.fontSize = 30.0f;
+    text.color = {0.0f, 0.0f, 0.0f, 1.0f};
+    text.box = {100.0f, 100.0f, 260.0f, 400.0f};
+    ui.elements.push_back(text);
+    list.ui.push_back(ui);
+    auto inkRows = [&](const Image& img, int* maxX) {
+        int top = kHeight, bottom = -1;
+        *maxX = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (img.GetPixel(x, y).r < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    *maxX = std::max(*maxX, x);
+                }
+        return bottom - top;
+    };
+    int wrappedMaxX = 0, singleMaxX = 0;
+    const int wrappedHeight = inkRows(RenderFrame(list), &wrappedMaxX);
+    std::get<UiText>(list.ui[0].elements[0]).wrap = false;
+    const int singleHeight = inkRows(RenderFrame(list), &singleMaxX);
+    EXPECT_GT(wrappedHeight, singleHeight * 3) << "at least four lines";
+    EXPECT_LT(wrappedMaxX, 360);
+    EXPECT_GT(singleMaxX, 360) << "unwrapped, the sentence runs past the box";
 }
 
 TEST_F(GlRendererTest, EmissionKeywordLightsAnUnlitScene) {
