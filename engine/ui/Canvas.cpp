@@ -29,7 +29,8 @@ float Canvas::scaleFactor() const {
 }
 
 glm::vec2 Canvas::size() const {
-    return glm::vec2(static_cast<float>(Device::screenWidth()), static_cast<float>(Device::screenHeight())) /
+    return glm::vec2(static_cast<float>(Device::screenWidth()),
+                     static_cast<float>(Device::screenHeight())) /
            scaleFactor();
 }
 

@@ -31,7 +31,8 @@ public:
 
 }  // namespace engine::ui
 
-ENGINE_ENUM(engine::ui::RenderMode, {"ScreenSpaceOverlay", engine::ui::RenderMode::ScreenSpaceOverlay},
+ENGINE_ENUM(engine::ui::RenderMode,
+            {"ScreenSpaceOverlay", engine::ui::RenderMode::ScreenSpaceOverlay},
             {"Overlay", engine::ui::RenderMode::ScreenSpaceOverlay},
             {"ScreenSpaceCamera", engine::ui::RenderMode::ScreenSpaceCamera},
             {"Camera", engine::ui::RenderMode::ScreenSpaceCamera})

@@ -12,16 +12,18 @@ std::vector<Canvas*> CanvasWalker::Canvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : GameObject::FindObjectsOfType<Canvas>())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 
 namespace {
 bool IsViewport(GameObject* go) {
-    if (auto* sr = go->GetComponent<ScrollRect>(); sr && sr->enabled() && !sr->viewport) return true;
+    if (auto* sr = go->GetComponent<ScrollRect>(); sr && sr->enabled() && !sr->viewport)
+        return true;
     if (Transform* p = go->transform()->parent())
-        if (auto* sr = p->gameObject()->GetComponent<ScrollRect>(); sr && sr->enabled() && sr->viewport &&
-                                                                     sr->viewport->gameObject() == go)
+        if (auto* sr = p->gameObject()->GetComponent<ScrollRect>();
+            sr && sr->enabled() && sr->viewport && sr->viewport->gameObject() == go)
             return true;
     return false;
 }

@@ -68,7 +68,8 @@ bool Handles(const GameObject* go) {
     for (const auto& c : go->components()) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b || !b->alive() || !b->enabled()) continue;
-        if (dynamic_cast<Graphic*>(b) || dynamic_cast<CanvasGroup*>(b) || dynamic_cast<Canvas*>(b)) continue;
+        if (dynamic_cast<Graphic*>(b) || dynamic_cast<CanvasGroup*>(b) || dynamic_cast<Canvas*>(b))
+            continue;
         return true;
     }
     return false;
@@ -107,7 +108,8 @@ std::vector<Candidate> Navigable() {
         CanvasWalker::Walk(c, [&](const CanvasWalker::Visit& v) {
             for (auto* s : v.object->GetComponents<Selectable>()) {
                 if (s->navigation == Navigation::None || !s->IsInteractable()) continue;
-                Rect r = RectTransform::Bounds(c->CanvasToScreen() * v.space.toCanvas, v.space.rect);
+                Rect r =
+                    RectTransform::Bounds(c->CanvasToScreen() * v.space.toCanvas, v.space.rect);
                 out.push_back({s, r.center()});
                 break;
             }
@@ -126,7 +128,8 @@ bool EventSystem::Move(glm::vec2 dir) {
     auto all = Navigable();
     if (all.empty()) return false;
     GameObject* cur = selected_.get();
-    auto mine = std::find_if(all.begin(), all.end(), [&](auto& c) { return c.s->gameObject() == cur; });
+    auto mine =
+        std::find_if(all.begin(), all.end(), [&](auto& c) { return c.s->gameObject() == cur; });
     if (mine == all.end()) {
         SetSelectedGameObject(std::min_element(all.begin(), all.end(), Before)->s->gameObject());
         return true;
@@ -153,10 +156,13 @@ bool EventSystem::MoveNext(bool backwards) {
     if (all.empty()) return false;
     std::stable_sort(all.begin(), all.end(), Before);
     GameObject* cur = selected_.get();
-    auto mine = std::find_if(all.begin(), all.end(), [&](auto& c) { return c.s->gameObject() == cur; });
+    auto mine =
+        std::find_if(all.begin(), all.end(), [&](auto& c) { return c.s->gameObject() == cur; });
     size_t n = all.size(), i;
-    if (mine == all.end()) i = backwards ? n - 1 : 0;
-    else i = (static_cast<size_t>(mine - all.begin()) + (backwards ? n - 1 : 1)) % n;
+    if (mine == all.end())
+        i = backwards ? n - 1 : 0;
+    else
+        i = (static_cast<size_t>(mine - all.begin()) + (backwards ? n - 1 : 1)) % n;
     SetSelectedGameObject(all[i].s->gameObject());
     return true;
 }
@@ -187,18 +193,27 @@ void EventSystem::BeginFrame() {
     glm::vec2 axis{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
     glm::vec2 move{0.0f};
     if (!typing) {
-        if (Input::GetKeyDown("up")) move = {0.0f, 1.0f};
-        else if (Input::GetKeyDown("down")) move = {0.0f, -1.0f};
-        else if (Input::GetKeyDown("left")) move = {-1.0f, 0.0f};
-        else if (Input::GetKeyDown("right")) move = {1.0f, 0.0f};
-        else if (std::abs(axis.y) > 0.5f && std::abs(lastAxis_.y) <= 0.5f) move = {0.0f, axis.y > 0 ? 1.0f : -1.0f};
-        else if (std::abs(axis.x) > 0.5f && std::abs(lastAxis_.x) <= 0.5f) move = {axis.x > 0 ? 1.0f : -1.0f, 0.0f};
+        if (Input::GetKeyDown("up"))
+            move = {0.0f, 1.0f};
+        else if (Input::GetKeyDown("down"))
+            move = {0.0f, -1.0f};
+        else if (Input::GetKeyDown("left"))
+            move = {-1.0f, 0.0f};
+        else if (Input::GetKeyDown("right"))
+            move = {1.0f, 0.0f};
+        else if (std::abs(axis.y) > 0.5f && std::abs(lastAxis_.y) <= 0.5f)
+            move = {0.0f, axis.y > 0 ? 1.0f : -1.0f};
+        else if (std::abs(axis.x) > 0.5f && std::abs(lastAxis_.x) <= 0.5f)
+            move = {axis.x > 0 ? 1.0f : -1.0f, 0.0f};
     }
     lastAxis_ = axis;
-    if (Input::GetKeyDown("tab")) MoveNext(Input::GetKey("left shift") || Input::GetKey("right shift"));
-    else if (move != glm::vec2(0.0f)) Move(move);
+    if (Input::GetKeyDown("tab"))
+        MoveNext(Input::GetKey("left shift") || Input::GetKey("right shift"));
+    else if (move != glm::vec2(0.0f))
+        Move(move);
     // Typing a space into a field is not a press.
-    bool submit = typing ? Input::GetKeyDown("return") : Input::GetButtonDown("Submit") || Input::GetKeyDown("return");
+    bool submit = typing ? Input::GetKeyDown("return")
+                         : Input::GetButtonDown("Submit") || Input::GetKeyDown("return");
     if (submit) Submit();
 }
 

@@ -26,7 +26,8 @@ std::string InputField::Filter(const std::string& t) const {
     bool point = false;
     for (char c : t) {
         bool ok = true;
-        if (contentType == ContentType::IntegerNumber) ok = (c >= '0' && c <= '9') || (c == '-' && out.empty());
+        if (contentType == ContentType::IntegerNumber)
+            ok = (c >= '0' && c <= '9') || (c == '-' && out.empty());
         else if (contentType == ContentType::DecimalNumber) {
             ok = (c >= '0' && c <= '9') || (c == '-' && out.empty()) || (c == '.' && !point);
             point |= c == '.';
@@ -63,8 +64,10 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::OnSubmit() {
-    if (focused_) DeactivateInputField();
-    else ActivateInputField();
+    if (focused_)
+        DeactivateInputField();
+    else
+        ActivateInputField();
 }
 
 void InputField::Type(char c) { SetText(text_ + c); }
@@ -77,11 +80,14 @@ void InputField::Update() {
     }
     bool shift = Input::GetKey("left shift") || Input::GetKey("right shift");
     for (char c = 'a'; c <= 'z'; ++c)
-        if (Input::GetKeyDown(std::string(1, c))) Type(shift ? static_cast<char>(c - 'a' + 'A') : c);
+        if (Input::GetKeyDown(std::string(1, c)))
+            Type(shift ? static_cast<char>(c - 'a' + 'A') : c);
     for (char c = '0'; c <= '9'; ++c)
-        if (Input::GetKeyDown(std::string(1, c)) || Input::GetKeyDown(std::string("keypad ") + c)) Type(c);
+        if (Input::GetKeyDown(std::string(1, c)) || Input::GetKeyDown(std::string("keypad ") + c))
+            Type(c);
     if (Input::GetKeyDown("space")) Type(' ');
-    if (Input::GetKeyDown("minus") || Input::GetKeyDown("-") || Input::GetKeyDown("keypad minus")) Type('-');
+    if (Input::GetKeyDown("minus") || Input::GetKeyDown("-") || Input::GetKeyDown("keypad minus"))
+        Type('-');
     if (Input::GetKeyDown("period") || Input::GetKeyDown(".")) Type('.');
     if (Input::GetKeyDown("backspace") && !text_.empty()) {
         std::string t = text_;
@@ -94,7 +100,8 @@ void InputField::Update() {
 void InputField::LateUpdate() {
     Selectable::LateUpdate();
     if (Text* t = textComponent.get()) t->text = text_;
-    if (Graphic* p = placeholder.get(); p && p->enabled() != text_.empty()) p->SetEnabled(text_.empty());
+    if (Graphic* p = placeholder.get(); p && p->enabled() != text_.empty())
+        p->SetEnabled(text_.empty());
 }
 
 }  // namespace engine::ui

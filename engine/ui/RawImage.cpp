@@ -4,6 +4,8 @@
 
 namespace engine::ui {
 
-ENGINE_REFLECT(RawImage, Graphic) { r.field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect); }
+ENGINE_REFLECT(RawImage, Graphic) {
+    r.field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect);
+}
 
 }  // namespace engine::ui

@@ -18,7 +18,8 @@ ENGINE_REFLECT(ScrollRect, Behaviour) {
         .field("vertical", &ScrollRect::vertical)
         .field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
         .field("verticalScrollbar", &ScrollRect::verticalScrollbar)
-        .property("normalizedPosition", &ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition);
+        .property("normalizedPosition", &ScrollRect::normalizedPosition,
+                  &ScrollRect::SetNormalizedPosition);
     r.op("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
         .op("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
 }
@@ -47,7 +48,8 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
     glm::vec2 hidden = cr.size() - vr.size();
     glm::vec2 delta{0.0f, 0.0f};
     for (int i = 0; i < 2; ++i)
-        if (hidden[i] > 0.0f) delta[i] = (vr.min()[i] - std::clamp(p[i], 0.0f, 1.0f) * hidden[i]) - cr.min()[i];
+        if (hidden[i] > 0.0f)
+            delta[i] = (vr.min()[i] - std::clamp(p[i], 0.0f, 1.0f) * hidden[i]) - cr.min()[i];
     MoveContentCanvas(delta);
     SyncScrollbars();
 }
@@ -78,12 +80,16 @@ void ScrollRect::LateUpdate() {
     // A bar the player dragged (or code moved) scrolls the view; otherwise the view sets the bars.
     glm::vec2 n = normalizedPosition();
     bool changed = false;
-    if (Scrollbar* h = horizontalScrollbar.get(); h && barValues_.x >= 0.0f && h->value != barValues_.x)
+    if (Scrollbar* h = horizontalScrollbar.get();
+        h && barValues_.x >= 0.0f && h->value != barValues_.x)
         n.x = h->value, changed = true;
-    if (Scrollbar* v = verticalScrollbar.get(); v && barValues_.y >= 0.0f && v->value != barValues_.y)
+    if (Scrollbar* v = verticalScrollbar.get();
+        v && barValues_.y >= 0.0f && v->value != barValues_.y)
         n.y = v->value, changed = true;
-    if (changed) SetNormalizedPosition(n);
-    else SyncScrollbars();
+    if (changed)
+        SetNormalizedPosition(n);
+    else
+        SyncScrollbars();
 }
 
 void ScrollRect::SyncScrollbars() {

@@ -24,8 +24,12 @@ public:
     void SetNormalizedPosition(glm::vec2 p);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
-    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
-    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+    void SetHorizontalNormalizedPosition(float x) {
+        SetNormalizedPosition({x, normalizedPosition().y});
+    }
+    void SetVerticalNormalizedPosition(float y) {
+        SetNormalizedPosition({normalizedPosition().x, y});
+    }
     RectTransform* viewRect() const;
 
     void OnBeginDrag(const PointerEventData& e) override {}

@@ -45,8 +45,10 @@ void Scrollbar::SetValue(float v) {
 
 void Scrollbar::LateUpdate() {
     if (notified_ < 0.0f) notified_ = Clean(value);  // the value scene data gave is no change
-    if (value != notified_) SetValue(value);
-    else UpdateHandle();
+    if (value != notified_)
+        SetValue(value);
+    else
+        UpdateHandle();
     Selectable::LateUpdate();
 }
 
@@ -55,7 +57,8 @@ void Scrollbar::UpdateHandle() {
     if (!h) return;
     int axis = vertical() ? 1 : 0;
     float s = std::clamp(size, 0.0f, 1.0f);
-    bool reversed = direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
+    bool reversed =
+        direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
     float start = (reversed ? 1.0f - Clean(value) : Clean(value)) * (1.0f - s);
     h->anchorMin[axis] = start;
     h->anchorMax[axis] = start + s;
@@ -76,7 +79,8 @@ void Scrollbar::OnDrag(const PointerEventData& e) {
     int axis = vertical() ? 1 : 0;
     float travel = (axis ? track.height : track.width) * (1.0f - std::clamp(size, 0.0f, 1.0f));
     if (travel <= 0.0f) return;
-    bool reversed = direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
+    bool reversed =
+        direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
     float d = e.delta[axis] / travel;
     SetValue(value + (reversed ? -d : d));
 }

@@ -68,10 +68,14 @@ void Selectable::OnDisable() {
 void Selectable::ApplyTint() {
     Graphic* g = targetGraphic.get();
     if (!g) return;
-    if (!IsInteractable()) g->tint = colors.disabledColor;
-    else if (pressed_) g->tint = colors.pressedColor;
-    else if (isSelected()) g->tint = colors.selectedColor;
-    else g->tint = colors.normalColor;
+    if (!IsInteractable())
+        g->tint = colors.disabledColor;
+    else if (pressed_)
+        g->tint = colors.pressedColor;
+    else if (isSelected())
+        g->tint = colors.selectedColor;
+    else
+        g->tint = colors.normalColor;
 }
 
 }  // namespace engine::ui

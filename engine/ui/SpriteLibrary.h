@@ -14,8 +14,10 @@ class SpriteLibrary {
 public:
     static SpriteLibrary& Get();
 
-    void Add(const std::string& name, glm::ivec2 size, const SpriteRecipe& recipe, glm::vec4 border = glm::vec4(0.0f));
-    void AddImage(const std::string& name, std::shared_ptr<const engine::Image> image, glm::vec4 border = glm::vec4(0.0f));
+    void Add(const std::string& name, glm::ivec2 size, const SpriteRecipe& recipe,
+             glm::vec4 border = glm::vec4(0.0f));
+    void AddImage(const std::string& name, std::shared_ptr<const engine::Image> image,
+                  glm::vec4 border = glm::vec4(0.0f));
     bool Has(const std::string& name) const { return sprites_.count(name) > 0; }
     const Sprite* Find(const std::string& name) const;
     // The pixels, drawn the first time they are asked for; null for an unknown name.

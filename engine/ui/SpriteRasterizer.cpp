@@ -1,9 +1,8 @@
 #include "engine/ui/SpriteRasterizer.h"
 
 #include <cmath>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/ui/VectorPainter.h"
 
@@ -35,7 +34,13 @@ void Arrow(VectorPainter& p, float angle, glm::vec4 col) {
 }
 
 void Speaker(VectorPainter& p, glm::vec4 c) {
-    p.Polygon({{0.12f, 0.38f}, {0.3f, 0.38f}, {0.5f, 0.18f}, {0.5f, 0.82f}, {0.3f, 0.62f}, {0.12f, 0.62f}}, c);
+    p.Polygon({{0.12f, 0.38f},
+               {0.3f, 0.38f},
+               {0.5f, 0.18f},
+               {0.5f, 0.82f},
+               {0.3f, 0.62f},
+               {0.12f, 0.62f}},
+              c);
 }
 }  // namespace
 
@@ -47,19 +52,37 @@ engine::Image SpriteRasterizer::Rasterize(const SpriteRecipe& r, int width, int 
     float rad = r.radius * std::min(1.0f, 1.0f / aspect);
     float t = r.thickness;
     switch (r.shape) {
-        case SpriteShape::RoundRect: p.RoundRect({0, 0}, {1, 1}, rad, a, a); break;
-        case SpriteShape::Gradient: p.RoundRect({0, 0}, {1, 1}, rad, a, b); break;
-        case SpriteShape::Circle: p.Circle({0.5f, 0.5f}, 0.5f, a); break;
-        case SpriteShape::Ring: p.Ring({0.5f, 0.5f}, 0.5f - t * 0.5f, t, a); break;
+        case SpriteShape::RoundRect:
+            p.RoundRect({0, 0}, {1, 1}, rad, a, a);
+            break;
+        case SpriteShape::Gradient:
+            p.RoundRect({0, 0}, {1, 1}, rad, a, b);
+            break;
+        case SpriteShape::Circle:
+            p.Circle({0.5f, 0.5f}, 0.5f, a);
+            break;
+        case SpriteShape::Ring:
+            p.Ring({0.5f, 0.5f}, 0.5f - t * 0.5f, t, a);
+            break;
         case SpriteShape::Frame:
             p.RoundRect({0, 0}, {1, 1}, rad, a, a);
             p.RoundRect({t, t}, {1 - t, 1 - t}, std::max(0.0f, rad - t), b, b);
             break;
-        case SpriteShape::ArrowRight: Arrow(p, 0.0f, a); break;
-        case SpriteShape::ArrowDown: Arrow(p, kPi / 2.0f, a); break;
-        case SpriteShape::ArrowLeft: Arrow(p, kPi, a); break;
-        case SpriteShape::ArrowUp: Arrow(p, -kPi / 2.0f, a); break;
-        case SpriteShape::Star: p.Polygon(Star({0.5f, 0.54f}, 0.48f, 0.2f, 5), a); break;
+        case SpriteShape::ArrowRight:
+            Arrow(p, 0.0f, a);
+            break;
+        case SpriteShape::ArrowDown:
+            Arrow(p, kPi / 2.0f, a);
+            break;
+        case SpriteShape::ArrowLeft:
+            Arrow(p, kPi, a);
+            break;
+        case SpriteShape::ArrowUp:
+            Arrow(p, -kPi / 2.0f, a);
+            break;
+        case SpriteShape::Star:
+            p.Polygon(Star({0.5f, 0.54f}, 0.48f, 0.2f, 5), a);
+            break;
         case SpriteShape::Lock:
             p.Ring({0.5f, 0.38f}, 0.2f, 0.08f, a);
             p.RoundRect({0.2f, 0.42f}, {0.8f, 0.92f}, 0.08f, a, a);
@@ -108,17 +131,27 @@ engine::Image SpriteRasterizer::Rasterize(const SpriteRecipe& r, int width, int 
             break;
         case SpriteShape::Pedal:
             p.RoundRect({0.18f, 0.05f}, {0.82f, 0.95f}, 0.12f, a, a);
-            for (int i = 0; i < 4; ++i) p.Line({0.3f, 0.22f + i * 0.18f}, {0.7f, 0.22f + i * 0.18f}, 0.06f, b);
+            for (int i = 0; i < 4; ++i)
+                p.Line({0.3f, 0.22f + i * 0.18f}, {0.7f, 0.22f + i * 0.18f}, 0.06f, b);
             break;
         case SpriteShape::Home:
-            p.Polygon({{0.5f, 0.1f}, {0.92f, 0.5f}, {0.8f, 0.5f}, {0.8f, 0.9f}, {0.2f, 0.9f}, {0.2f, 0.5f}, {0.08f, 0.5f}}, a);
+            p.Polygon({{0.5f, 0.1f},
+                       {0.92f, 0.5f},
+                       {0.8f, 0.5f},
+                       {0.8f, 0.9f},
+                       {0.2f, 0.9f},
+                       {0.2f, 0.5f},
+                       {0.08f, 0.5f}},
+                      a);
             p.RoundRect({0.42f, 0.62f}, {0.58f, 0.9f}, 0.0f, b, b);
             break;
         case SpriteShape::Pause:
             p.RoundRect({0.22f, 0.15f}, {0.42f, 0.85f}, 0.04f, a, a);
             p.RoundRect({0.58f, 0.15f}, {0.78f, 0.85f}, 0.04f, a, a);
             break;
-        case SpriteShape::Play: p.Polygon({{0.25f, 0.12f}, {0.85f, 0.5f}, {0.25f, 0.88f}}, a); break;
+        case SpriteShape::Play:
+            p.Polygon({{0.25f, 0.12f}, {0.85f, 0.5f}, {0.25f, 0.88f}}, a);
+            break;
         case SpriteShape::Restart:
             p.Ring({0.5f, 0.5f}, 0.32f, 0.1f, a);
             p.RoundRect({0.5f, 0.0f}, {1.0f, 0.45f}, 0.0f, glm::vec4(0.0f), glm::vec4(0.0f));
@@ -129,13 +162,25 @@ engine::Image SpriteRasterizer::Rasterize(const SpriteRecipe& r, int width, int 
             p.Polygon({{0.5f, 0.15f}, {0.9f, 0.5f}, {0.5f, 0.85f}}, a);
             break;
         case SpriteShape::Cart:
-            p.Polygon({{0.08f, 0.2f}, {0.2f, 0.2f}, {0.32f, 0.62f}, {0.8f, 0.62f}, {0.9f, 0.3f}, {0.24f, 0.3f}}, a);
+            p.Polygon({{0.08f, 0.2f},
+                       {0.2f, 0.2f},
+                       {0.32f, 0.62f},
+                       {0.8f, 0.62f},
+                       {0.9f, 0.3f},
+                       {0.24f, 0.3f}},
+                      a);
             p.Circle({0.38f, 0.8f}, 0.08f, a);
             p.Circle({0.74f, 0.8f}, 0.08f, a);
             break;
         case SpriteShape::Car:
-            p.Polygon({{0.05f, 0.7f}, {0.05f, 0.52f}, {0.22f, 0.46f}, {0.34f, 0.28f}, {0.68f, 0.28f},
-                       {0.8f, 0.46f}, {0.95f, 0.52f}, {0.95f, 0.7f}},
+            p.Polygon({{0.05f, 0.7f},
+                       {0.05f, 0.52f},
+                       {0.22f, 0.46f},
+                       {0.34f, 0.28f},
+                       {0.68f, 0.28f},
+                       {0.8f, 0.46f},
+                       {0.95f, 0.52f},
+                       {0.95f, 0.7f}},
                       a);
             p.Circle({0.27f, 0.72f}, 0.1f, b);
             p.Circle({0.73f, 0.72f}, 0.1f, b);
@@ -163,7 +208,8 @@ engine::Image SpriteRasterizer::Rasterize(const SpriteRecipe& r, int width, int 
             p.RoundRect({0.28f, 0.8f}, {0.72f, 0.92f}, 0.03f, a, a);
             break;
         case SpriteShape::LevelBadge:
-            p.RoundRect({0.0f, 0.0f}, {1.0f, 1.0f}, std::max(rad, 0.18f), a, glm::mix(a, glm::vec4(0, 0, 0, 1), 0.25f));
+            p.RoundRect({0.0f, 0.0f}, {1.0f, 1.0f}, std::max(rad, 0.18f), a,
+                        glm::mix(a, glm::vec4(0, 0, 0, 1), 0.25f));
             p.Number(r.number, {0.5f, 0.5f}, 0.46f, 0.08f, b);
             break;
     }

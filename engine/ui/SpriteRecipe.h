@@ -5,10 +5,37 @@ namespace engine::ui {
 
 // The shapes and icons sprites are drawn from.
 enum class SpriteShape {
-    RoundRect, Circle, Ring, Gradient, Frame,
-    ArrowUp, ArrowDown, ArrowLeft, ArrowRight,
-    Star, Lock, Tick, Cross, Coin, Gear, SoundOn, SoundOff, SteeringWheel, Pedal, Home,
-    Pause, Play, Restart, Next, Cart, Car, Camera, Video, Hand, Trophy, LevelBadge
+    RoundRect,
+    Circle,
+    Ring,
+    Gradient,
+    Frame,
+    ArrowUp,
+    ArrowDown,
+    ArrowLeft,
+    ArrowRight,
+    Star,
+    Lock,
+    Tick,
+    Cross,
+    Coin,
+    Gear,
+    SoundOn,
+    SoundOff,
+    SteeringWheel,
+    Pedal,
+    Home,
+    Pause,
+    Play,
+    Restart,
+    Next,
+    Cart,
+    Car,
+    Camera,
+    Video,
+    Hand,
+    Trophy,
+    LevelBadge
 };
 
 // A small vector description of a sprite: what to draw and in which colours.

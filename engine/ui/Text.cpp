@@ -28,8 +28,10 @@ constexpr float kLineHeight = 1.17f;
 int LongestLine(const std::string& s) {
     int best = 0, cur = 0;
     for (char ch : s) {
-        if (ch == '\n') best = std::max(best, cur), cur = 0;
-        else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++cur;  // count code points
+        if (ch == '\n')
+            best = std::max(best, cur), cur = 0;
+        else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80)
+            ++cur;  // count code points
     }
     return std::max(best, cur);
 }
@@ -44,7 +46,8 @@ float Text::FittedSize(float boxWidth, float boxHeight) const {
         int lines;
         if (wrap) {
             int perLine = std::max(1, static_cast<int>(boxWidth / glyph));
-            lines = (chars + perLine - 1) / perLine + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+            lines = (chars + perLine - 1) / perLine +
+                    static_cast<int>(std::count(text.begin(), text.end(), '\n'));
         } else {
             if (LongestLine(text) * glyph > boxWidth) continue;
             lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));

@@ -5,7 +5,9 @@
 namespace engine::ui {
 
 ENGINE_REFLECT(Toggle, Selectable) {
-    r.field("isOn", &Toggle::isOn).field("graphic", &Toggle::graphic).field("onValueChanged", &Toggle::onValueChanged);
+    r.field("isOn", &Toggle::isOn)
+        .field("graphic", &Toggle::graphic)
+        .field("onValueChanged", &Toggle::onValueChanged);
     r.op("SetIsOn", &Toggle::SetIsOn);
 }
 

@@ -9,11 +9,16 @@ namespace engine::ui {
 
 OpArg UiCall::arg(const OpArg& widgetValue) const {
     switch (argKind) {
-        case ArgKind::Text: return text;
-        case ArgKind::Number: return number;
-        case ArgKind::Bool: return flag;
-        case ArgKind::Object: return static_cast<Object*>(object.get());
-        case ArgKind::None: break;
+        case ArgKind::Text:
+            return text;
+        case ArgKind::Number:
+            return number;
+        case ArgKind::Bool:
+            return flag;
+        case ArgKind::Object:
+            return static_cast<Object*>(object.get());
+        case ArgKind::None:
+            break;
     }
     return widgetValue;
 }
@@ -58,11 +63,20 @@ Value Codec<ui::UiCall>::Write(const ui::UiCall& c, RefCodec* refs) {
     o["type"] = c.type;
     o["op"] = c.op;
     switch (c.argKind) {
-        case K::Text: o["arg"] = c.text; break;
-        case K::Number: o["arg"] = c.number; break;
-        case K::Bool: o["arg"] = c.flag; break;
-        case K::Object: o["arg"] = Value{{"object", Codec<Ref<GameObject>>::Write(c.object, refs)}}; break;
-        case K::None: break;
+        case K::Text:
+            o["arg"] = c.text;
+            break;
+        case K::Number:
+            o["arg"] = c.number;
+            break;
+        case K::Bool:
+            o["arg"] = c.flag;
+            break;
+        case K::Object:
+            o["arg"] = Value{{"object", Codec<Ref<GameObject>>::Write(c.object, refs)}};
+            break;
+        case K::None:
+            break;
     }
     return o;
 }
@@ -75,13 +89,19 @@ void Codec<ui::UiCall>::Read(ui::UiCall& out, const Value& v, RefCodec* refs) {
         const std::string& k = it.key();
         const Value& x = it.value();
         try {
-            if (k == "target") Codec<Ref<GameObject>>::Read(c.target, x, refs);
-            else if (k == "type") Codec<std::string>::Read(c.type, x, refs);
-            else if (k == "op") Codec<std::string>::Read(c.op, x, refs);
+            if (k == "target")
+                Codec<Ref<GameObject>>::Read(c.target, x, refs);
+            else if (k == "type")
+                Codec<std::string>::Read(c.type, x, refs);
+            else if (k == "op")
+                Codec<std::string>::Read(c.op, x, refs);
             else if (k == "arg") {
-                if (x.is_string()) c.argKind = K::Text, c.text = x.get<std::string>();
-                else if (x.is_boolean()) c.argKind = K::Bool, c.flag = x.get<bool>();
-                else if (x.is_number()) c.argKind = K::Number, c.number = x.get<double>();
+                if (x.is_string())
+                    c.argKind = K::Text, c.text = x.get<std::string>();
+                else if (x.is_boolean())
+                    c.argKind = K::Bool, c.flag = x.get<bool>();
+                else if (x.is_number())
+                    c.argKind = K::Number, c.number = x.get<double>();
                 else if (x.is_object() && x.contains("object")) {
                     c.argKind = K::Object;
                     Codec<Ref<GameObject>>::Read(c.object, x["object"], refs);
@@ -100,7 +120,8 @@ void Codec<ui::UiCall>::Read(ui::UiCall& out, const Value& v, RefCodec* refs) {
     if (c.op.empty()) throw DataError("a call needs \"op\"");
     const TypeInfo* t = c.type.empty() ? nullptr : TypeRegistry::Get().Find(c.type);
     if (!c.type.empty() && !t) throw DataError(".type: unknown component type \"" + c.type + "\"");
-    if (t && !t->FindOp(c.op)) throw DataError(".op: type " + c.type + " has no operation \"" + c.op + "\"");
+    if (t && !t->FindOp(c.op))
+        throw DataError(".op: type " + c.type + " has no operation \"" + c.op + "\"");
     out = std::move(c);
 }
 

@@ -47,7 +47,8 @@ engine::UiRect Flip(const Rect& r, float canvasHeight) {
     return {r.x, canvasHeight - (r.y + r.height), r.width, r.height};
 }
 
-std::shared_ptr<const engine::Image> RadialMask(const engine::Image& src, float amount, int origin, bool clockwise) {
+std::shared_ptr<const engine::Image> RadialMask(const engine::Image& src, float amount, int origin,
+                                                bool clockwise) {
     auto out = std::make_shared<engine::Image>(src);
     float start = (origin == 0 ? 270.0f : origin == 1 ? 0.0f : origin == 2 ? 90.0f : 180.0f);
     float cx = src.Width() * 0.5f, cy = src.Height() * 0.5f;
@@ -62,7 +63,8 @@ std::shared_ptr<const engine::Image> RadialMask(const engine::Image& src, float 
     return out;
 }
 
-void AddImage(std::vector<engine::UiElement>& out, const Image& img, const CanvasWalker::Visit& v, float H) {
+void AddImage(std::vector<engine::UiElement>& out, const Image& img, const CanvasWalker::Visit& v,
+              float H) {
     Placed pl = Place(v.space.toCanvas, v.space.rect, H);
     engine::UiQuad q;
     q.rect = pl.rect;
@@ -103,26 +105,34 @@ void AddImage(std::vector<engine::UiElement>& out, const Image& img, const Canva
         float iw = static_cast<float>(q.image->Width()), ih = static_cast<float>(q.image->Height());
         float l = std::min(b.x, q.rect.width * 0.5f), r = std::min(b.z, q.rect.width * 0.5f);
         float t = std::min(b.w, q.rect.height * 0.5f), bo = std::min(b.y, q.rect.height * 0.5f);
-        float xs[4] = {0.0f, l, q.rect.width - r, q.rect.width}, ys[4] = {0.0f, t, q.rect.height - bo, q.rect.height};
-        float us[4] = {0.0f, b.x / iw, 1.0f - b.z / iw, 1.0f}, vs[4] = {0.0f, b.w / ih, 1.0f - b.y / ih, 1.0f};
+        float xs[4] = {0.0f, l, q.rect.width - r, q.rect.width},
+              ys[4] = {0.0f, t, q.rect.height - bo, q.rect.height};
+        float us[4] = {0.0f, b.x / iw, 1.0f - b.z / iw, 1.0f},
+              vs[4] = {0.0f, b.w / ih, 1.0f - b.y / ih, 1.0f};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 engine::UiQuad piece = q;
-                piece.rect = {q.rect.x + xs[i], q.rect.y + ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+                piece.rect = {q.rect.x + xs[i], q.rect.y + ys[j], xs[i + 1] - xs[i],
+                              ys[j + 1] - ys[j]};
                 piece.uvRect = {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
                 // Turn each piece about the whole image's pivot.
-                glm::vec2 pv = glm::vec2(q.rect.x, q.rect.y) + q.pivot * glm::vec2(q.rect.width, q.rect.height);
+                glm::vec2 pv = glm::vec2(q.rect.x, q.rect.y) +
+                               q.pivot * glm::vec2(q.rect.width, q.rect.height);
                 piece.pivot = piece.rect.width > 0.0f && piece.rect.height > 0.0f
-                                  ? (pv - glm::vec2(piece.rect.x, piece.rect.y)) / glm::vec2(piece.rect.width, piece.rect.height)
+                                  ? (pv - glm::vec2(piece.rect.x, piece.rect.y)) /
+                                        glm::vec2(piece.rect.width, piece.rect.height)
                                   : glm::vec2(0.5f);
                 if (piece.rect.width > 0.0f && piece.rect.height > 0.0f) out.push_back(piece);
             }
         return;
     }
     if (img.preserveAspect && q.image && q.image->Height() > 0 && q.rect.height > 0.0f) {
-        float ia = static_cast<float>(q.image->Width()) / q.image->Height(), ra = q.rect.width / q.rect.height;
-        glm::vec2 size = ia > ra ? glm::vec2(q.rect.width, q.rect.width / ia) : glm::vec2(q.rect.height * ia, q.rect.height);
-        glm::vec2 pv = glm::vec2(q.rect.x, q.rect.y) + q.pivot * glm::vec2(q.rect.width, q.rect.height);
+        float ia = static_cast<float>(q.image->Width()) / q.image->Height(),
+              ra = q.rect.width / q.rect.height;
+        glm::vec2 size = ia > ra ? glm::vec2(q.rect.width, q.rect.width / ia)
+                                 : glm::vec2(q.rect.height * ia, q.rect.height);
+        glm::vec2 pv =
+            glm::vec2(q.rect.x, q.rect.y) + q.pivot * glm::vec2(q.rect.width, q.rect.height);
         q.rect = {pv.x - q.pivot.x * size.x, pv.y - q.pivot.y * size.y, size.x, size.y};
     }
     out.push_back(q);
@@ -130,11 +140,15 @@ void AddImage(std::vector<engine::UiElement>& out, const Image& img, const Canva
 
 engine::TextAlign HAlign(TextAnchor a) {
     int i = static_cast<int>(a) % 3;
-    return i == 0 ? engine::TextAlign::Left : i == 1 ? engine::TextAlign::Center : engine::TextAlign::Right;
+    return i == 0   ? engine::TextAlign::Left
+           : i == 1 ? engine::TextAlign::Center
+                    : engine::TextAlign::Right;
 }
 engine::TextVAlign VAlign(TextAnchor a) {
     int i = static_cast<int>(a) / 3;
-    return i == 0 ? engine::TextVAlign::Top : i == 1 ? engine::TextVAlign::Middle : engine::TextVAlign::Bottom;
+    return i == 0   ? engine::TextVAlign::Top
+           : i == 1 ? engine::TextVAlign::Middle
+                    : engine::TextVAlign::Bottom;
 }
 }  // namespace
 
@@ -157,10 +171,13 @@ std::vector<engine::UiLayer> UiDrawList::Build() {
                     q.rect = pl.rect, q.rotation = pl.rotation, q.pivot = pl.pivot;
                     q.color = raw->drawnColor().vec();
                     int target = renderTargetLookup() ? renderTargetLookup()(raw->texture) : 0;
-                    if (target > 0) q.renderTarget = target;
-                    else q.textureName = raw->texture;
+                    if (target > 0)
+                        q.renderTarget = target;
+                    else
+                        q.textureName = raw->texture;
                     // uvRect counts v from the bottom; the quad counts it from the top row.
-                    q.uvRect = {raw->uvRect.x, 1.0f - raw->uvRect.y - raw->uvRect.w, raw->uvRect.z, raw->uvRect.w};
+                    q.uvRect = {raw->uvRect.x, 1.0f - raw->uvRect.y - raw->uvRect.w, raw->uvRect.z,
+                                raw->uvRect.w};
                     q.clip = v.clipped;
                     if (v.clipped) q.clipRect = Flip(v.clip, H);
                     layer.elements.push_back(q);
@@ -169,7 +186,8 @@ std::vector<engine::UiLayer> UiDrawList::Build() {
                     Rect box = RectTransform::Bounds(v.space.toCanvas, v.space.rect);
                     engine::UiText t;
                     t.text = text->text;
-                    bool bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
+                    bool bold = text->fontStyle == FontStyle::Bold ||
+                                text->fontStyle == FontStyle::BoldAndItalic;
                     t.font = bold && text->font == "DejaVuSans" ? "DejaVuSans-Bold" : text->font;
                     t.fontSize = text->FittedSize(box.width, box.height);
                     t.color = text->drawnColor().vec();

@@ -1,0 +1,154 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiCall.h"
+#include "tests/ui/UiTestScene.h"
+
+using namespace engine::ui;
+
+namespace {
+UiCall CallTo(engine::GameObject* target, const std::string& op) {
+    UiCall c;
+    c.target = target;
+    c.type = "UiProbe";
+    c.op = op;
+    return c;
+}
+}  // namespace
+
+TEST_F(UiTest, ScrollbarMovesByCodeAndByDrag) {
+    auto* canvas = MakeCanvas();
+    auto* listener = Make("Listener")->AddComponent<UiProbe>();
+    auto* barGo = MakeRect("Bar", canvas, {100, 100}, {1000, 40});
+    auto* area = MakeRect("Sliding Area", barGo, {0, 0}, {0, 0}, false);
+    area->GetComponent<RectTransform>()->anchorMax = {1, 1};
+    auto* handle = MakeRect("Handle", area, {0, 0}, {0, 0});
+    auto* bar = barGo->AddComponent<Scrollbar>();
+    bar->size = 0.2f;
+    bar->handleRect = handle->GetComponent<RectTransform>();
+    bar->onValueChanged.push_back(CallTo(listener->gameObject(), "SetNumber"));
+    Frames(1);
+    EXPECT_TRUE(listener->numbers.empty()) << "the starting value is not a change";
+
+    bar->SetValue(0.5f);
+    Rect h = handle->GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_NEAR(h.x, 100.0f + 0.5f * 800.0f, 1e-3f);
+    EXPECT_NEAR(h.width, 200.0f, 1e-3f);
+    ASSERT_EQ(listener->numbers.size(), 1u);
+    EXPECT_FLOAT_EQ(listener->numbers[0], 0.5f);
+
+    bar->value = 1.0f;  // game code writing the field directly
+    Frames(1);
+    EXPECT_NEAR(handle->GetComponent<RectTransform>()->GetWorldRect().x, 900.0f, 1e-3f);
+    ASSERT_EQ(listener->numbers.size(), 2u);
+
+    // Dragging the handle 200 px back over 800 px of travel takes a quarter off.
+    engine::Input::InjectPointerDown(0, {1000, 120});
+    Frames(1);
+    engine::Input::InjectPointerMove(0, {900, 120});
+    Frames(1);
+    engine::Input::InjectPointerMove(0, {800, 120});
+    Frames(1);
+    engine::Input::InjectPointerUp(0);
+    Frames(1);
+    EXPECT_NEAR(bar->value, 0.75f, 1e-4f);
+    EXPECT_NEAR(handle->GetComponent<RectTransform>()->GetWorldRect().x, 100.0f + 0.75f * 800.0f,
+                1e-2f);
+    bar->SetValue(3.0f);
+    EXPECT_FLOAT_EQ(bar->value, 1.0f) << "values stay in 0..1";
+}
+
+TEST_F(UiTest, InputFieldReadsAsAWholeNumber) {
+    auto* canvas = MakeCanvas();
+    auto* listener = Make("Listener")->AddComponent<UiProbe>();
+    auto* go = MakeRect("Amount", canvas, {100, 100}, {300, 60});
+    auto* label = MakeRect("Text", go, {0, 0}, {300, 60}, false)->AddComponent<Text>();
+    auto* field = go->AddComponent<InputField>();
+    field->contentType = ContentType::IntegerNumber;
+    field->characterLimit = 4;
+    field->textComponent = label;
+    field->onEndEdit.push_back(CallTo(listener->gameObject(), "SelectMode"));
+    Frames(1);
+
+    Tap({200, 130});
+    ASSERT_TRUE(field->isFocused());
+    for (const char* k : {"4", "x", "2", "space", "7", "backspace", "0", "5", "9"}) Key(k);
+    EXPECT_EQ(field->text(), "4205") << "letters dropped, backspace applied, cut at the limit";
+    EXPECT_EQ(field->intValue(), 4205);
+    EXPECT_EQ(label->text, "4205");
+    Key("return");
+    EXPECT_FALSE(field->isFocused());
+    ASSERT_EQ(listener->texts.size(), 1u);
+    EXPECT_EQ(listener->texts[0], "4205");
+
+    field->SetText("-12a");
+    EXPECT_EQ(field->intValue(), -12);
+    field->SetText("");
+    EXPECT_EQ(field->intValue(7), 7);
+}
+
+TEST_F(UiTest, KeyboardNavigationReachesAButtonAndPressesIt) {
+    auto* canvas = MakeCanvas();
+    Button* buttons[3];
+    const char* names[] = {"Play", "Garage", "Settings"};
+    for (int i = 0; i < 3; ++i)  // a column, top to bottom
+        buttons[i] = MakeRect(names[i], canvas, {800, 700.0f - i * 200.0f}, {300, 100})
+                         ->AddComponent<Button>();
+    buttons[1]->interactable = false;  // skipped by navigation
+    auto* es = EventSystem::current();
+    Frames(1);
+
+    Key("down");
+    EXPECT_EQ(es->currentSelectedGameObject(), buttons[0]->gameObject())
+        << "first press selects the top one";
+    Key("down");
+    EXPECT_EQ(es->currentSelectedGameObject(), buttons[2]->gameObject());
+    Key("return");
+    EXPECT_EQ(buttons[2]->clickCount(), 1);
+    EXPECT_EQ(buttons[0]->clickCount(), 0);
+
+    engine::Input::InjectAxis("Vertical", 1.0f);  // gamepad d-pad up
+    Frames(1);
+    engine::Input::InjectAxis("Vertical", 0.0f);
+    Frames(1);
+    EXPECT_EQ(es->currentSelectedGameObject(), buttons[0]->gameObject());
+    Key("tab");
+    EXPECT_EQ(es->currentSelectedGameObject(), buttons[2]->gameObject());
+    engine::Input::InjectButton("Submit", true);
+    Frames(1);
+    engine::Input::InjectButton("Submit", false);
+    Frames(1);
+    EXPECT_EQ(buttons[2]->clickCount(), 2);
+}
+
+TEST_F(UiTest, ClickListFromSceneDataCallsAnOperationWithATextArgument) {
+    Load(engine::Value::parse(R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Menu", "components": [{"type": "UiProbe"}]},
+        {"name": "DSBtn", "components": [
+          {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [300, 120],
+           "anchoredPosition": [200, -100]},
+          {"type": "Image", "sprite": "ButtonRounded", "imageType": "Sliced", "color": [0.2, 0.6, 1, 1]},
+          {"type": "Button", "targetGraphic": ".", "onClick": [
+            {"target": "Canvas/Menu", "type": "UiProbe", "op": "SelectMode", "arg": "DS"},
+            {"target": "Canvas/Menu", "type": "UiProbe", "op": "SetNumber", "arg": 3}]}]}]}]})"));
+    Frames(1);
+    auto* menu = engine::GameObject::Find("Canvas/Menu")->GetComponent<UiProbe>();
+    auto* btn = engine::GameObject::Find("Canvas/DSBtn");
+    auto where = engine::PointerRouter::Get()->Locate(btn);
+    ASSERT_TRUE(where.has_value());
+    EXPECT_NEAR(where->x, 960.0f + 200.0f, 1e-3f);
+    EXPECT_NEAR(where->y, 540.0f - 100.0f, 1e-3f);
+    Tap(*where);
+    ASSERT_EQ(menu->texts.size(), 1u);
+    EXPECT_EQ(menu->texts[0], "DS");
+    ASSERT_EQ(menu->numbers.size(), 1u);
+    EXPECT_FLOAT_EQ(menu->numbers[0], 3.0f);
+
+    // A misspelt operation fails the load, saying where.
+    EXPECT_THROW(Load(engine::Value::parse(
+                     R"({"objects": [{"name": "M", "components": [{"type": "UiProbe"}]},
+      {"name": "B", "components": [{"type": "Button", "onClick": [{"target": "M", "type": "UiProbe", "op": "Nope"}]}]}]})")),
+                 engine::DataError);
+}
