@@ -66,7 +66,8 @@ engine::Image SpriteRasterizer::Rasterize(const SpriteRecipe& r, int width, int 
             break;
         case SpriteShape::Frame:
             p.RoundRect({0, 0}, {1, 1}, rad, a, a);
-            p.RoundRect({t, t}, {1 - t, 1 - t}, std::max(0.0f, rad - t), b, b);
+            p.EraseRect({t, t}, {1 - t, 1 - t}, std::max(0.0f, rad - t));
+            if (b.a > 0.0f) p.RoundRect({t, t}, {1 - t, 1 - t}, std::max(0.0f, rad - t), b, b);
             break;
         case SpriteShape::ArrowRight:
             Arrow(p, 0.0f, a);
@@ -115,7 +116,7 @@ engine::Image SpriteRasterizer::Rasterize(const SpriteRecipe& r, int width, int 
             Speaker(p, a);
             p.Ring({0.5f, 0.5f}, 0.2f, 0.06f, a);
             p.Ring({0.5f, 0.5f}, 0.34f, 0.06f, a);
-            p.RoundRect({0.22f, 0.0f}, {0.5f, 1.0f}, 0.0f, glm::vec4(0.0f), glm::vec4(0.0f));
+            p.EraseRect({0.0f, 0.0f}, {0.56f, 1.0f}, 0.0f);
             Speaker(p, a);
             break;
         case SpriteShape::SoundOff:
@@ -154,7 +155,7 @@ engine::Image SpriteRasterizer::Rasterize(const SpriteRecipe& r, int width, int 
             break;
         case SpriteShape::Restart:
             p.Ring({0.5f, 0.5f}, 0.32f, 0.1f, a);
-            p.RoundRect({0.5f, 0.0f}, {1.0f, 0.45f}, 0.0f, glm::vec4(0.0f), glm::vec4(0.0f));
+            p.EraseRect({0.5f, 0.0f}, {0.62f, 0.3f}, 0.0f);
             p.Polygon({{0.5f, 0.02f}, {0.72f, 0.18f}, {0.5f, 0.34f}}, a);
             break;
         case SpriteShape::Next:

@@ -108,6 +108,22 @@ void VectorPainter::EraseCircle(glm::vec2 c, float r) {
         });
 }
 
+void VectorPainter::EraseRect(glm::vec2 min, glm::vec2 max, float radius) {
+    glm::vec2 c = (min + max) * 0.5f, half = (max - min) * 0.5f;
+    float r = std::min({radius, half.x, half.y});
+    Fill(
+        min, max,
+        [&](glm::vec2 p) {
+            glm::vec2 q = glm::abs(p - c) - half + r;
+            return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
+        },
+        [&](int x, int y, glm::vec2, float cov) {
+            glm::vec4 d = img_.GetPixelF(x, y);
+            d.a *= 1.0f - cov;
+            img_.SetPixelF(x, y, d);
+        });
+}
+
 void VectorPainter::Number(int value, glm::vec2 c, float h, float stroke, glm::vec4 color) {
     // Segments a..g of a seven-segment digit, as bit masks per digit.
     static const int kSeg[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};

@@ -22,6 +22,7 @@ public:
     void Number(int value, glm::vec2 c, float h, float stroke, glm::vec4 color);
     // Clears what is inside (cut-outs such as a keyhole).
     void EraseCircle(glm::vec2 c, float r);
+    void EraseRect(glm::vec2 min, glm::vec2 max, float radius);
 
 private:
     template <class Sdf, class Paint>
