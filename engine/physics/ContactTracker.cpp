@@ -1,0 +1,119 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+void ContactTracker::Touch(Report report) {
+    if (report.a > report.b) {
+        std::swap(report.a, report.b);
+        std::swap(report.rbA, report.rbB);
+        std::swap(report.velocityA, report.velocityB);
+        for (ContactPoint& p : report.contacts) {
+            p.normal = -p.normal;
+            std::swap(p.thisCollider, p.otherCollider);
+        }
+    }
+    Key key{report.a, report.b};
+    auto [it, added] = pairs_.try_emplace(key);
+    Pair& pair = it->second;
+    // A pair whose kind changed (a collider became a trigger) starts over.
+    bool fresh = added || pair.last.trigger != report.trigger;
+    if (pair.seen == step_ + 1) {  // a second report in one step: keep both contact sets
+        pair.last.contacts.insert(pair.last.contacts.end(), report.contacts.begin(),
+                                  report.contacts.end());
+        for (Event& e : events_)
+            if (e.report.a == key.a && e.report.b == key.b) e.report.contacts = pair.last.contacts;
+        return;
+    }
+    pair.seen = step_ + 1;
+    pair.last = report;
+    events_.push_back({fresh ? Phase::Enter : Phase::Stay, std::move(report)});
+}
+
+void ContactTracker::Finish() {
+    ++step_;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.seen != step_) {
+            events_.push_back({Phase::Exit, std::move(it->second.last)});
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ContactTracker::Deliver(const std::function<bool(Collider*)>& live) {
+    std::vector<Event> events = std::move(events_);
+    events_.clear();
+    for (const Event& e : events) {
+        for (bool sideA : {true, false}) {
+            if (!live(e.report.a) || !live(e.report.b)) break;
+            DeliverSide(e.report, sideA, e.phase);
+        }
+    }
+}
+
+void ContactTracker::DeliverSide(const Report& r, bool sideA, Phase phase) {
+    Collider* self = sideA ? r.a : r.b;
+    Collider* other = sideA ? r.b : r.a;
+    Rigidbody* selfBody = sideA ? r.rbA : r.rbB;
+    // The collider's own object hears it, and so does its body's object when that is another.
+    GameObject* objects[2] = {self->gameObject(), nullptr};
+    if (selfBody && selfBody->gameObject() != objects[0]) objects[1] = selfBody->gameObject();
+
+    Collision c;
+    if (!r.trigger) {
+        c.collider = other;
+        c.gameObject = other->gameObject();
+        c.rigidbody = sideA ? r.rbB : r.rbA;
+        c.contacts = r.contacts;
+        if (!sideA)
+            for (ContactPoint& p : c.contacts) {
+                p.normal = -p.normal;
+                std::swap(p.thisCollider, p.otherCollider);
+            }
+        c.relativeVelocity = sideA ? r.velocityB - r.velocityA : r.velocityA - r.velocityB;
+    }
+    for (GameObject* go : objects) {
+        if (!go || !go->activeInHierarchy()) continue;
+        std::vector<Behaviour*> targets;
+        for (const auto& comp : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(comp.get());
+                b && b->alive() && b->isActiveAndEnabled())
+                targets.push_back(b);
+        for (Behaviour* b : targets) {
+            if (!b->isActiveAndEnabled()) continue;
+            if (r.trigger) {
+                if (phase == Phase::Enter)
+                    b->OnTriggerEnter(other);
+                else if (phase == Phase::Stay)
+                    b->OnTriggerStay(other);
+                else
+                    b->OnTriggerExit(other);
+            } else {
+                if (phase == Phase::Enter)
+                    b->OnCollisionEnter(c);
+                else if (phase == Phase::Stay)
+                    b->OnCollisionStay(c);
+                else
+                    b->OnCollisionExit(c);
+            }
+        }
+    }
+}
+
+void ContactTracker::Drop(Collider* c) {
+    std::erase_if(pairs_, [c](const auto& kv) { return kv.first.a == c || kv.first.b == c; });
+    std::erase_if(events_, [c](const Event& e) { return e.report.a == c || e.report.b == c; });
+}
+
+void ContactTracker::Clear() {
+    pairs_.clear();
+    events_.clear();
+}
+
+}  // namespace engine

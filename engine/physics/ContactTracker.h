@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// Turns the touching pairs of each step into enter, stay and exit callbacks. A pair that is
+// dropped (a collider switched off or destroyed) ends without an exit, so it enters again
+// if it comes back still touching.
+class ContactTracker {
+public:
+    struct Report {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        Rigidbody* rbA = nullptr;
+        Rigidbody* rbB = nullptr;
+        bool trigger = false;
+        std::vector<ContactPoint> contacts;  // seen from a: normals point toward a
+        glm::vec3 velocityA{0.0f}, velocityB{0.0f};
+    };
+
+    // One step: report every touching pair once, then Finish and Deliver.
+    void Touch(Report report);
+    void Finish();
+    // Calls the behaviours of both objects; `live` says whether a collider still takes part
+    // (callbacks may switch colliders off as they go).
+    void Deliver(const std::function<bool(Collider*)>& live);
+    void Drop(Collider* c);
+    void Clear();
+    size_t pairCount() const { return pairs_.size(); }
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+    struct Key {
+        Collider* a;
+        Collider* b;
+        bool operator==(const Key& o) const { return a == o.a && b == o.b; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
+        }
+    };
+    struct Pair {
+        Report last;
+        uint64_t seen = 0;
+    };
+    struct Event {
+        Phase phase;
+        Report report;
+    };
+    static void DeliverSide(const Report& r, bool sideA, Phase phase);
+
+    std::unordered_map<Key, Pair, KeyHash> pairs_;
+    std::vector<Event> events_;
+    uint64_t step_ = 0;
+};
+
+}  // namespace engine

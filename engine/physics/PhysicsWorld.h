@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// Runs the physics library behind the engine's own types: steps it in the fixed step, keeps
+// bodies and transforms in sync both ways, and calls the trigger and collision callbacks
+// after each step.
+//
+// For packages that need the library itself (the raycast vehicle): BulletWorld() is the
+// dynamics world and Rigidbody::BulletBody() a body in it. Actions and constraints added there
+// are stepped with everything else; remove them before the body goes away (in OnDisable).
+// The world is created with the runtime and lives until it ends.
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    static PhysicsWorld* Get();
+
+    btDiscreteDynamicsWorld* BulletWorld() const;
+
+    void FixedStep(float dt) override;
+    void OnComponentDestroyed(Component* c) override;
+    void OnRestart() override;
+
+    // Brings the native shapes and poses up to date with the scene.
+    void SyncTransforms();
+    bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, bool hitTriggers,
+                 RaycastHit* hit);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                       bool hitTriggers);
+
+    // Called by the components as they switch on and off.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    // A body's kinematic switch or constraints changed.
+    void OnBodyModeChanged(Rigidbody* rb);
+
+    // Touching pairs being tracked (for tests and the inspector).
+    size_t contactPairCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
