@@ -286,11 +286,13 @@ void TweenSystem::AfterLateUpdate(float dt) {
             continue;
         }
         t.elapsed += step;
-        while (t.elapsed >= length && t.req.options.loop != LoopType::None) {
-            t.elapsed -= length;
+        // Frame times summed in floats fall a hair short: 60 frames of 1/60 s make a second.
+        const float due = length - 1e-4f;
+        while (t.elapsed >= due && t.req.options.loop != LoopType::None) {
+            t.elapsed = std::max(0.0f, t.elapsed - length);
             if (t.req.options.loop == LoopType::PingPong) t.backwards = !t.backwards;
         }
-        if (t.elapsed >= length) {
+        if (t.elapsed >= due) {
             Apply(t, 1.0f);
             t.done = true;
             finished.push_back(&t);
