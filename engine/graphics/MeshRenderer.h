@@ -33,7 +33,10 @@ public:
     // This renderer's own material, copied from the shared one on first access.
     std::shared_ptr<Material> material();
     void SetMaterial(std::shared_ptr<Material> m);
-    bool hasOwnMaterial() const { return own_; }
+    bool hasOwnMaterial() {
+        Resolve();
+        return own_;
+    }
 
     // ---- data fields (see the class comment); set after start-up they apply to the material
     const std::string& materialName() const { return materialName_; }
