@@ -370,6 +370,22 @@ void GlRenderer::Present(glm::ivec2 drawableSize) {
     CheckGlErrors("GlRenderer::Present");
 }
 
+void GlRenderer::Present(glm::ivec2 drawableSize, glm::ivec4 frame) {
+    if (!main_.ResolvedFramebuffer()) return;
+    const glm::ivec2 s = main_.Size();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.ResolvedFramebuffer());
+    glBlitFramebuffer(0, 0, s.x, s.y, frame.x, frame.y, frame.x + frame.z, frame.y + frame.w,
+                      GL_COLOR_BUFFER_BIT,
+                      s == glm::ivec2(frame.z, frame.w) ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CheckGlErrors("GlRenderer::Present");
+}
+
 namespace {
 Image ReadFramebuffer(GLuint fbo, glm::ivec2 size) {
     if (!fbo || size.x <= 0 || size.y <= 0) return Image{};

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
     void Render(const RenderList& list, glm::ivec2 outputSize);
     // Copies the last frame to framebuffer 0 (scaled to `drawableSize`); then swap buffers.
     void Present(glm::ivec2 drawableSize);
+    // Same, into `frame` (x, y, w, h in pixels from the bottom-left), the rest cleared black:
+    // a portrait game inside a landscape window.
+    void Present(glm::ivec2 drawableSize, glm::ivec4 frame);
     // The last frame as RGBA, top row first.
     Image ReadPixels();
     // A camera target's last image (render-to-texture), top row first; empty if unknown.

@@ -1,0 +1,162 @@
+#include "engine/backend/platform/GamepadManager.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+constexpr float kDeadZone = 0.15f;
+}
+
+GamepadManager::GamepadManager() = default;
+
+GamepadManager::~GamepadManager() {
+    Device::SetVibrateHandler(nullptr);
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    if (open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
+}
+
+bool GamepadManager::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Info("gamepad", std::string("no game-controller support: ") + SDL_GetError());
+        return false;
+    }
+    SDL_InitSubSystem(SDL_INIT_HAPTIC);  // rumble works without it on most pads
+    open_ = true;
+    // Pads present at start arrive as "device added" events too; nothing to scan here.
+    Device::SetVibrateHandler([this](int ms) { Rumble(ms); });
+    return true;
+}
+
+float GamepadManager::AxisValue(int raw) {
+    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    const float a = std::fabs(v);
+    if (a < kDeadZone) return 0.0f;
+    // Rescale so the value still runs from 0 at the dead zone's edge to 1 at full travel.
+    return std::copysign((a - kDeadZone) / (1.0f - kDeadZone), v);
+}
+
+void GamepadManager::Add(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.count(id)) {
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    pads_[id] = pad;
+    const char* name = SDL_GameControllerName(pad);
+    Log::Info("gamepad", std::string("connected ") + (name ? name : "(unnamed)"));
+}
+
+void GamepadManager::Remove(int instanceId) {
+    auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+    Log::Info("gamepad", "disconnected");
+    // A pad pulled out mid-turn must not leave the car steering.
+    if (pads_.empty()) {
+        stickX_ = stickY_ = triggerL_ = triggerR_ = 0.0f;
+        InjectAxes();
+    }
+}
+
+void GamepadManager::PressKey(const std::string& key, bool down) { Input::InjectKey(key, down); }
+
+void GamepadManager::InjectAxes() {
+    Input::InjectAxis("Horizontal", stickX_);
+    // Triggers drive and brake; the stick pushed up or down does the same for pads without.
+    const float triggers = triggerR_ - triggerL_;
+    const float vertical = std::fabs(triggers) >= std::fabs(stickY_) ? triggers : -stickY_;
+    Input::InjectAxis("Vertical", std::clamp(vertical, -1.0f, 1.0f));
+}
+
+bool GamepadManager::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            Add(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Remove(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_A:
+                    Input::InjectButton("Submit", down);
+                    Input::InjectButton("Fire1", down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    Input::InjectButton("Cancel", down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_X:
+                    PressKey("space", down);  // the handbrake and "tap to turn"
+                    break;
+                case SDL_CONTROLLER_BUTTON_START:
+                case SDL_CONTROLLER_BUTTON_BACK:
+                    PressKey("escape", down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    PressKey("up", down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    PressKey("down", down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    PressKey("left", down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    PressKey("right", down);
+                    break;
+                default:
+                    break;
+            }
+            return true;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const float v = AxisValue(e.caxis.value);
+            switch (e.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    stickX_ = v;
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    stickY_ = v;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    triggerL_ = std::max(0.0f, v);
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    triggerR_ = std::max(0.0f, v);
+                    break;
+                default:
+                    return true;
+            }
+            InjectAxes();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void GamepadManager::Update(float realDt, bool keyLeft, bool keyRight) {
+    if (tilt_.Update(stickX_, keyLeft, keyRight, realDt)) Input::InjectTilt(tilt_.acceleration());
+}
+
+bool GamepadManager::Rumble(int milliseconds) {
+    bool any = false;
+    const Uint32 ms = static_cast<Uint32>(std::clamp(milliseconds, 0, 5000));
+    for (auto& [id, pad] : pads_) any |= SDL_GameControllerRumble(pad, 0xC000, 0xC000, ms) == 0;
+    return any;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/backend/gl/GlRenderer.h"
+#include "engine/backend/scene/SceneRenderer.h"
+#include "engine/render/RenderList.h"
+
+namespace engine {
+
+// The loaded scenes drawn by the GL renderer into a frame of a given size: the part the window
+// and the offscreen screenshots share. Needs a current GL context for its whole life.
+class SceneView {
+public:
+    // False (with `error`) when the renderer cannot run on this context.
+    bool Init(std::string* error, int msaaSamples = 4);
+    // Tells the device the frame's size, so cameras and canvases lay out for it.
+    static void SetScreen(glm::ivec2 frameSize);
+    // Draws one frame; `overlay` layers (developer tools) go over the game's UI.
+    void Render(glm::ivec2 frameSize, double realSeconds, const std::vector<UiLayer>& overlay = {});
+
+    GlRenderer& renderer() { return renderer_; }
+    SceneRenderer& bridge() { return bridge_; }
+    const RenderList& list() const { return list_; }
+    // GL errors raised by the last frame.
+    int glErrors() const { return renderer_.Stats().glErrors; }
+
+private:
+    GlRenderer renderer_;
+    SceneRenderer bridge_;
+    RenderList list_;
+};
+
+}  // namespace engine
