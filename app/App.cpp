@@ -11,6 +11,7 @@
 #include "engine/device/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "sdk/analytics/AnalyticsSdk.h"
 
 using namespace engine;
 
@@ -31,6 +32,9 @@ int App::Start() {
     Log::SetQuiet(cl_.headless);
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
+    // A throw-away run (prefs in memory) keeps no analytics file either, unless asked for one.
+    if (!cl_.analyticsLog.empty()) sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
+    else if (cl_.prefs != ":memory:") sdk::AnalyticsSdk::SetLogPath(sdk::AnalyticsSdk::DefaultLogPath());
     if (cl_.offline) Device::OverrideNetwork(false);
     if (cl_.ram) Device::OverrideMemory(*cl_.ram);
     if (cl_.os) Device::OverrideOS(*cl_.os);

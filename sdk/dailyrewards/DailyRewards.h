@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine::ui {
+class Text;
+class Button;
+}  // namespace engine::ui
+
+namespace sdk {
+
+// The daily-rewards package: a panel of daily prizes (the first child of its object) with one
+// claim per calendar day. Claiming sends "Reward Claimed  " followed by the prize index; the
+// prize itself is the package's to show, it never reaches the game's coins.
+class DailyRewards : public engine::Behaviour {
+public:
+    std::vector<int> prizes{50, 100, 150, 200, 250, 300, 500};
+    // One marker per prize, shown once that prize has been claimed in the current round.
+    std::vector<engine::Ref<engine::GameObject>> claimedMarks;
+    // One highlight per prize, shown on the prize that can be claimed next.
+    std::vector<engine::Ref<engine::GameObject>> todayMarks;
+    engine::Ref<engine::ui::Button> claimButton;
+    engine::Ref<engine::ui::Text> statusText;
+    // Set by the game when the player arrives at a menu; opens the panel when a prize waits.
+    bool showReward = false;
+    bool openWhenReady = true;
+    // Day number to use instead of the clock (tests); -1 uses the local calendar day.
+    int dayOverride = -1;
+
+    void Open();
+    void Close();
+    void Claim();
+    bool CanClaim() const;
+    int nextPrize() const;
+    int today() const;
+
+    void Start() override;
+    void Update() override;
+
+    static constexpr const char* kNextKey = "DailyRewardsNext";
+    static constexpr const char* kLastDayKey = "DailyRewardsLastDay";
+    static constexpr const char* kClaimEvent = "Reward Claimed  ";
+
+private:
+    void Refresh();
+    engine::GameObject* panel() const;
+};
+
+}  // namespace sdk

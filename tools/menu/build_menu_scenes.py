@@ -1,0 +1,509 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Menu.json and the stand-in gameplay scenes of the mode menu flow.
+
+The menu repeats itself a lot (20 + 10 level buttons, 7 mode cards, 12 garage vehicles, their
+locks, tags and highlighters), so it is described here once and expanded. What a designer edits:
+MODES, VEHICLES (prefab or placeholder + price), PALETTE, and the panel functions below.
+Run: python3 tools/menu/build_menu_scenes.py
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+PALETTE = {
+    "bg": "#14213DFF", "panel": "#1D2B4FEE", "card": "#26396BFF", "accent": "#FCA311FF",
+    "accent2": "#2EC4B6FF", "text": "#FFFFFFFF", "muted": "#B8C4E0FF", "lock": "#0B1226CC",
+    "danger": "#E63946FF", "shade": "#000000AA", "green": "#52B788FF",
+}
+
+# (button text, modeName passed to SelectMode, card colour)
+MODES = [
+    ("Driving School", "DS", "#3A86FFFF"),
+    ("Basic Parking", "Basic Parking", "#8338ECFF"),
+    ("Advanced Parking", "Advanced Parking", "#FF006EFF"),
+    ("One Touch Parking", "One Touch Parking", "#FB5607FF"),
+    ("Drawline Parking", "Drawline Parking", "#06D6A0FF"),
+    ("Escape Parking", "Escape Parking", "#118AB2FF"),
+    ("Zigzag Runner", "Zigzag", "#EF476FFF"),
+]
+
+# Garage vehicles: (name, body colour, price). When the vehicle package's prefabs exist, put
+# their name in "prefab" and the placeholder boxes give way to them.
+VEHICLES = [
+    ("Hatchback", "#E63946", 0), ("Sedan", "#457B9D", 1000), ("Coupe", "#F4A261", 2000),
+    ("Pickup", "#2A9D8F", 3000), ("Van", "#E9C46A", 4000), ("SUV", "#6D597A", 5000),
+    ("Taxi", "#FFD60A", 6000), ("Police", "#1D3557", 7000), ("Sports", "#D62828", 8000),
+    ("Jeep", "#606C38", 9000), ("Limo", "#222222", 10000), ("Truck", "#BC6C25", 12000),
+]
+VEHICLE_PREFABS = {}  # name -> prefab name from the vehicle package
+
+HINTS = [
+    "Buckle up before you press the gas.",
+    "Indicate before every turn.",
+    "Stop fully at a stop sign, then look both ways.",
+    "Give way to pedestrians on a zebra crossing.",
+    "Slow down near cones: every touch costs a bar.",
+    "Drag in the garage to look around your car.",
+]
+
+MENU = "Menu"  # the object carrying MainMenuUpdated
+
+
+# ----------------------------------------------------------------- node helpers
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=None, amax=None):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(amax or anchor),
+            "pivot": list(pivot or (0.5, 0.5)), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch():
+    return rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 1))
+
+
+def image(color="#FFFFFFFF", sprite="", raycast=True, **kw):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+        c["imageType"] = kw.pop("imageType", "Sliced" if sprite in ("Panel", "ButtonRounded", "UISprite", "Frame") else "Simple")
+    c.update(kw)
+    return c
+
+
+def text(t, size=40, color=None, align="MiddleCenter", bold=False, **kw):
+    c = {"type": "Text", "text": t, "fontSize": size, "color": color or PALETTE["text"], "alignment": align,
+         "font": "DejaVuSans-Bold" if bold else "DejaVuSans"}
+    c.update(kw)
+    return c
+
+
+def call(op, arg=None, target=MENU, typ="MainMenuUpdated"):
+    c = {"target": target, "type": typ, "op": op}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def node(name, comps=(), children=(), active=True, **kw):
+    n = {"name": name, "components": list(comps)}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    n.update(kw)
+    return n
+
+
+def label(name, t, pos, size, fs=40, **kw):
+    return node(name, [rect(pos, size), text(t, fs, **kw)])
+
+
+def button(name, caption, pos, size, calls, color=None, fs=40, icon=None, anchor=(0.5, 0.5), active=True,
+           sprite="ButtonRounded", extra=()):
+    children = []
+    if icon:
+        children.append(node("Icon", [rect((-size[0] / 2 + size[1] / 2 + 8, 0), (size[1] * 0.6, size[1] * 0.6)),
+                                      image(PALETTE["text"], icon, False)]))
+        children.append(node("Label", [rect((size[1] * 0.3, 0), (size[0] - size[1], size[1])),
+                                       text(caption, fs, bold=True)]))
+    elif caption:
+        children.append(node("Label", [rect((0, 0), size), text(caption, fs, bold=True)]))
+    children.extend(extra)
+    return node(name, [rect(pos, size, anchor), image(color or PALETTE["accent"], sprite),
+                       {"type": "Button", "onClick": calls}], children, active=active)
+
+
+def icon_button(name, sprite, pos, size, calls, color=None, anchor=(0.5, 0.5), active=True):
+    return node(name, [rect(pos, size, anchor), image(color or PALETTE["card"], "Circle"),
+                       {"type": "Button", "onClick": calls}],
+                [node("Icon", [rect((0, 0), (size[0] * 0.55, size[1] * 0.55)), image(PALETTE["text"], sprite, False)])],
+                active=active)
+
+
+def panel(name, children, active=False, color=None, comps=()):
+    return node(name, [stretch(), image(color or PALETTE["shade"], "", True)] + list(comps), children, active=active)
+
+
+def title(t, y=440, fs=72):
+    return label("Title", t, (0, y), (1400, 110), fs, bold=True)
+
+
+def back(target_obj, extra_calls=()):
+    return icon_button("BackBtn", "ArrowLeft", (110, -90), (120, 120),
+                       [call("HideObject", {"object": target_obj})] + list(extra_calls), PALETTE["danger"],
+                       anchor=(0, 1))
+
+
+def loading_overlay(name, caption, active):
+    bar_path = "Canvas/" + name + "/Bar/Fill"
+    return panel(name, [
+        label("Caption", caption, (0, 260), (1200, 100), 64, bold=True),
+        node("Tyre", [rect((0, 40), (240, 240)), image("#222222FF", "Ring", False),
+                      {"type": "RotateLoadingTyre", "speed": -240.0, "hint_text": "Canvas/" + name + "/Hint",
+                       "hints": HINTS}],
+             [node("Hub", [rect((0, 0), (110, 110)), image("#9AA5B1FF", "Circle", False)]),
+              node("Spoke", [rect((0, 0), (200, 18)), image("#9AA5B1FF", "", False)])]),
+        node("Bar", [rect((0, -180), (900, 40)), image("#0B1226FF", "UISprite", False)],
+             [node("Fill", [rect((0, 0), (880, 26)),
+                            image(PALETTE["accent"], "UISprite", False, imageType="Filled", fillMethod="Horizontal",
+                                  fillOrigin=0, fillAmount=0.0)])],
+             ),
+        node("BarDriver", [{"type": "LoadingBarFill", "loading_bar": bar_path, "speed": 1}]),
+        label("Hint", HINTS[0], (0, -280), (1400, 80), 36, color=PALETTE["muted"]),
+    ], active=active, color=PALETTE["bg"])
+
+
+# ----------------------------------------------------------------- the 3D set
+
+def box(name, pos, scale, color, mesh="box", rot=(0, 0, 0), **kw):
+    n = {"name": name, "position": list(pos), "scale": list(scale), "rotation": list(rot),
+         "components": [{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "mesh": mesh, "color": color}]}
+    n.update(kw)
+    return n
+
+
+def placeholder_car(name, color, index):
+    body = color + "FF"
+    wheels = [box("Wheel" + str(i), (x, 0.32, z), (0.64, 0.64, 0.3), "#1B1B1BFF", "wheel", (0, 90, 0))
+              for i, (x, z) in enumerate([(-0.8, 1.25), (0.8, 1.25), (-0.8, -1.25), (0.8, -1.25)])]
+    return {"name": name, "position": [0.52, 0.0, 1.0], "active": index == 0, "children": [
+        box("Body", (0, 0.6, 0), (1.8, 0.6, 4.2), body, "bevel_box"),
+        box("Cabin", (0, 1.15, -0.2), (1.6, 0.55, 2.2), body, "bevel_box"),
+        box("Glass", (0, 1.17, -0.2), (1.62, 0.4, 2.0), "#9FD3F5CC", "box"),
+    ] + wheels}
+
+
+def world():
+    vehicles = []
+    for i, (name, color, _) in enumerate(VEHICLES):
+        if name in VEHICLE_PREFABS:
+            vehicles.append({"name": name, "prefab": VEHICLE_PREFABS[name], "position": [0.52, 0, 1.0],
+                             "active": i == 0})
+        else:
+            vehicles.append(placeholder_car(name, color, i))
+    return [
+        {"name": "Sun", "rotation": [50, -30, 0], "components": [
+            {"type": "Light", "lightType": "Directional", "color": "#FFF4E0FF", "intensity": 1.1, "shadows": "Soft"}]},
+        {"name": "MenuCamPivot", "position": [0.5, 0, 1], "components": [{"type": "MainMenuCam", "rotationSpeed": 6.0}],
+         "children": [{"name": "MenuCam", "position": [0, 2.2, -8.5], "rotation": [10, 0, 0], "components": [
+             {"type": "Camera", "fieldOfView": 50.0, "clearFlags": "SolidColor", "backgroundColor": "#1B2A4AFF"}]}]},
+        {"name": "GarageCamPivot", "position": [0.52, 0.6, 1.0], "children": [
+            {"name": "GarageCam", "active": False, "position": [0, 1.4, -7.0], "rotation": [8, 0, 0], "components": [
+                {"type": "Camera", "fieldOfView": 45.0, "clearFlags": "SolidColor", "backgroundColor": "#2B2D42FF"},
+                {"type": "rotate_around_object", "downLimit": -8, "upLimit": 25, "Custom_rot_speed": 6.0,
+                 "parent": "GarageCamPivot"}]},
+            {"name": "GaragePosResetter", "position": [0, 1.4, -7.0], "rotation": [8, 0, 0]}]},
+        {"name": "Showroom", "children": [
+            box("Floor", (0, -0.05, 0), (40, 0.1, 40), "#3D405BFF"),
+            box("Turntable", (0.52, 0.0, 1.0), (6.5, 0.08, 6.5), "#8D99AEFF", "cylinder"),
+            box("BackWall", (0, 4, 9), (40, 8, 0.2), "#2B2D42FF"),
+            box("LampL", (-5, 3.5, 6), (0.4, 0.4, 0.4), "#FFE8A3FF", "sphere", ),
+            box("LampR", (6, 3.5, 6), (0.4, 0.4, 0.4), "#FFE8A3FF", "sphere"),
+        ]},
+        {"name": "Vehicles", "children": vehicles},
+    ]
+
+
+# ----------------------------------------------------------------- panels
+
+def starter_and_welcome():
+    starter = panel("StarterPanel", [
+        node("GameLogo", [rect((0, 180), (260, 260)), image(PALETTE["accent"], "Circle", False),
+                          {"type": "UIAnimator", "scaleTime": 0.8}],
+             [node("Car", [rect((0, 0), (200, 100)), image("#14213DFF", "Car", False)])]),
+        node("GameName", [rect((0, 0), (1200, 140)), text("CURBSIDE", 120, bold=True)]),
+        label("Tagline", "Learn to drive. Learn to park.", (0, -90), (1200, 60), 40, color=PALETTE["muted"]),
+        button("DriveBtn", "DRIVE", (0, -260), (420, 130), [call("FadeScreen")], PALETTE["green"], 56),
+    ], active=True, color="#14213DDD")
+    welcome = panel("WelcomeScreen", [
+        node("WelcomeTitle", [rect((0, 120), (1400, 160)), text("Welcome, driver!", 96, bold=True),
+                              {"type": "Animation", "playAutomatically": False, "clip": "Welcome", "clips": [
+                                  {"name": "Welcome", "length": 1.0, "tracks": [
+                                      {"path": "", "property": "scale", "keys": [[0, 1, 1, 1], [0.5, 1.15, 1.15, 1], [1, 1, 1, 1]]}]}]}]),
+        label("Sub", "Your licence starts here", (0, 10), (1400, 70), 44, color=PALETTE["muted"]),
+        button("WelcomeBtn", "TAP TO START", (0, -200), (520, 120),
+               [call("WelcomeBtn", {"object": "Canvas/WelcomeScreen/WelcomeTitle"})], PALETTE["accent"], 48),
+    ], active=True, color=PALETTE["bg"])
+    return starter, welcome
+
+
+def main_menu():
+    return panel("MenuPanel", [
+        node("TopBar", [rect((0, -60), (1920, 120), (0.5, 1)), image("#0B1226AA", "", False)], [
+            label("Logo", "CURBSIDE", (-700, 0), (420, 100), 56, bold=True),
+        ]),
+        button("PlayBtn", "PLAY", (0, 120), (560, 170), [call("Play")], PALETTE["green"], 72, icon="Play"),
+        button("GarageBtn", "GARAGE", (-310, -90), (420, 120), [call("Garage")], PALETTE["accent2"], 44, icon="Car"),
+        button("SettingsBtn", "SETTINGS", (310, -90), (420, 120), [call("ShowObject", {"object": "Canvas/SettingsPanel"})],
+               PALETTE["card"], 44, icon="Settings"),
+        button("DailyRewardsBtn", "DAILY", (-310, -240), (420, 110), [call("OpenDailyRewards")], "#FFB703FF", 40, icon="Trophy"),
+        button("FreeCashBtn", "FREE CASH", (310, -240), (420, 110), [call("GiveFreeCash"), call("ShowAdPlay")],
+               "#FB8500FF", 40, icon="Video"),
+        button("MoreGamesBtn", "MORE GAMES", (-310, -380), (420, 100),
+               [call("MoreGames", "https://example.org/curbside/more-games"), call("CustomAnalytics", "More Games Clicked")],
+               PALETTE["card"], 36),
+        button("QuitBtn", "QUIT", (310, -380), (420, 100), [call("ShowQuitAds"), call("Quit")], PALETTE["danger"], 36),
+    ], active=False, color="#00000000")
+
+
+def settings():
+    def control(name, sprite_base, x, caption, arg):
+        return node(name, [rect((x, -90), (220, 220)), image("#FFFFFFFF", sprite_base + "Normal"),
+                           {"type": "Button", "onClick": [call("ControlsSetting", arg)]}],
+                    [label("Caption", caption, (0, -150), (260, 60), 34)])
+    return panel("SettingsPanel", [
+        node("Window", [rect((0, 0), (1200, 820)), image(PALETTE["panel"], "Panel")], [
+            title("SETTINGS", 330, 64),
+            label("SoundLabel", "Sound", (-330, 180), (300, 80), 44, bold=True),
+            button("SoundOnBtn", "ON", (40, 180), (200, 100), [call("SoundSetting", 0)], PALETTE["green"], 40,
+                   extra=[node("SoundOnTick", [rect((80, 40), (60, 60)), image(PALETTE["text"], "Tick", False)])]),
+            button("SoundOffBtn", "OFF", (290, 180), (200, 100), [call("SoundSetting", 1)], PALETTE["danger"], 40,
+                   extra=[node("SoundOffTick", [rect((80, 40), (60, 60)), image(PALETTE["text"], "Tick", False)],
+                               active=False)]),
+            label("ControlsLabel", "Controls", (0, 60), (600, 70), 44, bold=True),
+            control("Steering", "CtrlSteering", -330, "Steering", "Steering"),
+            control("Tilt", "CtrlTilt", 0, "Tilt", "Tilt"),
+            control("Buttons", "CtrlButtons", 330, "Arrows", "Buttons"),
+            icon_button("CloseBtn", "Cross", (560, 370), (100, 100), [call("HideObject", {"object": "Canvas/SettingsPanel"})],
+                        PALETTE["danger"]),
+        ]),
+    ])
+
+
+def mode_selection():
+    cards = []
+    w, gap = 420, 40
+    for i, (caption, arg, color) in enumerate(MODES):
+        x = 40 + i * (w + gap) + w / 2
+        cards.append(node("Mode" + str(i), [rect((x, 0), (w, 560), (0, 0.5)), image(color, "Panel"),
+                                            {"type": "Button", "onClick": [call("SelectMode", arg)]}], [
+            node("Badge", [rect((0, 90), (220, 220)), image("#FFFFFF33", "Circle", False)],
+                 [node("Car", [rect((0, 0), (180, 90)), image("#FFFFFFFF", "Car", False)])]),
+            label("Name", caption, (0, -110), (w - 30, 120), 44, bold=True),
+            label("Levels", "Endless" if arg == "Zigzag" else ("10 levels" if arg == "DS" else "20 levels"),
+                  (0, -210), (w, 60), 32, color="#FFFFFFCC"),
+        ]))
+    content_w = 40 + len(MODES) * (w + gap)
+    return panel("ModeSelection", [
+        title("SELECT MODE"),
+        node("ModeScroll", [rect((0, -40), (1800, 640)), image("#00000001", "", True),
+                            {"type": "ScrollRect", "content": "Canvas/ModeSelection/ModeScroll/Content", "horizontal": True,
+                             "vertical": False, "horizontalScrollbar": "Canvas/ModeSelection/ModeScrollbar"}],
+             [node("Content", [rect((0, 0), (content_w, 600), (0, 0.5), (0, 0.5))], cards)]),
+        node("ModeScrollbar", [rect((0, -400), (1200, 24)), image("#FFFFFF33", "UISprite"),
+                               {"type": "Scrollbar", "value": 0.0, "size": 0.55, "direction": "LeftToRight",
+                                "handleRect": "Canvas/ModeSelection/ModeScrollbar/Handle"}],
+             [node("Handle", [rect((0, 0), (600, 24)), image(PALETTE["accent"], "UISprite", False)])]),
+        node("ModeSelectionInfo", [rect((0, -470), (1100, 80)), image("#000000CC", "UISprite", False),
+                                   {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],
+             [node("Hand", [rect((-480, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
+              label("Text", "Swipe sideways to see every mode", (30, 0), (900, 70), 36)], active=False),
+        back("Canvas/ModeSelection"),
+    ], color="#0B1226F0")
+
+
+def level_list(name, count, columns, prefix_field):
+    """A grid of level buttons; returns (panel node, lists for MainMenuUpdated)."""
+    base = "Canvas/" + name + "/Scroll/Content/"
+    btns, locks, tags, highs = [], [], [], []
+    cell, gap = 200, 36
+    rows = (count + columns - 1) // columns
+    items = []
+    for i in range(count):
+        r, c = divmod(i, columns)
+        x = 60 + c * (cell + gap) + cell / 2
+        y = -(40 + r * (cell + gap + 20) + cell / 2)
+        lv = "Level" + str(i)
+        items.append(node(lv, [rect((x, y), (cell, cell), (0, 1)), image("#FFFFFFFF", "Level" + str(i + 1)),
+                               {"type": "Button", "onClick": [call("SelectLevel", i)]}], [
+            node("Highlighter", [rect((0, 0), (cell + 30, cell + 30)), image(PALETTE["accent"], "Ring", False),
+                                 {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.5, "delay": 0.1}], active=False),
+            node("Completed", [rect((70, 70), (70, 70)), image(PALETTE["green"], "Circle", False)],
+                 [node("Tick", [rect((0, 0), (46, 46)), image(PALETTE["text"], "Tick", False)])], active=False),
+            node("Lock", [rect((0, 0), (cell, cell)), image(PALETTE["lock"], "UISprite", True)],
+                 [node("Icon", [rect((0, 0), (80, 80)), image(PALETTE["text"], "Lock", False)])]),
+        ]))
+        btns.append(base + lv)
+        locks.append(base + lv + "/Lock")
+        tags.append(base + lv + "/Completed")
+        highs.append(base + lv + "/Highlighter")
+    content_w = 60 + columns * (cell + gap)
+    content_h = 40 + rows * (cell + gap + 20)
+    play = "Canvas/" + name + "/PlayBtn"
+    panel_node = panel(name, [
+        title("DRIVING SCHOOL" if count == 10 else "SELECT LEVEL"),
+        node("Scroll", [rect((0, 10), (min(1700, content_w), 560)), image("#FFFFFF10", "Panel", True),
+                        {"type": "ScrollRect", "content": "Canvas/" + name + "/Scroll/Content", "horizontal": False,
+                         "vertical": True, "verticalScrollbar": "Canvas/" + name + "/Scrollbar"}],
+             [node("Content", [rect((0, 0), (content_w, content_h), (0, 1), (0, 1), (0, 1))], items)]),
+        node("Scrollbar", [rect((880, 10), (24, 560)), image("#FFFFFF33", "UISprite"),
+                           {"type": "Scrollbar", "value": 1.0, "size": min(1.0, 560.0 / content_h),
+                            "direction": "BottomToTop", "handleRect": "Canvas/" + name + "/Scrollbar/Handle"}],
+             [node("Handle", [rect((0, 0), (24, 200)), image(PALETTE["accent"], "UISprite", False)])]),
+        button("PlayBtn", "PLAY", (0, -400), (420, 120),
+               [call("ShowObject", {"object": "Canvas/LoadingPanel"}), call("LoadScene")], PALETTE["green"], 56,
+               icon="Play", active=False),
+        back("Canvas/" + name, [call("HideObject", {"object": play})]),
+    ], color="#0B1226F0")
+    return panel_node, {"btns": btns, "locks": locks, "tags": tags, "highs": highs, "play": play}
+
+
+def garage():
+    return panel("GaragePanel", [
+        node("DragSurface", [stretch(), image("#00000001", "", True),
+                             {"type": "GarageCamRotator", "rotator": "GarageCamPivot/GarageCam"}]),
+        node("TopBar", [rect((0, -60), (1920, 120), (0.5, 1)), image("#0B1226CC", "", False)], [
+            label("Title", "GARAGE", (0, 0), (600, 100), 60, bold=True),
+            node("Coins", [rect((-200, 0), (300, 80), (1, 0.5)), image("#00000066", "UISprite", False)], [
+                node("Icon", [rect((-110, 0), (64, 64)), image("#FFFFFFFF", "Coin", False)]),
+                node("CoinsText", [rect((30, 0), (200, 70)), text("0", 44, bold=True, align="MiddleLeft")])]),
+        ]),
+        icon_button("LeftBtn", "ArrowLeft", (160, 0), (150, 150), [call("ChangeVehicle", "left")], PALETTE["card"], (0, 0.5)),
+        icon_button("RightBtn", "ArrowRight", (-160, 0), (150, 150), [call("ChangeVehicle", "right")], PALETTE["card"], (1, 0.5)),
+        button("SelectBtn", "SELECT", (0, 110), (420, 120), [call("BackFromGarage")], PALETTE["green"], 52,
+               anchor=(0.5, 0)),
+        button("BuyBtn", "", (0, 110), (460, 120), [call("BuyVehicle")], PALETTE["accent"], 52, anchor=(0.5, 0),
+               active=False, extra=[
+                   node("Icon", [rect((-150, 0), (70, 70)), image("#FFFFFFFF", "Coin", False)]),
+                   node("Price", [rect((40, 0), (300, 100)), text("1000", 52, bold=True)])]),
+        icon_button("FreeCashBtn", "Video", (-120, 110), (120, 120), [call("GiveFreeCash"), call("ShowAdPlay")],
+                    "#FB8500FF", (1, 0)),
+        node("Info360", [rect((0, 260), (760, 90), (0.5, 0)), image("#000000CC", "UISprite", False),
+                         {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],
+             [node("Hand", [rect((-320, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
+              label("Text", "Drag to look around 360", (30, 0), (600, 80), 38)], active=False),
+        back("Canvas/GaragePanel", [call("BackFromGarage")]),
+    ], color="#00000000")
+
+
+def daily_rewards():
+    days, claimed, today = [], [], []
+    for i in range(7):
+        x = -540 + i * 180
+        days.append(node("Day" + str(i), [rect((x, 20), (160, 220)), image(PALETTE["card"], "Panel", False)], [
+            label("Day", "Day " + str(i + 1), (0, 75), (160, 50), 30, bold=True),
+            node("Gift", [rect((0, 0), (90, 90)), image("#FFFFFFFF", "Star" if i < 6 else "Trophy", False)]),
+            node("Today", [rect((0, 0), (176, 236)), image(PALETTE["accent"], "Frame", False)], active=False),
+            node("Claimed", [rect((0, -70), (60, 60)), image(PALETTE["green"], "Tick", False)], active=False),
+        ]))
+        base = "Canvas/DailyRewards/Panel/Window/Day" + str(i)
+        claimed.append(base + "/Claimed")
+        today.append(base + "/Today")
+    comp = {"type": "DailyRewards", "claimedMarks": claimed, "todayMarks": today,
+            "claimButton": "Canvas/DailyRewards/Panel/Window/ClaimBtn",
+            "statusText": "Canvas/DailyRewards/Panel/Window/Status"}
+    return node("DailyRewards", [stretch(), comp], [
+        panel("Panel", [node("Window", [rect((0, 0), (1400, 760)), image(PALETTE["panel"], "Panel")], [
+            title("DAILY REWARDS", 300, 64), *days,
+            label("Status", "", (0, -170), (1200, 60), 38, color=PALETTE["muted"]),
+            button("ClaimBtn", "CLAIM", (0, -280), (360, 110), [call("Claim", target="Canvas/DailyRewards", typ="DailyRewards")],
+                   PALETTE["green"], 48),
+            icon_button("CloseBtn", "Cross", (650, 330), (100, 100),
+                        [call("Close", target="Canvas/DailyRewards", typ="DailyRewards")], PALETTE["danger"]),
+        ])]),
+    ], tag="DailyRewards")
+
+
+def fader():
+    return node("ScreenFader", [stretch(), image("#000000FF", "", False),
+                                {"type": "Animation", "playAutomatically": False, "clip": "ScreenFaderAnim", "clips": [
+                                    {"name": "ScreenFaderAnim", "length": 1.0, "tracks": [
+                                        {"path": "", "property": "color",
+                                         "keys": [[0, 0, 0, 0, 0], [0.5, 0, 0, 0, 1], [1, 0, 0, 0, 0]]}]}]}],
+                active=True)
+
+
+def menu_scene():
+    generic, g = level_list("LevelSelectionGeneric", 20, 7, "generic")
+    ds, d = level_list("LevelSelectionDS", 10, 5, "DS")
+    starter, welcome = starter_and_welcome()
+    canvas = node("Canvas", [{"type": "Canvas"}], [
+        main_menu(), settings(), mode_selection(), generic, ds, garage(), starter, welcome, daily_rewards(),
+        loading_overlay("LoadingPanel", "LOADING", False),
+        node("AdLoading", [stretch(), image("#000000B0", "", True)],
+             [label("Text", "Ad loading...", (0, 0), (800, 100), 56, bold=True)], active=False),
+        loading_overlay("LaunchingLoading", "CURBSIDE", True),
+        fader(),
+    ])
+    C = "Canvas/"
+    menu = {"type": "MainMenuUpdated",
+            "launchingLoading": C + "LaunchingLoading", "welcomeScreen": C + "WelcomeScreen",
+            "welcomeAnimation": C + "WelcomeScreen/WelcomeTitle", "starterPanel": C + "StarterPanel",
+            "driveBtn": C + "StarterPanel/DriveBtn", "gameLogo": C + "StarterPanel/GameLogo",
+            "gameName": C + "StarterPanel/GameName", "menuPanel": C + "MenuPanel",
+            "screenFaderAnim": C + "ScreenFader", "menuMusic": "Menu/MenuMusic", "onePlayShotter": "Menu/OneShots",
+            "menuStarterClip": "whoosh",
+            "soundOnTick": C + "SettingsPanel/Window/SoundOnBtn/SoundOnTick",
+            "soundOffTick": C + "SettingsPanel/Window/SoundOffBtn/SoundOffTick",
+            "steering": C + "SettingsPanel/Window/Steering", "tilt": C + "SettingsPanel/Window/Tilt",
+            "buttons": C + "SettingsPanel/Window/Buttons",
+            "steeringSprites": ["CtrlSteeringNormal", "CtrlSteeringOn"], "tiltSprites": ["CtrlTiltNormal", "CtrlTiltOn"],
+            "buttonsSprites": ["CtrlButtonsNormal", "CtrlButtonsOn"],
+            "garagePanel": C + "GaragePanel", "modeSelectionPanel": C + "ModeSelection",
+            "levelSelectionGeneric": C + "LevelSelectionGeneric", "levelSelectionDS": C + "LevelSelectionDS",
+            "loadingPanel": C + "LoadingPanel", "adLoading": C + "AdLoading",
+            "menuCam": "MenuCamPivot/MenuCam", "garageCam": "GarageCamPivot/GarageCam",
+            "garagePosResetter": "GarageCamPivot/GaragePosResetter",
+            "Info360ModeSelection": C + "ModeSelection/ModeSelectionInfo", "Info360": C + "GaragePanel/Info360",
+            "modeScrollbar": C + "ModeSelection/ModeScrollbar",
+            "levelGenericScrollbar": C + "LevelSelectionGeneric/Scrollbar",
+            "levelDSScrollbar": C + "LevelSelectionDS/Scrollbar",
+            "levelLocksGeneric": g["locks"], "levelBtns": g["btns"], "levelCompletedTag": g["tags"],
+            "highlitersGeneric": g["highs"], "levelSelectBtn": g["play"],
+            "levelLocksDS": d["locks"], "levelBtnsDS": d["btns"], "levelCompletedTagDS": d["tags"],
+            "highlitersDS": d["highs"], "levelSelectBtnDS": d["play"],
+            "vehicles": ["Vehicles/" + v[0] for v in VEHICLES], "vehiclePrices": [v[2] for v in VEHICLES],
+            "vehiclePrice": C + "GaragePanel/BuyBtn/Price", "leftBtn": C + "GaragePanel/LeftBtn",
+            "rightBtn": C + "GaragePanel/RightBtn", "selectBtn": C + "GaragePanel/SelectBtn",
+            "buyBtn": C + "GaragePanel/BuyBtn", "coinsText": C + "GaragePanel/TopBar/Coins/CoinsText",
+            "carChangeSfx": "click", "carPurchasedSfx": "purchase", "wait": 0.3}
+    objects = world() + [
+        {"name": "Menu", "components": [menu], "children": [
+            {"name": "MenuMusic", "components": [{"type": "AudioSource", "clip": "menu_music", "loop": True,
+                                                  "volume": 0.6, "playOnAwake": True, "enabled": False}]},
+            {"name": "OneShots", "components": [{"type": "AudioSource", "playOnAwake": False}]}]},
+        {"name": "AdmobAdsManager", "components": [{"type": "AdmobAdsManager"}]},
+        {"name": "AnalyticsHandler", "components": [{"type": "AnalyticsHandler"}]},
+        canvas,
+    ]
+    return {"objects": objects}
+
+
+def stand_in_scene(scene):
+    C = "Canvas/"
+    canvas = node("Canvas", [{"type": "Canvas"}], [
+        node("Background", [stretch(), image(PALETTE["bg"], "", False)]),
+        label("Scene", scene, (0, 380), (1600, 100), 64, bold=True),
+        node("Mode", [rect((0, 200), (1600, 100)), text("", 56)]),
+        node("Level", [rect((0, 90), (1600, 80)), text("", 44, color=PALETTE["muted"])]),
+        node("Result", [rect((0, -20), (1600, 80)), text("", 44, color=PALETTE["accent"])]),
+        button("WinBtn", "WIN LEVEL", (-330, -240), (400, 120), [call("CompleteLevel", target="StandIn", typ="GameplayStandIn")],
+               PALETTE["green"], 44),
+        button("NextBtn", "NEXT", (120, -240), (300, 120), [call("NextLevel", target="StandIn", typ="GameplayStandIn")],
+               PALETTE["accent2"], 44, icon="Next"),
+        button("HomeBtn", "HOME", (500, -240), (300, 120), [call("Home", target="StandIn", typ="GameplayStandIn")],
+               PALETTE["card"], 44, icon="Home"),
+    ])
+    return {"objects": [
+        {"name": "Camera", "position": [0, 3, -10], "components": [
+            {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": "#14213DFF"}]},
+        {"name": "StandIn", "components": [{"type": "GameplayStandIn", "modeText": C + "Mode", "levelText": C + "Level",
+                                            "resultText": C + "Result"}]},
+        {"name": "AdmobAdsManager", "components": [{"type": "AdmobAdsManager"}]},
+        canvas,
+    ]}
+
+
+def write(name, doc):
+    path = os.path.join(SCENES, name + ".json")
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+if __name__ == "__main__":
+    write("Menu", menu_scene())
+    for s in ("Driving School+Pakring", "Drawline Parking", "Escape Parking", "Zigzag Parking"):
+        write(s, stand_in_scene(s))
