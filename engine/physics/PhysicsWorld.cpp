@@ -440,6 +440,7 @@ struct PhysicsWorld::Impl {
                     pose.setBasis(r.prePose.getBasis());
                 body->setWorldTransform(pose);
                 body->setInterpolationWorldTransform(pose);
+                rb->MaskVelocities();
             }
             Transform* t = rb->transform();
             t->SetPositionAndRotation(Glm(pose.getOrigin()),

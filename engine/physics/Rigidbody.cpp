@@ -59,8 +59,11 @@ void Rigidbody::SetKinematic(bool on) {
     if (on == kinematic_) return;
     kinematic_ = on;
     if (on) {
-        SetVelocity(glm::vec3(0.0f));
-        SetAngularVelocity(glm::vec3(0.0f));
+        velocity_ = angularVelocity_ = glm::vec3(0.0f);
+        if (body_) {
+            body_->setLinearVelocity(btVector3(0, 0, 0));
+            body_->setAngularVelocity(btVector3(0, 0, 0));
+        }
         force_ = torque_ = impulse_ = angularImpulse_ = deltaV_ = deltaW_ = accel_ = angularAccel_ =
             glm::vec3(0.0f);
     }
@@ -76,11 +79,20 @@ void Rigidbody::SetConstraints(RigidbodyConstraints c) {
     }
 }
 
+// A kinematic body reads as still: it moves only where its transform is put.
 glm::vec3 Rigidbody::velocity() const {
+    if (kinematic_) return glm::vec3(0.0f);
     return body_ ? Glm(body_->getLinearVelocity()) : velocity_;
 }
 glm::vec3 Rigidbody::angularVelocity() const {
+    if (kinematic_) return glm::vec3(0.0f);
     return body_ ? Glm(body_->getAngularVelocity()) : angularVelocity_;
+}
+
+void Rigidbody::MaskVelocities() {
+    if (!body_ || kinematic_ || constraints_ == RigidbodyConstraints::None) return;
+    body_->setLinearVelocity(body_->getLinearVelocity() * Bt(LinearMask(constraints_)));
+    body_->setAngularVelocity(body_->getAngularVelocity() * Bt(AngularMask(constraints_)));
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
@@ -99,11 +111,13 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
     }
 }
 
+// A pose game code just wrote wins: the body is put there before the next step.
 glm::vec3 Rigidbody::position() const {
-    return body_ ? Glm(body_->getWorldTransform().getOrigin()) : transform()->position();
+    if (!body_ || transform()->hasChanged) return transform()->position();
+    return Glm(body_->getWorldTransform().getOrigin());
 }
 glm::quat Rigidbody::rotation() const {
-    if (!body_) return transform()->rotation();
+    if (!body_ || transform()->hasChanged) return transform()->rotation();
     btQuaternion q = body_->getWorldTransform().getRotation();
     return glm::quat(q.w(), q.x(), q.y(), q.z());
 }

@@ -60,7 +60,9 @@ private:
     // Applies what game code asked for since the last step; the world calls it before
     // stepping. True when MovePosition or MoveRotation placed the body.
     bool FlushPending();
-    void ApplyMaterial();  // mass, drag, gravity and constraints onto the native body
+    void ApplyMaterial();
+    // Spin the solver leaves on locked axes (turning effects, rounding) is taken away.
+    void MaskVelocities();  // mass, drag, gravity and constraints onto the native body
 
     btRigidBody* body_ = nullptr;
     bool kinematic_ = false;
