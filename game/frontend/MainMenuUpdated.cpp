@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/core/ModeTable.h"
@@ -40,6 +41,16 @@ void SetSprite(const engine::Ref<engine::ui::Image>& image, const std::vector<st
                int index) {
     if (auto* i = image.get(); i && index < static_cast<int>(sprites.size()))
         i->sprite = sprites[index];
+}
+// Moves a list's bar and the view it drives together: a list opened this frame would otherwise
+// take its bar back from the view on its first update.
+void SetBar(engine::ui::Scrollbar* bar, float value) {
+    if (!bar) return;
+    bar->SetValue(value);
+    for (auto* view : engine::GameObject::FindObjectsOfType<engine::ui::ScrollRect>(true)) {
+        if (view->horizontalScrollbar.get() == bar) view->SetHorizontalNormalizedPosition(value);
+        if (view->verticalScrollbar.get() == bar) view->SetVerticalNormalizedPosition(value);
+    }
 }
 AdmobAdsManager* Ads() { return AdmobAdsManager::Instance.get(); }
 }  // namespace
@@ -235,14 +246,15 @@ void MainMenuUpdated::SelectMode(const std::string& mode) {
     LockLevels();
 }
 
-Routine MainMenuUpdated::ScrollBacker(const std::string& scrollName) {
+Routine MainMenuUpdated::ScrollBacker(std::string scrollName) {
     engine::Ref<engine::ui::Scrollbar> bar = scrollName == "mode"      ? modeScrollbar
                                              : scrollName == "generic" ? levelGenericScrollbar
                                                                        : levelDSScrollbar;
-    if (bar) bar->SetValue(scrollName == "mode" ? 1.0f : 0.5f);
+    const float start = scrollName == "mode" ? 1.0f : 0.5f;
+    SetBar(bar.get(), start);
     co_await WaitForSeconds{0.2};
     while (bar && bar->value > 0.0f) {
-        bar->SetValue(std::max(0.0f, bar->value - 1.5f * engine::Time::deltaTime()));
+        SetBar(bar.get(), std::max(0.0f, bar->value - 1.5f * engine::Time::deltaTime()));
         co_await WaitForSeconds{0.001};
     }
     if (scrollName == "mode") {

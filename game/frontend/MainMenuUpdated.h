@@ -85,7 +85,8 @@ public:
     void FadeScreen();
     void Play();
     void SelectMode(const std::string& mode);
-    engine::Routine ScrollBacker(const std::string& scrollName);
+    // By value: the routine outlives the caller's text.
+    engine::Routine ScrollBacker(std::string scrollName);
     void SoundSetting(int val);
     void ControlsSetting(const std::string& controls);
     void Quit();

@@ -61,7 +61,10 @@ void DailyRewards::Start() { Refresh(); }
 void DailyRewards::Update() {
     if (!showReward) return;
     showReward = false;
-    if (openWhenReady && CanClaim()) Open();
+    if (!openWhenReady || !CanClaim()) return;
+    if (PlayerPrefs::HasKey(kShownDayKey) && PlayerPrefs::GetInt(kShownDayKey) == today()) return;
+    PlayerPrefs::SetInt(kShownDayKey, today());
+    Open();
 }
 
 void DailyRewards::Refresh() {

@@ -42,6 +42,8 @@ public:
 
     static constexpr const char* kNextKey = "DailyRewardsNext";
     static constexpr const char* kLastDayKey = "DailyRewardsLastDay";
+    // The day the panel last opened by itself: once a day is enough for a player who closed it.
+    static constexpr const char* kShownDayKey = "DailyRewardsShownDay";
     static constexpr const char* kClaimEvent = "Reward Claimed  ";
 
 private:

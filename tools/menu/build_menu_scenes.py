@@ -333,14 +333,14 @@ def level_list(name, count, columns, prefix_field):
     play = "Canvas/" + name + "/PlayBtn"
     panel_node = panel(name, [
         title("DRIVING SCHOOL" if count == 10 else "SELECT LEVEL"),
-        node("Scroll", [rect((0, 10), (min(1700, content_w), 560)), image("#FFFFFF10", "Panel", True),
-                        {"type": "ScrollRect", "content": "Canvas/" + name + "/Scroll/Content", "horizontal": False,
-                         "vertical": True, "verticalScrollbar": "Canvas/" + name + "/Scrollbar"}],
+        node("Scroll", [rect((0, 20), (min(1700, content_w), content_h)), image("#FFFFFF10", "Panel", True),
+                        {"type": "ScrollRect", "content": "Canvas/" + name + "/Scroll/Content", "horizontal": True,
+                         "vertical": False, "horizontalScrollbar": "Canvas/" + name + "/Scrollbar"}],
              [node("Content", [rect((0, 0), (content_w, content_h), (0, 1), (0, 1), (0, 1))], items)]),
-        node("Scrollbar", [rect((880, 10), (24, 560)), image("#FFFFFF33", "UISprite"),
-                           {"type": "Scrollbar", "value": 1.0, "size": min(1.0, 560.0 / content_h),
-                            "direction": "BottomToTop", "handleRect": "Canvas/" + name + "/Scrollbar/Handle"}],
-             [node("Handle", [rect((0, 0), (24, 200)), image(PALETTE["accent"], "UISprite", False)])]),
+        node("Scrollbar", [rect((0, 20 - content_h / 2 - 40), (1200, 24)), image("#FFFFFF33", "UISprite"),
+                           {"type": "Scrollbar", "value": 0.0, "size": min(1.0, 1700.0 / content_w),
+                            "direction": "LeftToRight", "handleRect": "Canvas/" + name + "/Scrollbar/Handle"}],
+             [node("Handle", [rect((0, 0), (400, 24)), image(PALETTE["accent"], "UISprite", False)])]),
         button("PlayBtn", "PLAY", (0, -400), (420, 120),
                [call("ShowObject", {"object": "Canvas/LoadingPanel"}), call("LoadScene")], PALETTE["green"], 56,
                icon="Play", active=False),
@@ -415,7 +415,7 @@ def fader():
 
 
 def menu_scene():
-    generic, g = level_list("LevelSelectionGeneric", 20, 7, "generic")
+    generic, g = level_list("LevelSelectionGeneric", 20, 10, "generic")
     ds, d = level_list("LevelSelectionDS", 10, 5, "DS")
     starter, welcome = starter_and_welcome()
     canvas = node("Canvas", [{"type": "Canvas"}], [
