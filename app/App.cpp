@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,18 +8,40 @@
 #include "engine/console/Console.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
+#ifdef CURBSIDE_HAS_BACKEND
+#include "engine/backend/platform/WindowSession.h"
+#include "engine/backend/scene/FrameCheck.h"
+#include "engine/backend/scene/OffscreenView.h"
+#include "engine/render/Png.h"
+#endif
+
 using namespace engine;
 
-// The window, renderer and sound, when this build has them.
+// The window, renderer and sound, when this build has them: a window for play, or an
+// offscreen view for `--render` scripts and the demo.
 struct App::Presenter {
-    virtual ~Presenter() = default;
+#ifdef CURBSIDE_HAS_BACKEND
+    std::unique_ptr<WindowSession> window;
+    std::unique_ptr<OffscreenView> offscreen;
+#endif
+    std::string error;  // why the window could not open
 };
+
+namespace {
+// The folder of the binary: the demo leaves its pictures beside it (build/).
+std::string BinaryDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+}  // namespace
 
 App::App(CommandLine cl) : cl_(std::move(cl)) {}
 App::~App() = default;
@@ -43,6 +66,7 @@ int App::Start() {
     Random::Seed(cl_.seed ? *cl_.seed : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
 
     rt_ = std::make_unique<Runtime>();
+    OpenPresenter();
     SceneManager::SetFlow(cl_.flow);
     try {
         LoadScene(StartScene());
@@ -65,18 +89,104 @@ void App::LoadScene(const std::string& nameOrIndex) {
     StepFrame();
 }
 
-void App::StepFrame() { rt_->Step(Runtime::kHeadlessFrame); }
+// Before the first scene wakes, so its canvases are laid out for the real screen.
+void App::OpenPresenter() {
+    presenter_ = std::make_unique<Presenter>();
+#ifdef CURBSIDE_HAS_BACKEND
+    const bool offscreen = cl_.render || cl_.demo;
+    if (!cl_.headless && !offscreen) {
+        WindowOptions o;
+        o.width = cl_.width;
+        o.height = cl_.height;
+        o.fullscreen = cl_.fullscreen.value_or(false);
+        presenter_->window = WindowSession::Create(o, &presenter_->error);
+        if (presenter_->window) return;
+        // No display: the demo runs offscreen instead, as `make play` promises.
+        cl_.demo = true;
+    }
+    if (cl_.render || cl_.demo) {
+        Device::SetHeadlessScreen(false);
+        std::string error;
+        presenter_->offscreen = OffscreenView::Create({cl_.width, cl_.height}, &error);
+        if (!presenter_->offscreen)
+            std::fprintf(stderr, "curbside: no offscreen renderer: %s\n", error.c_str());
+    }
+#endif
+}
+
+void App::StepFrame() {
+#ifdef CURBSIDE_HAS_BACKEND
+    if (presenter_ && presenter_->offscreen) presenter_->offscreen->PrepareScreen();
+#endif
+    rt_->Step(Runtime::kHeadlessFrame);
+}
 
 void App::Restart() {
     rt_->Restart();
     LoadScene("0");
 }
 
-bool App::Screenshot(const std::string&) { return false; }
+bool App::Screenshot(const std::string& file) {
+#ifdef CURBSIDE_HAS_BACKEND
+    Image img;
+    int glErrors = 0;
+    if (presenter_->offscreen) {
+        presenter_->offscreen->PrepareScreen();
+        img = presenter_->offscreen->Capture(Time::realtimeSinceStartup());
+        glErrors = presenter_->offscreen->glErrors();
+    } else if (presenter_->window) {
+        img = presenter_->window->CaptureFrame();
+    } else {
+        return false;
+    }
+    if (!WritePng(file, img)) return false;
+    // A picture of nothing is a failure worth stopping a script for.
+    const FrameCheck check = FrameCheck::Of(img);
+    if (glErrors > 0 || check.looksBlank()) {
+        std::fprintf(stderr, "curbside: screenshot %s of \"%s\" is bad: %d GL errors, %s\n",
+                     file.c_str(), SceneManager::activeSceneName().c_str(), glErrors,
+                     check.Describe().c_str());
+        return false;
+    }
+    return true;
+#else
+    (void)file;
+    return false;
+#endif
+}
 
 int App::Run() {
+    if (cl_.demo) return RunDemo();
     if (!cl_.headless) return RunWindow();
     return RunHeadless();
+}
+
+// The start scene played offscreen for ten seconds, with a few pictures of it beside the binary.
+int App::RunDemo() {
+#ifdef CURBSIDE_HAS_BACKEND
+    if (!presenter_->error.empty())
+        std::fprintf(stderr, "curbside: no window (%s); running the demo offscreen\n",
+                     presenter_->error.c_str());
+    if (!presenter_->offscreen) return 1;
+    const std::string dir = BinaryDir();
+    int bad = 0;
+    const int frames = cl_.frames >= 0 ? cl_.frames : 600;
+    for (int i = 1; i <= frames && !rt_->quitRequested(); ++i) {
+        StepFrame();
+        if (i == 1 || i == frames / 2 || i == frames) {
+            const std::string file = dir + "/demo-" + std::to_string(i) + ".png";
+            if (Screenshot(file))
+                std::printf("demo: frame %d of \"%s\" -> %s\n", i,
+                            SceneManager::activeSceneName().c_str(), file.c_str());
+            else
+                ++bad;
+        }
+    }
+    return bad ? 1 : 0;
+#else
+    std::fprintf(stderr, "curbside: this build has no renderer; the demo runs headless\n");
+    return RunHeadless();
+#endif
 }
 
 int App::RunHeadless() {
@@ -97,6 +207,23 @@ int App::RunHeadless() {
 }
 
 int App::RunWindow() {
+#ifdef CURBSIDE_HAS_BACKEND
+    WindowSession& win = *presenter_->window;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    while (!rt_->quitRequested()) {
+        const auto now = Clock::now();
+        // A long stall (a dragged window, a breakpoint) must not fire a burst of fixed steps.
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        last = now;
+        if (!win.Pump(dt)) break;
+        rt_->Step(dt);
+        win.Present(std::chrono::duration<double>(now - start).count());
+    }
+    return 0;
+#else
     std::fprintf(stderr, "curbside: this build has no window backend; running headless\n");
     return RunHeadless();
+#endif
 }

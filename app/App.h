@@ -28,6 +28,8 @@ private:
     std::string StartScene() const;
     int RunHeadless();
     int RunWindow();
+    int RunDemo();
+    void OpenPresenter();
     CommandLine cl_;
     std::unique_ptr<engine::Runtime> rt_;
     struct Presenter;

@@ -185,7 +185,9 @@ TEST_F(SceneRendererTest, RawImageShowsTheRenderTextureCameraOfTheSameName) {
     ASSERT_GT(id, 0);
     int shown = 0;
     for (const auto& c : list.cameras) {
-        if (c.targetTexture == id) EXPECT_EQ(c.targetSize, glm::ivec2(256, 128));
+        if (c.targetTexture == id) {
+            EXPECT_EQ(c.targetSize, glm::ivec2(256, 128));
+        }
     }
     for (const auto& layer : list.ui)
         for (const auto& e : layer.elements)

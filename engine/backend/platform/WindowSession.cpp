@@ -1,0 +1,106 @@
+#include "engine/backend/platform/WindowSession.h"
+
+#include <SDL2/SDL.h>
+
+#include <ctime>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/gl/GlContext.h"
+#include "engine/backend/platform/Letterbox.h"
+#include "engine/backend/platform/ScreenshotFile.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Paths.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& options,
+                                                     std::string* error) {
+    std::unique_ptr<WindowSession> s(new WindowSession());
+    s->window_ = GameWindow::Create(options, error);
+    if (!s->window_) return nullptr;
+    if (!s->view_.Init(error)) return nullptr;
+    s->sound_ = std::make_unique<SoundOutput>();
+    s->pads_.Open();
+    Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
+    // Lay the screen out before the first scene wakes, so its canvases fit the window.
+    SceneView::SetScreen(glm::ivec2(s->Mapping().frame.z, s->Mapping().frame.w));
+    return s;
+}
+
+WindowSession::~WindowSession() {
+    // The inspector and the renderer need the context alive: let them go before the window.
+    window_->context().MakeCurrent();
+}
+
+ScreenMapping WindowSession::Mapping() const {
+    ScreenMapping m;
+    m.window = window_->windowSize();
+    m.drawable = window_->drawableSize();
+    m.frame = Letterbox::Frame(m.drawable, Device::isPortrait());
+    return m;
+}
+
+bool WindowSession::Pump(double realDt) {
+    frameTime_.Record(realDt);
+    const ScreenMapping map = Mapping();
+    WindowActions actions;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (showInspector_) inspector_.ProcessEvent(e);
+        if (pads_.HandleEvent(e)) continue;
+        input_.Handle(e, map, actions, showInspector_ && inspector_.wantsMouse(),
+                      showInspector_ && inspector_.wantsKeyboard());
+    }
+    pads_.Update(static_cast<float>(realDt), Input::GetKey("left") || Input::GetKey("a"),
+                 Input::GetKey("right") || Input::GetKey("d"));
+    if (actions.toggleFullscreen) window_->ToggleFullscreen();
+    if (actions.toggleFrameTime) showFrameTime_ = !showFrameTime_;
+    if (actions.toggleInspector) {
+        if (!inspectorTried_) {
+            inspectorTried_ = true;
+            if (!inspector_.Init(window_->sdl(), SDL_GL_GetCurrentContext()))
+                Log::Warn("inspector", "Dear ImGui could not start on this context");
+        }
+        showInspector_ = !showInspector_ && inspector_.ready();
+    }
+    if (actions.screenshot) screenshotDue_ = true;
+    SceneView::SetScreen({map.frame.z, map.frame.w});
+    return !actions.quit;
+}
+
+void WindowSession::Present(double realSeconds) {
+    window_->context().MakeCurrent();
+    const ScreenMapping map = Mapping();
+    const glm::ivec2 frame(map.frame.z, map.frame.w);
+    std::vector<UiLayer> overlay;
+    if (showFrameTime_) {
+        const GlRenderStats& st = view_.renderer().Stats();
+        const std::string detail = GlContext::RendererString() + "  " +
+                                   std::to_string(st.drawCalls) + " draws  " +
+                                   std::to_string(st.triangles) + " tris";
+        overlay.push_back(frameTime_.Layer(glm::vec2(frame), detail));
+    }
+    view_.Render(frame, realSeconds, overlay);
+    if (screenshotDue_) {
+        screenshotDue_ = false;
+        SaveScreenshot();
+    }
+    view_.renderer().Present(map.drawable, map.frame);
+    if (showInspector_) inspector_.Draw();
+    window_->context().SwapBuffers();
+
+    if (AudioSystem* audio = AudioSystem::Get()) {
+        sound_->Update(audio->mixdown());
+        audio->ClearOneShots();  // submitted: none may play twice
+    }
+}
+
+Image WindowSession::CaptureFrame() { return view_.renderer().ReadPixels(); }
+
+std::string WindowSession::SaveScreenshot() {
+    return ScreenshotFile::Save(CaptureFrame(), Paths::PicturesDir(), std::time(nullptr));
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/backend/platform/FrameTimeOverlay.h"
+#include "engine/backend/platform/GameWindow.h"
+#include "engine/backend/platform/GamepadManager.h"
+#include "engine/backend/platform/Inspector.h"
+#include "engine/backend/platform/SdlInputPump.h"
+#include "engine/backend/scene/SceneView.h"
+#include "engine/backend/sound/SoundOutput.h"
+
+namespace engine {
+
+// Everything the player sees, hears and touches while the game runs in a window: the
+// window, the renderer, sound, keyboard, mouse, touch and gamepads, the F9 screenshot and the
+// F3 / F1 developer overlays. The program calls Pump, steps the runtime, then Present.
+class WindowSession {
+public:
+    static std::unique_ptr<WindowSession> Create(const WindowOptions& options, std::string* error);
+    ~WindowSession();
+
+    // Handles this frame's events and lays the device screen out for the window; false once
+    // the player closed the window.
+    bool Pump(double realDt);
+    // Draws the frame, plays its sound and shows it.
+    void Present(double realSeconds);
+    // The last frame as the game drew it (without the bars around a portrait frame).
+    Image CaptureFrame();
+    // Writes the last frame into the pictures folder; the path, or empty.
+    std::string SaveScreenshot();
+
+    GameWindow& window() { return *window_; }
+    SceneView& view() { return view_; }
+
+private:
+    WindowSession() = default;
+    ScreenMapping Mapping() const;
+
+    std::unique_ptr<GameWindow> window_;
+    SceneView view_;
+    std::unique_ptr<SoundOutput> sound_;
+    GamepadManager pads_;
+    SdlInputPump input_;
+    FrameTimeOverlay frameTime_;
+    Inspector inspector_;
+    bool showFrameTime_ = false, showInspector_ = false, inspectorTried_ = false;
+    bool screenshotDue_ = false;
+};
+
+}  // namespace engine
