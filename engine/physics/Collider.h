@@ -3,6 +3,8 @@
 #include "engine/physics/ShapeDesc.h"
 #include "engine/render/Bounds.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class Rigidbody;
@@ -25,6 +27,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    bool registered_ = false;              // the physics world is simulating it
+    btCollisionObject* native_ = nullptr;  // the native object it is part of
 };
 
 }  // namespace engine

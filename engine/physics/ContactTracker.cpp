@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -23,27 +25,40 @@ void ContactTracker::Touch(Report report) {
     // A pair whose kind changed (a collider became a trigger) starts over.
     bool fresh = added || pair.last.trigger != report.trigger;
     if (pair.seen == step_ + 1) {  // a second report in one step: keep both contact sets
-        pair.last.contacts.insert(pair.last.contacts.end(), report.contacts.begin(),
-                                  report.contacts.end());
         for (Event& e : events_)
-            if (e.report.a == key.a && e.report.b == key.b) e.report.contacts = pair.last.contacts;
+            if (e.report.a == key.a && e.report.b == key.b)
+                e.report.contacts.insert(e.report.contacts.end(), report.contacts.begin(),
+                                         report.contacts.end());
         return;
     }
     pair.seen = step_ + 1;
-    pair.last = report;
+    // An exit reports who and how fast, not where: the contacts are over by then.
+    pair.last.a = report.a;
+    pair.last.b = report.b;
+    pair.last.rbA = report.rbA;
+    pair.last.rbB = report.rbB;
+    pair.last.trigger = report.trigger;
+    pair.last.velocityA = report.velocityA;
+    pair.last.velocityB = report.velocityB;
+    if (added) pair.order = nextOrder_++;
     events_.push_back({fresh ? Phase::Enter : Phase::Stay, std::move(report)});
 }
 
-void ContactTracker::Finish() {
+void ContactTracker::Finish(const std::function<bool(Collider*)>& asleep) {
     ++step_;
+    // Exits in the order the pairs first touched, so that runs repeat exactly.
+    std::vector<std::pair<uint64_t, Report>> exits;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.seen != step_) {
-            events_.push_back({Phase::Exit, std::move(it->second.last)});
+        const Key& k = it->first;
+        if (it->second.seen != step_ && !(asleep(k.a) && asleep(k.b))) {
+            exits.emplace_back(it->second.order, std::move(it->second.last));
             it = pairs_.erase(it);
         } else {
             ++it;
         }
     }
+    std::sort(exits.begin(), exits.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& [order, r] : exits) events_.push_back({Phase::Exit, std::move(r)});
 }
 
 void ContactTracker::Deliver(const std::function<bool(Collider*)>& live) {
@@ -80,11 +95,13 @@ void ContactTracker::DeliverSide(const Report& r, bool sideA, Phase phase) {
     }
     for (GameObject* go : objects) {
         if (!go || !go->activeInHierarchy()) continue;
-        std::vector<Behaviour*> targets;
+        // Taken before any callback runs, which may add or remove components. Callbacks never
+        // deliver contacts themselves, so one scratch list serves.
+        std::vector<Behaviour*>& targets = scratch_;
+        targets.clear();
         for (const auto& comp : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get());
-                b && b->alive() && b->isActiveAndEnabled())
-                targets.push_back(b);
+            if (comp->isBehaviour() && comp->alive())
+                targets.push_back(static_cast<Behaviour*>(comp.get()));
         for (Behaviour* b : targets) {
             if (!b->isActiveAndEnabled()) continue;
             if (r.trigger) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class Rigidbody;
 
@@ -28,7 +29,9 @@ public:
 
     // One step: report every touching pair once, then Finish and Deliver.
     void Touch(Report report);
-    void Finish();
+    // Pairs not reported end, unless both sides are `asleep`: those rest as they are, without
+    // callbacks, until something wakes them.
+    void Finish(const std::function<bool(Collider*)>& asleep);
     // Calls the behaviours of both objects; `live` says whether a collider still takes part
     // (callbacks may switch colliders off as they go).
     void Deliver(const std::function<bool(Collider*)>& live);
@@ -49,18 +52,21 @@ private:
         }
     };
     struct Pair {
-        Report last;
+        Report last;  // without contacts
         uint64_t seen = 0;
+        uint64_t order = 0;
     };
     struct Event {
         Phase phase;
         Report report;
     };
-    static void DeliverSide(const Report& r, bool sideA, Phase phase);
+    void DeliverSide(const Report& r, bool sideA, Phase phase);
 
     std::unordered_map<Key, Pair, KeyHash> pairs_;
     std::vector<Event> events_;
     uint64_t step_ = 0;
+    uint64_t nextOrder_ = 0;
+    std::vector<Behaviour*> scratch_;
 };
 
 }  // namespace engine

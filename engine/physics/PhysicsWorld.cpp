@@ -147,9 +147,9 @@ struct PhysicsWorld::Impl {
 
     // Lookup by pointer, iteration in the order things appeared so runs repeat exactly.
     std::unordered_map<Collider*, ColState> colliders;
-    std::vector<Collider*> colliderOrder;
+    std::vector<std::pair<Collider*, ColState*>> colliderOrder;
     std::unordered_map<Rigidbody*, std::unique_ptr<Rec>> bodies;
-    std::vector<Rigidbody*> bodyOrder;
+    std::vector<std::pair<Rigidbody*, Rec*>> bodyOrder;
     bool structureDirty = true;
     glm::vec3 appliedGravity{NAN};
 
@@ -160,7 +160,7 @@ struct PhysicsWorld::Impl {
         world.getSolverInfo().m_splitImpulse = true;
     }
     ~Impl() {
-        for (auto& [c, st] : colliders) Unplace(st);
+        for (auto& [c, st] : colliders) Unplace(c, st);
         for (auto& [rb, rec] : bodies) {
             rb->body_ = nullptr;
             RemoveFromWorld(*rec);
@@ -197,7 +197,8 @@ struct PhysicsWorld::Impl {
         return nullptr;
     }
 
-    void Unplace(ColState& st) {
+    void Unplace(Collider* c, ColState& st) {
+        c->native_ = nullptr;
         if (st.own) {
             RemoveFromWorld(*st.own);
             st.own.reset();
@@ -217,7 +218,7 @@ struct PhysicsWorld::Impl {
     void Place(Collider* c, ColState& st) {
         // Parts of a body leave it before it is rebuilt.
         if (st.rec && !st.own) std::erase(st.rec->parts, c);
-        Unplace(st);
+        Unplace(c, st);
         st.placed = true;
         if (st.trigger || !st.owner) {
             auto r = std::make_unique<Rec>();
@@ -235,12 +236,16 @@ struct PhysicsWorld::Impl {
             if (st.trigger) {
                 r->obj->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                           (st.owner ? 0 : btCollisionObject::CF_STATIC_OBJECT));
-                r->obj->setActivationState(DISABLE_DEACTIVATION);
+                // A trigger riding on a body moves with it and must look every step; a fixed one
+                // only needs looking at by bodies that are awake.
+                r->obj->setActivationState(st.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
             } else {
                 r->obj->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+                r->obj->setActivationState(ISLAND_SLEEPING);
             }
             r->dirty = false;
             st.rec = r.get();
+            c->native_ = r->obj.get();
             st.own = std::move(r);
             AddToWorld(*st.rec);
         } else {
@@ -253,8 +258,8 @@ struct PhysicsWorld::Impl {
 
     // Checks each collider against what was built for it; rebuilds what changed.
     void RefreshColliders() {
-        for (Collider* c : colliderOrder) {
-            ColState& st = colliders.at(c);
+        for (auto [c, state] : colliderOrder) {
+            ColState& st = *state;
             Transform* t = c->transform();
             bool full = structureDirty || t->hasChanged || !st.placed;
             ShapeDesc desc = c->shape();
@@ -332,7 +337,7 @@ struct PhysicsWorld::Impl {
             body->setUserPointer(&r);
             body->setWorldTransform(PoseOf(rb->transform()));
             body->setInterpolationWorldTransform(body->getWorldTransform());
-            body->setSleepingThresholds(0.05f, 0.05f);
+            body->setSleepingThresholds(0.1f, 0.1f);
             rb->body_ = body.get();
             r.obj = std::move(body);
             rb->appliedMass_ = -1.0f;
@@ -359,6 +364,7 @@ struct PhysicsWorld::Impl {
             r.obj->setCcdMotionThreshold(thinnest * 0.5f);
             r.obj->setCcdSweptSphereRadius(thinnest * 0.8f);
         }
+        for (Collider* part : r.parts) part->native_ = r.obj.get();
         rb->appliedMass_ = -1.0f;  // the inertia follows the new shape
         rb->ApplyMaterial();
         r.dirty = false;
@@ -367,8 +373,8 @@ struct PhysicsWorld::Impl {
     }
 
     void RefreshBodies() {
-        for (Rigidbody* rb : bodyOrder) {
-            Rec& r = *bodies.at(rb);
+        for (auto [rb, rec] : bodyOrder) {
+            Rec& r = *rec;
             if (r.dirty) RebuildBody(r);
             if (r.layer != rb->gameObject()->layer) {
                 r.layer = rb->gameObject()->layer;
@@ -391,8 +397,8 @@ struct PhysicsWorld::Impl {
     }
 
     void ClearAllChanged() {
-        for (Collider* c : colliderOrder) c->transform()->hasChanged = false;
-        for (Rigidbody* rb : bodyOrder) rb->transform()->hasChanged = false;
+        for (auto [c, st] : colliderOrder) c->transform()->hasChanged = false;
+        for (auto [rb, r] : bodyOrder) rb->transform()->hasChanged = false;
     }
 
     void Sync() {
@@ -407,8 +413,8 @@ struct PhysicsWorld::Impl {
 
     void Step(float dt) {
         Sync();
-        for (Rigidbody* rb : bodyOrder) {
-            Rec& r = *bodies.at(rb);
+        for (auto [rb, rec] : bodyOrder) {
+            Rec& r = *rec;
             rb->ApplyMaterial();
             r.movedByCall = rb->FlushPending();
             r.prePose = r.body()->getWorldTransform();
@@ -417,13 +423,13 @@ struct PhysicsWorld::Impl {
         world.stepSimulation(dt, 0, dt);
         WriteBack();
         GatherContacts();
-        tracker.Finish();
-        tracker.Deliver([this](Collider* c) { return colliders.count(c) != 0; });
+        tracker.Finish([](Collider* c) { return c->native_ && !c->native_->isActive(); });
+        tracker.Deliver([](Collider* c) { return c->registered_; });
     }
 
     void WriteBack() {
-        for (Rigidbody* rb : bodyOrder) {
-            Rec& r = *bodies.at(rb);
+        for (auto [rb, rec] : bodyOrder) {
+            Rec& r = *rec;
             btRigidBody* body = r.body();
             bool moves = r.dynamic() ? body->isActive() : r.movedByCall;
             if (!moves) continue;
@@ -463,6 +469,9 @@ struct PhysicsWorld::Impl {
             Rec* b = RecOf(m->getBody1());
             if (!a || !b || !Pairs(*a, *b)) continue;
             bool trigger = a->kind == Rec::Kind::Trigger || b->kind == Rec::Kind::Trigger;
+            // Nothing awake on either side: the pair still touches but has nothing new to say.
+            bool resting = !m->getBody0()->isActive() && !m->getBody1()->isActive();
+            if (resting) continue;  // Finish keeps such pairs as they are
             found.clear();
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);
@@ -539,8 +548,9 @@ void PhysicsWorld::OnRestart() {
 
 void PhysicsWorld::AddCollider(Collider* c) {
     if (impl_->colliders.count(c)) return;
-    impl_->colliders.try_emplace(c);
-    impl_->colliderOrder.push_back(c);
+    auto [it, added] = impl_->colliders.try_emplace(c);
+    impl_->colliderOrder.emplace_back(c, &it->second);
+    c->registered_ = true;
     impl_->structureDirty = true;
 }
 
@@ -549,10 +559,11 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     if (it == impl_->colliders.end()) return;
     ColState& st = it->second;
     if (st.rec && !st.own) std::erase(st.rec->parts, c);
-    impl_->Unplace(st);
+    impl_->Unplace(c, st);
     impl_->tracker.Drop(c);
     impl_->colliders.erase(it);
-    std::erase(impl_->colliderOrder, c);
+    std::erase_if(impl_->colliderOrder, [c](auto& e) { return e.first == c; });
+    c->registered_ = false;
 }
 
 void PhysicsWorld::AddBody(Rigidbody* rb) {
@@ -560,8 +571,8 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     auto rec = std::make_unique<Rec>();
     rec->kind = Rec::Kind::Body;
     rec->rb = rb;
+    impl_->bodyOrder.emplace_back(rb, rec.get());
     impl_->bodies.emplace(rb, std::move(rec));
-    impl_->bodyOrder.push_back(rb);
     impl_->structureDirty = true;
 }
 
@@ -573,7 +584,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     for (auto& [c, st] : impl_->colliders) {
         if (st.owner != rb) continue;
         if (st.rec == rec) st.rec = nullptr;
-        impl_->Unplace(st);
+        impl_->Unplace(c, st);
         impl_->tracker.Drop(c);
         st.owner = nullptr;
     }
@@ -583,8 +594,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     }
     rb->body_ = nullptr;
     impl_->RemoveFromWorld(*rec);
+    std::erase_if(impl_->bodyOrder, [rb](auto& e) { return e.first == rb; });
     impl_->bodies.erase(it);
-    std::erase(impl_->bodyOrder, rb);
     impl_->structureDirty = true;
 }
 
