@@ -406,7 +406,7 @@ def daily_rewards():
 
 
 def fader():
-    return node("ScreenFader", [stretch(), image("#000000FF", "", False),
+    return node("ScreenFader", [stretch(), image("#00000000", "", False),
                                 {"type": "Animation", "playAutomatically": False, "clip": "ScreenFaderAnim", "clips": [
                                     {"name": "ScreenFaderAnim", "length": 1.0, "tracks": [
                                         {"path": "", "property": "color",
