@@ -1,0 +1,66 @@
+#include "vehicle/DriverControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "vehicle/ArrowButton.h"
+#include "vehicle/ControlSettings.h"
+#include "vehicle/KeyMap.h"
+#include "vehicle/PedalButton.h"
+#include "vehicle/SteeringWheelControl.h"
+
+namespace vehicle {
+
+using engine::Input;
+
+namespace {
+
+bool AnyHeld(const char* const (&keys)[2]) {
+    return Input::GetKey(keys[0]) || Input::GetKey(keys[1]);
+}
+
+// The larger in size of two signed values.
+float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+
+}  // namespace
+
+DriverControls DriverControls::Read() {
+    DriverControls c;
+    // Keys and pad: "Vertical" holds the pad's triggers (and the arrow keys, which we read
+    // ourselves so that a pad at rest does not hide them).
+    float pad = Input::GetAxis("Vertical");
+    bool keyUp = AnyHeld(KeyMap::kThrottle), keyDown = AnyHeld(KeyMap::kBrake);
+    c.throttle = keyUp ? 1.0f : std::max(0.0f, pad);
+    c.brake = keyDown ? 1.0f : std::max(0.0f, -pad);
+    c.throttle = std::max(c.throttle, PedalButton::Strongest(PedalKind::Gas));
+    c.brake = std::max(c.brake, PedalButton::Strongest(PedalKind::Brake));
+    c.handbrake =
+        Input::GetKey(KeyMap::kHandbrake) || PedalButton::AnyPressed(PedalKind::Handbrake);
+
+    float keys =
+        (AnyHeld(KeyMap::kSteerRight) ? 1.0f : 0.0f) - (AnyHeld(KeyMap::kSteerLeft) ? 1.0f : 0.0f);
+    float stick = Input::GetAxis("Horizontal");
+    float screen = 0.0f;
+    bool screenAnalog = false;
+    if (ControlSettings::steerByTilt) {
+        float g = std::max(0.05f, ControlSettings::tiltForFullLock);
+        screen = std::clamp(Input::acceleration().x / g, -1.0f, 1.0f);
+        screenAnalog = true;
+    } else if (ControlSettings::steerByWheel) {
+        screen = SteeringWheelControl::Steer();
+        screenAnalog = true;
+    } else {
+        screen = ArrowButton::Steer();
+    }
+    c.steer = keys;
+    if (keys == 0.0f) {
+        c.steer = Stronger(screen, stick);
+        c.analogSteer = (c.steer == screen && screenAnalog) ||
+                        (c.steer == stick && stick != 0.0f && std::abs(stick) < 1.0f);
+    }
+    c.steer = std::clamp(c.steer, -1.0f, 1.0f);
+    return c;
+}
+
+}  // namespace vehicle

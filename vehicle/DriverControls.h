@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vehicle {
+
+// What the player asks of the car this moment, from every source at once: the on-screen pedals
+// and the steering scheme of ControlSettings, plus the keyboard and gamepad axes, which always
+// work. The strongest source wins on each control.
+struct DriverControls {
+    float throttle = 0.0f;  // 0..1
+    float brake = 0.0f;     // 0..1
+    float steer = 0.0f;     // -1 left .. +1 right
+    bool handbrake = false;
+    bool analogSteer = false;  // the wheel, tilt or a stick: follow it, do not ramp
+
+    static DriverControls Read();
+};
+
+}  // namespace vehicle

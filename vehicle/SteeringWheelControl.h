@@ -1,0 +1,33 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/core/Behaviour.h"
+
+namespace vehicle {
+
+// An on-screen steering wheel on a UI image: the finger turns it about its centre, up to
+// `maximumSteeringAngle` either way, and it springs back to straight when let go.
+class SteeringWheelControl : public engine::Behaviour {
+public:
+    float maximumSteeringAngle = 270.0f;  // degrees of wheel for full lock
+    float releaseSpeed = 540.0f;          // degrees per second back to centre
+    bool pressed = false;
+    float wheelAngle = 0.0f;  // degrees, clockwise (a right turn) positive
+
+    // -1 full left .. +1 full right.
+    float input() const { return wheelAngle / maximumSteeringAngle; }
+    // The first live wheel's input, 0 when there is none.
+    static float Steer();
+
+    void OnPointerDown(const engine::PointerEventData& e) override;
+    void OnDrag(const engine::PointerEventData& e) override;
+    void OnPointerUp(const engine::PointerEventData& e) override { pressed = false; }
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    float PointerAngle(glm::vec2 screen) const;  // degrees, counter-clockwise from +x
+    float lastPointerAngle_ = 0.0f;
+};
+
+}  // namespace vehicle
