@@ -1,36 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "tests/support/ScriptRun.h"
 
-// Runs the real binary headless on a script, as outside tools do.
-struct RunResult {
-    int status;
-    std::string out;
-};
-
-static RunResult RunScript(const std::string& script, const std::string& extraArgs = "") {
-    fs::path file = fs::temp_directory_path() / ("curbside-console-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(file) << script;
-    std::string cmd = std::string(CURBSIDE_BINARY) + " --headless --prefs :memory: --scene EngineSandbox " + extraArgs +
-                      " --script " + file.string() + " 2>/dev/null";
-    RunResult r{0, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    fs::remove(file);
-    return r;
+static ScriptRun RunScript(const std::string& script) {
+    return RunConsoleScript(script, "--scene EngineSandbox");
 }
 
 TEST(ConsoleScript, APassingScriptPrintsItsGetsAndExitsZero) {
-    RunResult r = RunScript(R"(# a comment
+    ScriptRun r = RunScript(R"(# a comment
 expect scene.name == "EngineSandbox"
 get "Sandbox/Lamp".active
 expect "Sandbox/Lamp".position == (1, 2, 3)
@@ -54,7 +33,7 @@ expect pref.int("Coins") == 250
 }
 
 TEST(ConsoleScript, AFailedExpectPrintsTheLineAndExitsOne) {
-    RunResult r = RunScript("expect \"Sandbox/Lamp\".active == true\nexpect scene.name == \"Menu\"\n");
+    ScriptRun r = RunScript("expect \"Sandbox/Lamp\".active == true\nexpect scene.name == \"Menu\"\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("FAIL line 2"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("seen \"EngineSandbox\""), std::string::npos) << r.out;
@@ -62,7 +41,7 @@ TEST(ConsoleScript, AFailedExpectPrintsTheLineAndExitsOne) {
 }
 
 TEST(ConsoleScript, AScriptErrorNamesItsLineAndExitsTwo) {
-    RunResult r = RunScript("frames 1\nfly to the moon\n");
+    ScriptRun r = RunScript("frames 1\nfly to the moon\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find(":2: error: unknown command fly"), std::string::npos) << r.out;
 }

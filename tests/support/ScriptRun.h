@@ -1,0 +1,36 @@
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// Runs the real binary headless on a console script, as outside tools do.
+struct ScriptRun {
+    int status = -1;
+    std::string out;
+};
+
+// `args` go before --script; stderr joins the output only when asked (log lines are noise
+// for most checks).
+inline ScriptRun RunConsoleScript(const std::string& script, const std::string& args,
+                                  bool withStderr = false) {
+    namespace fs = std::filesystem;
+    static int counter = 0;
+    fs::path file = fs::temp_directory_path() / ("curbside-script-" + std::to_string(::getpid()) +
+                                                 "-" + std::to_string(counter++) + ".txt");
+    std::ofstream(file) << script;
+    std::string cmd = std::string(CURBSIDE_BINARY) + " --headless --prefs :memory: " + args +
+                      " --script " + file.string() + (withStderr ? " 2>&1" : " 2>/dev/null");
+    ScriptRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    fs::remove(file);
+    return r;
+}
