@@ -151,6 +151,11 @@ void ChaseCamera::OnDragDelta(glm::vec2 pixels) {
     }
 }
 
+void ChaseCamera::Start() {
+    // A target given by scene data counts as set now.
+    if (playerCar) SetTarget(playerCar.get());
+}
+
 void ChaseCamera::Update() {
     if (engine::Input::GetKeyDown(KeyMap::kCamera)) ChangeCamera();
 }

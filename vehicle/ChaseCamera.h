@@ -60,6 +60,7 @@ public:
     // A drag on the camera's drag area, in screen pixels.
     void OnDragDelta(glm::vec2 pixels);
 
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
 
