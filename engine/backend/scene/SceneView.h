@@ -13,8 +13,11 @@ namespace engine {
 // and the offscreen screenshots share. Needs a current GL context for its whole life.
 class SceneView {
 public:
-    // False (with `error`) when the renderer cannot run on this context.
-    bool Init(std::string* error, int msaaSamples = 4);
+    // False (with `error`) when the renderer cannot run on this context. `msaaSamples` < 1
+    // picks for the driver: 4 on a GPU, none on a software rasteriser, where multisampling
+    // costs more than the whole rest of the frame.
+    bool Init(std::string* error, int msaaSamples = 0);
+    static int DefaultSamples();
     // Tells the device the frame's size, so cameras and canvases lay out for it.
     static void SetScreen(glm::ivec2 frameSize);
     // Draws one frame; `overlay` layers (developer tools) go over the game's UI.

@@ -1,0 +1,164 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/backend/platform/KeyNames.h"
+#include "engine/backend/platform/SdlInputPump.h"
+#include "engine/input/Input.h"
+
+using namespace engine;
+
+namespace {
+
+SDL_Event Key(SDL_Keycode sym, bool down, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.x = x;
+        e.button.y = y;
+        e.button.button = button;
+    }
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+class SdlInputPumpTest : public ::testing::Test {
+protected:
+    void SetUp() override { Input::Reset(); }
+    void TearDown() override { Input::Reset(); }
+    void Send(const SDL_Event& e) { pump.Handle(e, map, actions); }
+    // A high-density window: 640x360 points drawn as 1280x720 pixels.
+    ScreenMapping map{{640, 360}, {1280, 720}, {0, 0, 1280, 720}};
+    SdlInputPump pump;
+    WindowActions actions;
+};
+
+TEST(KeyNames, SdlKeysGetTheEngineNames) {
+    struct Case {
+        SDL_Keycode sym;
+        const char* name;
+    };
+    for (const Case c :
+         {Case{SDLK_a, "a"}, Case{SDLK_z, "z"}, Case{SDLK_7, "7"}, Case{SDLK_SPACE, "space"},
+          Case{SDLK_RETURN, "return"}, Case{SDLK_ESCAPE, "escape"}, Case{SDLK_TAB, "tab"},
+          Case{SDLK_BACKSPACE, "backspace"}, Case{SDLK_LEFT, "left"}, Case{SDLK_UP, "up"},
+          Case{SDLK_LSHIFT, "left shift"}, Case{SDLK_RSHIFT, "right shift"},
+          Case{SDLK_LCTRL, "left ctrl"}, Case{SDLK_F1, "f1"}, Case{SDLK_F12, "f12"},
+          Case{SDLK_PERIOD, "."}, Case{SDLK_MINUS, "-"}, Case{SDLK_KP_MINUS, "keypad minus"}})
+        EXPECT_EQ(KeyNames::FromSdl(c.sym), c.name) << c.name;
+}
+
+TEST_F(SdlInputPumpTest, KeysReachTheGameByNameAndRepeatsAreNotNewPresses) {
+    Send(Key(SDLK_LSHIFT, true));
+    Send(Key(SDLK_LSHIFT, true, KMOD_NONE, true));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown("left shift"));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKey("left shift"));
+    EXPECT_FALSE(Input::GetKeyDown("left shift"));
+    Send(Key(SDLK_LSHIFT, false));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyUp("left shift"));
+}
+
+TEST_F(SdlInputPumpTest, WindowKeysAskTheLoopToAct) {
+    struct Case {
+        SDL_Event e;
+        bool WindowActions::*flag;
+    };
+    for (const Case c : {Case{Key(SDLK_F11, true), &WindowActions::toggleFullscreen},
+                         Case{Key(SDLK_RETURN, true, KMOD_LALT), &WindowActions::toggleFullscreen},
+                         Case{Key(SDLK_F9, true), &WindowActions::screenshot},
+                         Case{Key(SDLK_F3, true), &WindowActions::toggleFrameTime},
+                         Case{Key(SDLK_F1, true), &WindowActions::toggleInspector}}) {
+        actions = WindowActions{};
+        Send(c.e);
+        EXPECT_TRUE(actions.*c.flag) << KeyNames::FromSdl(c.e.key.keysym.sym);
+    }
+    // Enter without Alt is just a key.
+    actions = WindowActions{};
+    Send(Key(SDLK_RETURN, true));
+    EXPECT_FALSE(actions.toggleFullscreen);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Send(quit);
+    EXPECT_TRUE(actions.quit);
+}
+
+TEST_F(SdlInputPumpTest, MouseIsPointerZeroInGameScreenPixels) {
+    // (100, 50) points from the top-left is (200, 720 - 100) pixels from the bottom-left.
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 50));
+    Input::BeginFrame();
+    ASSERT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(200.0f, 620.0f));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    Send(Mouse(SDL_MOUSEMOTION, 300, 50));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(600.0f, 620.0f));
+    Send(Mouse(SDL_MOUSEBUTTONUP, 300, 50));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    // The right button is the game's mouse button 1, not a touch.
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(SdlInputPumpTest, TwoFingersAreTwoTouches) {
+    Send(Finger(SDL_FINGERDOWN, 11, 0.25f, 0.5f));
+    Send(Finger(SDL_FINGERDOWN, 42, 0.75f, 0.5f));
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).position, glm::vec2(960.0f, 360.0f));
+    Send(Finger(SDL_FINGERUP, 11, 0.25f, 0.5f));
+    Input::BeginFrame();
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_EQ(pump.fingersDown(), 1);
+}
+
+TEST_F(SdlInputPumpTest, LosingFocusReleasesWhatWasHeld) {
+    Send(Key(SDLK_RIGHT, true));
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    Input::BeginFrame();
+    ASSERT_TRUE(Input::GetKey("right"));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Send(focus);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKey("right"));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(SdlInputPumpTest, TheInspectorKeepsTheMouseItHas) {
+    pump.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), map, actions, true, false);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+}  // namespace
