@@ -34,6 +34,7 @@ ENGINE_REFLECT(ChaseCamera, engine::Behaviour) {
         .field("hoodCamera", &ChaseCamera::hoodCamera)
         .field("wheelCamera", &ChaseCamera::wheelCamera)
         .field("gearControl", &ChaseCamera::gearControl)
+        .field("findGearOnStart", &ChaseCamera::findGearOnStart)
         .field("cameraSwitchCount", &ChaseCamera::cameraSwitchCount)
         .field("topHeight", &ChaseCamera::topHeight)
         .field("orbitDistance", &ChaseCamera::orbitDistance)
@@ -154,6 +155,7 @@ void ChaseCamera::OnDragDelta(glm::vec2 pixels) {
 void ChaseCamera::Start() {
     // A target given by scene data counts as set now.
     if (playerCar) SetTarget(playerCar.get());
+    if (findGearOnStart) FindGearControl();
 }
 
 void ChaseCamera::Update() {

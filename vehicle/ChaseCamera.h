@@ -37,7 +37,8 @@ public:
     engine::Ref<engine::GameObject> hoodCamera;   // taken from the car's "HoodCamera" if empty
     engine::Ref<engine::GameObject> wheelCamera;  // taken from the car's "WheelCamera" if empty
     engine::Ref<engine::GameObject> gearControl;  // set by FindGearControl()
-    int cameraSwitchCount = 0;  // kept for the switcher: which slot it showed last
+    bool findGearOnStart = false;  // look the gear control up at start, not when told
+    int cameraSwitchCount = 0;     // kept for the switcher: which slot it showed last
     float topHeight = 18.0f;
     float orbitDistance = 7.0f;
     float orbitX = 0.0f, orbitY = 20.0f;  // degrees round and above the car
