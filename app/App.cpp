@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -99,7 +100,13 @@ void App::OpenPresenter() {
         o.width = cl_.width;
         o.height = cl_.height;
         o.fullscreen = cl_.fullscreen.value_or(false);
-        presenter_->window = WindowSession::Create(o, &presenter_->error);
+        // SDL would fall back to an invisible driver; a player with no screen gets the demo.
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((x11 && *x11) || (wayland && *wayland))
+            presenter_->window = WindowSession::Create(o, &presenter_->error);
+        else
+            presenter_->error = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
         if (presenter_->window) return;
         // No display: the demo runs offscreen instead, as `make play` promises.
         cl_.demo = true;
