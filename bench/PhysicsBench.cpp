@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -45,13 +48,33 @@ std::unique_ptr<Runtime> BuildYard() {
 static void BM_Physics200BoxesAnd50Triggers1000Steps(benchmark::State& state) {
     size_t pairs = 0;
     int awake = 0;
+    // Steps split by whether any crate was awake going in: the pile-up and the quiet end.
+    using Clock = std::chrono::steady_clock;
+    double pilingUs = 0.0, sleepingUs = 0.0, worstUs = 0.0;
+    long pilingSteps = 0, sleepingSteps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto rt = BuildYard();
         PhysicsWorld* world = PhysicsWorld::Get();
         world->SyncTransforms();  // native bodies built outside the timing
+        std::vector<Rigidbody*> crates = GameObject::FindObjectsOfType<Rigidbody>();
         state.ResumeTiming();
-        for (int i = 0; i < 1000; ++i) world->FixedStep(0.02f);
+        bool anyAwake = true;
+        for (int i = 0; i < 1000; ++i) {
+            Clock::time_point start = Clock::now();
+            world->FixedStep(0.02f);
+            double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+            worstUs = std::max(worstUs, us);
+            if (anyAwake) {
+                pilingUs += us;
+                ++pilingSteps;
+            } else {
+                sleepingUs += us;
+                ++sleepingSteps;
+            }
+            anyAwake = false;
+            for (Rigidbody* rb : crates) anyAwake = anyAwake || !rb->IsSleeping();
+        }
         state.PauseTiming();
         pairs = world->contactPairCount();
         awake = 0;
@@ -65,5 +88,11 @@ static void BM_Physics200BoxesAnd50Triggers1000Steps(benchmark::State& state) {
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
     state.counters["pairs_at_end"] = static_cast<double>(pairs);
     state.counters["awake_at_end"] = awake;
+    state.counters["piling_us"] = pilingSteps ? pilingUs / static_cast<double>(pilingSteps) : 0.0;
+    state.counters["piling_steps"] =
+        static_cast<double>(pilingSteps) / static_cast<double>(state.iterations());
+    state.counters["sleeping_us"] =
+        sleepingSteps ? sleepingUs / static_cast<double>(sleepingSteps) : 0.0;
+    state.counters["worst_us"] = worstUs;
 }
 BENCHMARK(BM_Physics200BoxesAnd50Triggers1000Steps)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -44,32 +44,24 @@ void ContactTracker::Touch(Report report) {
     events_.push_back({fresh ? Phase::Enter : Phase::Stay, std::move(report)});
 }
 
-void ContactTracker::Finish(const std::function<bool(Collider*)>& asleep) {
-    ++step_;
-    // Exits in the order the pairs first touched, so that runs repeat exactly.
-    std::vector<std::pair<uint64_t, Report>> exits;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        const Key& k = it->first;
-        if (it->second.seen != step_ && !(asleep(k.a) && asleep(k.b))) {
-            exits.emplace_back(it->second.order, std::move(it->second.last));
-            it = pairs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::sort(exits.begin(), exits.end(), [](auto& x, auto& y) { return x.first < y.first; });
-    for (auto& [order, r] : exits) events_.push_back({Phase::Exit, std::move(r)});
+// Exits in the order the pairs first touched, so that runs repeat exactly.
+void ContactTracker::QueueExits() {
+    std::sort(exits_.begin(), exits_.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& [order, r] : exits_) events_.push_back({Phase::Exit, std::move(r)});
+    exits_.clear();
 }
 
 void ContactTracker::Deliver(const std::function<bool(Collider*)>& live) {
-    std::vector<Event> events = std::move(events_);
+    // Callbacks may drop pairs, which edits events_; the ones being delivered stay put.
+    std::swap(events_, delivering_);
     events_.clear();
-    for (const Event& e : events) {
+    for (const Event& e : delivering_) {
         for (bool sideA : {true, false}) {
             if (!live(e.report.a) || !live(e.report.b)) break;
             DeliverSide(e.report, sideA, e.phase);
         }
     }
+    delivering_.clear();
 }
 
 void ContactTracker::DeliverSide(const Report& r, bool sideA, Phase phase) {
@@ -80,12 +72,12 @@ void ContactTracker::DeliverSide(const Report& r, bool sideA, Phase phase) {
     GameObject* objects[2] = {self->gameObject(), nullptr};
     if (selfBody && selfBody->gameObject() != objects[0]) objects[1] = selfBody->gameObject();
 
-    Collision c;
+    Collision& c = collision_;
     if (!r.trigger) {
         c.collider = other;
         c.gameObject = other->gameObject();
         c.rigidbody = sideA ? r.rbB : r.rbA;
-        c.contacts = r.contacts;
+        c.contacts.assign(r.contacts.begin(), r.contacts.end());
         if (!sideA)
             for (ContactPoint& p : c.contacts) {
                 p.normal = -p.normal;

@@ -30,8 +30,22 @@ public:
     // One step: report every touching pair once, then Finish and Deliver.
     void Touch(Report report);
     // Pairs not reported end, unless both sides are `asleep`: those rest as they are, without
-    // callbacks, until something wakes them.
-    void Finish(const std::function<bool(Collider*)>& asleep);
+    // callbacks, until something wakes them. A template: it runs over every pair every step.
+    template <class Asleep>
+    void Finish(Asleep asleep) {
+        ++step_;
+        exits_.clear();
+        for (auto it = pairs_.begin(); it != pairs_.end();) {
+            const Key& k = it->first;
+            if (it->second.seen != step_ && !(asleep(k.a) && asleep(k.b))) {
+                exits_.emplace_back(it->second.order, std::move(it->second.last));
+                it = pairs_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!exits_.empty()) QueueExits();
+    }
     // Calls the behaviours of both objects; `live` says whether a collider still takes part
     // (callbacks may switch colliders off as they go).
     void Deliver(const std::function<bool(Collider*)>& live);
@@ -61,9 +75,13 @@ private:
         Report report;
     };
     void DeliverSide(const Report& r, bool sideA, Phase phase);
+    void QueueExits();
 
     std::unordered_map<Key, Pair, KeyHash> pairs_;
     std::vector<Event> events_;
+    std::vector<Event> delivering_;  // swapped with events_ so both keep their capacity
+    std::vector<std::pair<uint64_t, Report>> exits_;
+    Collision collision_;  // callbacks never deliver contacts themselves, so one serves
     uint64_t step_ = 0;
     uint64_t nextOrder_ = 0;
     std::vector<Behaviour*> scratch_;

@@ -87,6 +87,33 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// The library predicts a pose for every body in every step, asleep or not, with two powers
+// for the damping each; a sleeping body has no speed, so its pose is where it already is.
+struct World : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void predictUnconstraintMotion(btScalar dt) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (!body->isActive()) {
+                body->setInterpolationWorldTransform(body->getWorldTransform());
+                continue;
+            }
+            body->applyDamping(dt);
+            body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
+        }
+    }
+
+    // Nothing awake and nothing stepped from outside: a step would change nothing.
+    bool Quiet() const {
+        if (m_actions.size() > 0 || m_constraints.size() > 0) return false;
+        for (int i = 0; i < m_collisionObjects.size(); ++i)
+            if (m_collisionObjects[i]->isActive()) return false;
+        return true;
+    }
+};
+
 struct ColState {
     Rec* rec = nullptr;
     std::unique_ptr<Rec> own;  // its own static or trigger object
@@ -141,7 +168,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     ContactTracker tracker;
 
@@ -152,6 +179,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<Rigidbody*, Rec*>> bodyOrder;
     bool structureDirty = true;
     glm::vec3 appliedGravity{NAN};
+    std::vector<ContactTracker::Report> found;  // one manifold's pairs, kept for its capacity
 
     Impl() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -420,8 +448,11 @@ struct PhysicsWorld::Impl {
             r.prePose = r.body()->getWorldTransform();
             r.preVelocity = Glm(r.body()->getLinearVelocity());
         }
-        world.stepSimulation(dt, 0, dt);
-        WriteBack();
+        // A level at rest costs only the look that tells it is at rest.
+        if (!world.Quiet()) {
+            world.stepSimulation(dt, 0, dt);
+            WriteBack();
+        }
         GatherContacts();
         tracker.Finish([](Collider* c) { return c->native_ && !c->native_->isActive(); });
         tracker.Deliver([](Collider* c) { return c->registered_; });
@@ -462,16 +493,15 @@ struct PhysicsWorld::Impl {
 
     void GatherContacts() {
         int n = dispatcher.getNumManifolds();
-        std::vector<ContactTracker::Report> found;
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            // Nothing awake on either side: the pair still touches but has nothing new to say.
+            bool resting = !m->getBody0()->isActive() && !m->getBody1()->isActive();
+            if (resting || m->getNumContacts() == 0) continue;  // Finish keeps resting pairs
             Rec* a = RecOf(m->getBody0());
             Rec* b = RecOf(m->getBody1());
             if (!a || !b || !Pairs(*a, *b)) continue;
             bool trigger = a->kind == Rec::Kind::Trigger || b->kind == Rec::Kind::Trigger;
-            // Nothing awake on either side: the pair still touches but has nothing new to say.
-            bool resting = !m->getBody0()->isActive() && !m->getBody1()->isActive();
-            if (resting) continue;  // Finish keeps such pairs as they are
             found.clear();
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);

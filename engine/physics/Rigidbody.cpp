@@ -123,6 +123,7 @@ glm::quat Rigidbody::rotation() const {
 }
 
 void Rigidbody::AddForce(const glm::vec3& f, ForceMode mode) {
+    pending_ = true;
     switch (mode) {
         case ForceMode::Force:
             force_ += f;
@@ -146,6 +147,7 @@ void Rigidbody::AddForceAtPosition(const glm::vec3& f, const glm::vec3& point, F
     AddTorque(glm::cross(point - position(), f), mode);
 }
 void Rigidbody::AddTorque(const glm::vec3& t, ForceMode mode) {
+    pending_ = true;
     switch (mode) {
         case ForceMode::Force:
             torque_ += t;
@@ -167,15 +169,18 @@ void Rigidbody::AddRelativeTorque(const glm::vec3& t, ForceMode mode) {
 
 void Rigidbody::MovePosition(const glm::vec3& p) {
     hasMovePosition_ = true;
+    pending_ = true;
     movePosition_ = p;
 }
 void Rigidbody::MoveRotation(const glm::quat& q) {
     hasMoveRotation_ = true;
+    pending_ = true;
     moveRotation_ = glm::normalize(q);
 }
 
 void Rigidbody::Sleep() {
     sleepRequested_ = true;
+    pending_ = true;
     if (body_ && !kinematic_) {
         body_->setLinearVelocity(btVector3(0, 0, 0));
         body_->setAngularVelocity(btVector3(0, 0, 0));
@@ -236,7 +241,7 @@ void Rigidbody::ApplyMaterial() {
 }
 
 bool Rigidbody::FlushPending() {
-    if (!body_) return false;
+    if (!body_ || !pending_) return false;  // most bodies, most steps
     bool pushed = false;
     if (!kinematic_) {
         float m = std::max(mass, 1e-4f);
@@ -272,6 +277,7 @@ bool Rigidbody::FlushPending() {
     if (pushed && !kinematic_) body_->activate(true);
     if (sleepRequested_ && !pushed) Sleep();
     sleepRequested_ = false;
+    pending_ = false;
     return moved;
 }
 

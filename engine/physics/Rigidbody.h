@@ -76,6 +76,7 @@ private:
     glm::vec3 movePosition_{0.0f};
     glm::quat moveRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     bool sleepRequested_ = false;
+    bool pending_ = false;      // something above waits for the next step
     bool noColliders_ = false;  // turns on a made-up inertia
     // What was last pushed to the native body, to notice field edits cheaply.
     float appliedMass_ = -1.0f, appliedDrag_ = -1.0f, appliedAngularDrag_ = -1.0f;
