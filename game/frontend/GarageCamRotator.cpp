@@ -1,20 +1,35 @@
 #include "game/frontend/GarageCamRotator.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 #include "game/frontend/MainMenuUpdated.h"
 #include "game/frontend/rotate_around_object.h"
 
 namespace game {
 
-void GarageCamRotator::OnDrag(const engine::PointerEventData& e) {
-    if (auto* r = rotator.get()) r->Drag(e.delta);
+void GarageCamRotator::OnDrag(const engine::PointerEventData& e) { Turn(e.delta); }
+
+void GarageCamRotator::Update() {
+    using engine::Input;
+    float dir = 0.0f;
+    if (!turnLeftKey.empty() && Input::GetKey(turnLeftKey)) dir -= 1.0f;
+    if (!turnRightKey.empty() && Input::GetKey(turnRightKey)) dir += 1.0f;
+    if (dir != 0.0f) Turn({dir * keyTurnSpeed * engine::Time::unscaledDeltaTime(), 0.0f});
+}
+
+void GarageCamRotator::Turn(glm::vec2 delta) {
+    if (auto* r = rotator.get()) r->Drag(delta);
     if (auto* menu = MainMenuUpdated::instance.get())
         if (auto* hint = menu->Info360.get(); hint && hint->activeSelf()) hint->SetActive(false);
 }
 
 ENGINE_REFLECT(GarageCamRotator, engine::Behaviour) {
-    r.field("rotator", &GarageCamRotator::rotator);
+    r.field("rotator", &GarageCamRotator::rotator)
+        .field("turnLeftKey", &GarageCamRotator::turnLeftKey)
+        .field("turnRightKey", &GarageCamRotator::turnRightKey)
+        .field("keyTurnSpeed", &GarageCamRotator::keyTurnSpeed);
 }
 
 }  // namespace game

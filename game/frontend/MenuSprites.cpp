@@ -22,6 +22,10 @@ void MenuSprites::Register() {
         lib.Add(std::string(i.name) + "Normal", {192, 192}, SpriteRecipe{i.shape, normal, ink});
         lib.Add(std::string(i.name) + "On", {192, 192}, SpriteRecipe{i.shape, on, ink});
     }
+    // The shade over a locked level: the same size and corners as the level badges, so no
+    // corner of it shows past the badge.
+    lib.Add("LevelShade", {128, 128},
+            SpriteRecipe{SpriteShape::RoundRect, glm::vec4(1.0f), glm::vec4(1.0f), 0.2f});
 }
 
 }  // namespace game

@@ -13,10 +13,19 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 
 PALETTE = {
-    "bg": "#14213DFF", "panel": "#1D2B4FEE", "card": "#26396BFF", "accent": "#FCA311FF",
+    "bg": "#14213DFF", "panel": "#1D2B4FFF", "card": "#26396BFF", "accent": "#FCA311FF",
     "accent2": "#2EC4B6FF", "text": "#FFFFFFFF", "muted": "#B8C4E0FF", "lock": "#0B1226CC",
     "danger": "#E63946FF", "shade": "#000000AA", "green": "#52B788FF",
+    # Full-screen panels that sit over another one are opaque: nothing of the panel behind
+    # (its title, its buttons) may show through.
+    "cover": "#0B1226FF", "focus": "#FFFFFFFF",
 }
+
+# The selection outline every button carries for keyboard and gamepad play: the button's
+# target graphic is a frame that only shows while the button is selected (or pressed).
+FOCUS_COLORS = {"normalColor": "#FFFFFF00", "highlightedColor": "#FFFFFF00",
+                "pressedColor": "#FFFFFF99", "selectedColor": "#FFFFFFFF",
+                "disabledColor": "#FFFFFF00"}
 
 # (button text, modeName passed to SelectMode, card colour)
 MODES = [
@@ -29,15 +38,15 @@ MODES = [
     ("Zigzag Runner", "Zigzag", "#EF476FFF"),
 ]
 
-# Garage vehicles: (name, body colour, price). When the vehicle package's prefabs exist, put
-# their name in "prefab" and the placeholder boxes give way to them.
+# Garage vehicles in garage order: (name, placeholder body colour, price). A name listed in
+# VEHICLE_PREFABS is the vehicle package's template; any other gets a placeholder box car.
 VEHICLES = [
-    ("Hatchback", "#E63946", 0), ("Sedan", "#457B9D", 1000), ("Coupe", "#F4A261", 2000),
-    ("Pickup", "#2A9D8F", 3000), ("Van", "#E9C46A", 4000), ("SUV", "#6D597A", 5000),
-    ("Taxi", "#FFD60A", 6000), ("Police", "#1D3557", 7000), ("Sports", "#D62828", 8000),
-    ("Jeep", "#606C38", 9000), ("Limo", "#222222", 10000), ("Truck", "#BC6C25", 12000),
+    ("Hatchback", "#E63946", 0), ("Sedan", "#457B9D", 1000), ("Estate", "#3E7D4E", 1500),
+    ("SUV", "#4A4F57", 2500), ("Pickup", "#C9C2B0", 3000), ("Taxi", "#FFD60A", 3500),
+    ("Van", "#E9C46A", 4000), ("Minibus", "#2A9D8F", 5000), ("Jeep", "#606C38", 6000),
+    ("PoliceCar", "#1D3557", 7500), ("MuscleCar", "#D62828", 9000), ("SportsCar", "#F2C418", 12000),
 ]
-VEHICLE_PREFABS = {}  # name -> prefab name from the vehicle package
+VEHICLE_PREFABS = {v[0]: "vehicles/" + v[0] for v in VEHICLES}
 
 HINTS = [
     "Buckle up before you press the gas.",
@@ -122,7 +131,8 @@ def icon_button(name, sprite, pos, size, calls, color=None, anchor=(0.5, 0.5), a
 
 
 def panel(name, children, active=False, color=None, comps=()):
-    return node(name, [stretch(), image(color or PALETTE["shade"], "", True)] + list(comps), children, active=active)
+    return node(name, [stretch(), image(color or PALETTE["shade"], "", True), {"type": "CanvasGroup"}] + list(comps),
+                children, active=active)
 
 
 def title(t, y=440, fs=72):
@@ -146,7 +156,7 @@ def loading_overlay(name, caption, active):
               node("Spoke", [rect((0, 0), (200, 18)), image("#9AA5B1FF", "", False)])]),
         node("Bar", [rect((0, -180), (900, 40)), image("#0B1226FF", "UISprite", False)],
              [node("Fill", [rect((0, 0), (880, 26)),
-                            image(PALETTE["accent"], "UISprite", False, imageType="Filled", fillMethod="Horizontal",
+                            image(PALETTE["accent"], "", False, imageType="Filled", fillMethod="Horizontal",
                                   fillOrigin=0, fillAmount=0.0)])],
              ),
         node("BarDriver", [{"type": "LoadingBarFill", "loading_bar": bar_path, "speed": 1}]),
@@ -174,12 +184,22 @@ def placeholder_car(name, color, index):
     ] + wheels}
 
 
+def showroom_car(name, prefab, index):
+    """A vehicle template on the turntable: parked for good, so arrow keys that move the menu
+    selection never drive it, and it neither falls nor counts as the player's car."""
+    wheels = {"Wheels/" + w: {"components": [{"type": "CarWheel", "enabled": False}]}
+              for w in ("FL", "FR", "RL", "RR")}
+    return {"name": name, "prefab": prefab, "tag": "Untagged", "position": [0.52, 0, 1.0], "active": index == 0,
+            "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                           {"type": "CarController", "canControl": False, "enabled": False}],
+            "overrides": wheels}
+
+
 def world():
     vehicles = []
     for i, (name, color, _) in enumerate(VEHICLES):
         if name in VEHICLE_PREFABS:
-            vehicles.append({"name": name, "prefab": VEHICLE_PREFABS[name], "position": [0.52, 0, 1.0],
-                             "active": i == 0})
+            vehicles.append(showroom_car(name, VEHICLE_PREFABS[name], i))
         else:
             vehicles.append(placeholder_car(name, color, i))
     return [
@@ -237,14 +257,28 @@ def main_menu():
         button("GarageBtn", "GARAGE", (-310, -90), (420, 120), [call("Garage")], PALETTE["accent2"], 44, icon="Car"),
         button("SettingsBtn", "SETTINGS", (310, -90), (420, 120), [call("ShowObject", {"object": "Canvas/SettingsPanel"})],
                PALETTE["card"], 44, icon="Settings"),
-        button("DailyRewardsBtn", "DAILY", (-310, -240), (420, 110), [call("OpenDailyRewards")], "#FFB703FF", 40, icon="Trophy"),
+        button("DailyRewardsBtn", "DAILY", (-310, -240), (420, 110), [call("OpenDailyRewards")], "#7B2CBFFF", 40, icon="Trophy"),
         button("FreeCashBtn", "FREE CASH", (310, -240), (420, 110), [call("GiveFreeCash"), call("ShowAdPlay")],
                "#FB8500FF", 40, icon="Video"),
         button("MoreGamesBtn", "MORE GAMES", (-310, -380), (420, 100),
                [call("MoreGames", "https://example.org/curbside/more-games"), call("CustomAnalytics", "More Games Clicked")],
                PALETTE["card"], 36),
-        button("QuitBtn", "QUIT", (310, -380), (420, 100), [call("ShowQuitAds"), call("Quit")], PALETTE["danger"], 36),
+        button("QuitBtn", "QUIT", (310, -380), (420, 100), [call("ShowObject", {"object": "Canvas/QuitConfirm"})],
+               PALETTE["danger"], 36),
     ], active=False, color="#00000000")
+
+
+def quit_confirm():
+    """Quitting is one press away on the main menu (and on Escape there): ask first."""
+    return panel("QuitConfirm", [
+        node("Window", [rect((0, 0), (900, 440)), image(PALETTE["panel"], "Panel")], [
+            label("Question", "Leave Curbside?", (0, 110), (800, 100), 60, bold=True),
+            label("Sub", "Your progress is saved.", (0, 20), (800, 60), 36, color=PALETTE["muted"]),
+            button("NoBtn", "STAY", (-200, -120), (320, 110), [call("HideObject", {"object": "Canvas/QuitConfirm"})],
+                   PALETTE["green"], 44),
+            button("YesBtn", "QUIT", (200, -120), (320, 110), [call("ShowQuitAds"), call("Quit")], PALETTE["danger"], 44),
+        ]),
+    ])
 
 
 def settings():
@@ -261,7 +295,7 @@ def settings():
             button("SoundOffBtn", "OFF", (290, 180), (200, 100), [call("SoundSetting", 1)], PALETTE["danger"], 40,
                    extra=[node("SoundOffTick", [rect((80, 40), (60, 60)), image(PALETTE["text"], "Tick", False)],
                                active=False)]),
-            label("ControlsLabel", "Controls", (0, 60), (600, 70), 44, bold=True),
+            label("ControlsLabel", "Controls", (0, 50), (600, 70), 44, bold=True),
             control("Steering", "CtrlSteering", -330, "Steering", "Steering"),
             control("Tilt", "CtrlTilt", 0, "Tilt", "Tilt"),
             control("Buttons", "CtrlButtons", 330, "Arrows", "Buttons"),
@@ -285,27 +319,29 @@ def mode_selection():
                   (0, -210), (w, 60), 32, color="#FFFFFFCC"),
         ]))
     content_w = 40 + len(MODES) * (w + gap)
+    view = "Canvas/ModeSelection/ModeScroll/Viewport"
     return panel("ModeSelection", [
         title("SELECT MODE"),
         node("ModeScroll", [rect((0, -40), (1800, 640)), image("#00000001", "", True),
-                            {"type": "ScrollRect", "content": "Canvas/ModeSelection/ModeScroll/Content", "horizontal": True,
+                            {"type": "ScrollRect", "content": view + "/Content", "viewport": view, "horizontal": True,
                              "vertical": False, "horizontalScrollbar": "Canvas/ModeSelection/ModeScrollbar"}],
-             [node("Content", [rect((0, 0), (content_w, 600), (0, 0.5), (0, 0.5))], cards)]),
+             [node("Viewport", [stretch()],
+                   [node("Content", [rect((0, 0), (content_w, 600), (0, 0.5), (0, 0.5))], cards)])]),
         node("ModeScrollbar", [rect((0, -400), (1200, 24)), image("#FFFFFF33", "UISprite"),
                                {"type": "Scrollbar", "value": 0.0, "size": 0.55, "direction": "LeftToRight",
-                                "handleRect": "Canvas/ModeSelection/ModeScrollbar/Handle"}],
+                                "navigation": "None", "handleRect": "Canvas/ModeSelection/ModeScrollbar/Handle"}],
              [node("Handle", [rect((0, 0), (600, 24)), image(PALETTE["accent"], "UISprite", False)])]),
         node("ModeSelectionInfo", [rect((0, -470), (1100, 80)), image("#000000CC", "UISprite", False),
                                    {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],
              [node("Hand", [rect((-480, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
               label("Text", "Swipe sideways to see every mode", (30, 0), (900, 70), 36)], active=False),
         back("Canvas/ModeSelection"),
-    ], color="#0B1226F0")
+    ], color=PALETTE["cover"])
 
 
 def level_list(name, count, columns, prefix_field):
     """A grid of level buttons; returns (panel node, lists for MainMenuUpdated)."""
-    base = "Canvas/" + name + "/Scroll/Content/"
+    base = "Canvas/" + name + "/Scroll/Viewport/Content/"
     btns, locks, tags, highs = [], [], [], []
     cell, gap = 200, 36
     rows = (count + columns - 1) // columns
@@ -321,8 +357,10 @@ def level_list(name, count, columns, prefix_field):
                                  {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.5, "delay": 0.1}], active=False),
             node("Completed", [rect((70, 70), (70, 70)), image(PALETTE["green"], "Circle", False)],
                  [node("Tick", [rect((0, 0), (46, 46)), image(PALETTE["text"], "Tick", False)])], active=False),
-            node("Lock", [rect((0, 0), (cell, cell)), image(PALETTE["lock"], "UISprite", True)],
-                 [node("Icon", [rect((0, 0), (80, 80)), image(PALETTE["text"], "Lock", False)])]),
+            # The shade has the badge's own corners, and the padlock sits low so the number
+            # stays readable on a locked level.
+            node("Lock", [rect((0, 0), (cell, cell)), image(PALETTE["lock"], "LevelShade", True)],
+                 [node("Icon", [rect((0, -62), (60, 60)), image(PALETTE["text"], "Lock", False)])]),
         ]))
         btns.append(base + lv)
         locks.append(base + lv + "/Lock")
@@ -331,28 +369,34 @@ def level_list(name, count, columns, prefix_field):
     content_w = 60 + columns * (cell + gap)
     content_h = 40 + rows * (cell + gap + 20)
     play = "Canvas/" + name + "/PlayBtn"
+    view = "Canvas/" + name + "/Scroll/Viewport"
     panel_node = panel(name, [
         title("DRIVING SCHOOL" if count == 10 else "SELECT LEVEL"),
         node("Scroll", [rect((0, 20), (min(1700, content_w), content_h)), image("#FFFFFF10", "Panel", True),
-                        {"type": "ScrollRect", "content": "Canvas/" + name + "/Scroll/Content", "horizontal": True,
+                        {"type": "ScrollRect", "content": view + "/Content", "viewport": view, "horizontal": True,
                          "vertical": False, "horizontalScrollbar": "Canvas/" + name + "/Scrollbar"}],
-             [node("Content", [rect((0, 0), (content_w, content_h), (0, 1), (0, 1), (0, 1))], items)]),
+             [node("Viewport", [stretch()],
+                   [node("Content", [rect((0, 0), (content_w, content_h), (0, 1), (0, 1), (0, 1))], items)])]),
+        # A list that fits needs no bar; the bar stays (hidden) for the scroll hint to drive.
         node("Scrollbar", [rect((0, 20 - content_h / 2 - 40), (1200, 24)), image("#FFFFFF33", "UISprite"),
                            {"type": "Scrollbar", "value": 0.0, "size": min(1.0, 1700.0 / content_w),
-                            "direction": "LeftToRight", "handleRect": "Canvas/" + name + "/Scrollbar/Handle"}],
-             [node("Handle", [rect((0, 0), (400, 24)), image(PALETTE["accent"], "UISprite", False)])]),
+                            "direction": "LeftToRight", "navigation": "None",
+                            "handleRect": "Canvas/" + name + "/Scrollbar/Handle"}],
+             [node("Handle", [rect((0, 0), (400, 24)), image(PALETTE["accent"], "UISprite", False)])],
+             active=content_w > 1700),
         button("PlayBtn", "PLAY", (0, -400), (420, 120),
                [call("ShowObject", {"object": "Canvas/LoadingPanel"}), call("LoadScene")], PALETTE["green"], 56,
                icon="Play", active=False),
         back("Canvas/" + name, [call("HideObject", {"object": play})]),
-    ], color="#0B1226F0")
+    ], color=PALETTE["cover"])
     return panel_node, {"btns": btns, "locks": locks, "tags": tags, "highs": highs, "play": play}
 
 
 def garage():
     return panel("GaragePanel", [
         node("DragSurface", [stretch(), image("#00000001", "", True),
-                             {"type": "GarageCamRotator", "rotator": "GarageCamPivot/GarageCam"}]),
+                             {"type": "GarageCamRotator", "rotator": "GarageCamPivot/GarageCam",
+                              "turnLeftKey": "q", "turnRightKey": "e"}]),
         node("TopBar", [rect((0, -60), (1920, 120), (0.5, 1)), image("#0B1226CC", "", False)], [
             label("Title", "GARAGE", (0, 0), (600, 100), 60, bold=True),
             node("Coins", [rect((-200, 0), (300, 80), (1, 0.5)), image("#00000066", "UISprite", False)], [
@@ -369,10 +413,10 @@ def garage():
                    node("Price", [rect((40, 0), (300, 100)), text("1000", 52, bold=True)])]),
         icon_button("FreeCashBtn", "Video", (-120, 110), (120, 120), [call("GiveFreeCash"), call("ShowAdPlay")],
                     "#FB8500FF", (1, 0)),
-        node("Info360", [rect((0, 260), (760, 90), (0.5, 0)), image("#000000CC", "UISprite", False),
+        node("Info360", [rect((0, -190), (900, 90), (0.5, 1)), image("#000000CC", "UISprite", False),
                          {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],
-             [node("Hand", [rect((-320, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
-              label("Text", "Drag to look around 360", (30, 0), (600, 80), 38)], active=False),
+             [node("Hand", [rect((-390, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
+              label("Text", "Drag, or hold Q / E, to look around 360", (30, 0), (760, 80), 36)], active=False),
         back("Canvas/GaragePanel", [call("BackFromGarage")]),
     ], color="#00000000")
 
@@ -420,9 +464,15 @@ def menu_scene():
     starter, welcome = starter_and_welcome()
     canvas = node("Canvas", [{"type": "Canvas"}], [
         main_menu(), settings(), mode_selection(), generic, ds, garage(), starter, welcome, daily_rewards(),
+        quit_confirm(),
         loading_overlay("LoadingPanel", "LOADING", False),
-        node("AdLoading", [stretch(), image("#000000B0", "", True)],
-             [label("Text", "Ad loading...", (0, 0), (800, 100), 56, bold=True)], active=False),
+        node("AdLoading", [stretch(), image("#000000B0", "", True)], [
+            node("Card", [rect((0, 0), (760, 300)), image(PALETTE["panel"], "Panel", False)], [
+                node("Tyre", [rect((0, 50), (120, 120)), image("#222222FF", "Ring", False),
+                              {"type": "RotateLoadingTyre", "speed": -240.0}],
+                     [node("Hub", [rect((0, 0), (54, 54)), image("#9AA5B1FF", "Circle", False)]),
+                      node("Spoke", [rect((0, 0), (100, 10)), image("#9AA5B1FF", "", False)])]),
+                label("Text", "Ad loading...", (0, -80), (700, 90), 52, bold=True)])], active=False),
         loading_overlay("LaunchingLoading", "CURBSIDE", True),
         fader(),
     ])
@@ -459,7 +509,7 @@ def menu_scene():
             "buyBtn": C + "GaragePanel/BuyBtn", "coinsText": C + "GaragePanel/TopBar/Coins/CoinsText",
             "carChangeSfx": "click", "carPurchasedSfx": "purchase", "wait": 0.3}
     objects = world() + [
-        {"name": "Menu", "components": [menu], "children": [
+        {"name": "Menu", "components": [menu, navigator()], "children": [
             {"name": "MenuMusic", "components": [{"type": "AudioSource", "clip": "menu_music", "loop": True,
                                                   "volume": 0.6, "playOnAwake": True, "enabled": False}]},
             {"name": "OneShots", "components": [{"type": "AudioSource", "playOnAwake": False}]}]},
@@ -467,7 +517,59 @@ def menu_scene():
         {"name": "AnalyticsHandler", "components": [{"type": "AnalyticsHandler"}]},
         canvas,
     ]
+    wire_focus(canvas, "")
     return {"objects": objects}
+
+
+def nav(panel_path, first=(), back=None, follow=()):
+    n = {"panel": panel_path, "first": list(first), "follow": list(follow)}
+    if back:
+        n["back"] = back
+    return n
+
+
+def navigator():
+    """Keyboard and gamepad: the menu's panels back to front, as the canvas draws them."""
+    C = "Canvas/"
+
+    def levels(name, count):
+        base = C + name + "/Scroll/Viewport/Content/Level"
+        return nav(C + name, [base + str(i) + "/Highlighter" for i in range(count)] + [base + "0"],
+                   C + name + "/BackBtn", [C + name + "/PlayBtn"])
+    panels = [
+        nav(C + "MenuPanel", [C + "MenuPanel/PlayBtn"], C + "MenuPanel/QuitBtn"),
+        nav(C + "SettingsPanel", [C + "SettingsPanel/Window/SoundOnBtn"], C + "SettingsPanel/Window/CloseBtn"),
+        nav(C + "ModeSelection", [C + "ModeSelection/ModeScroll/Viewport/Content/Mode0"], C + "ModeSelection/BackBtn"),
+        levels("LevelSelectionGeneric", 20),
+        levels("LevelSelectionDS", 10),
+        nav(C + "GaragePanel", [C + "GaragePanel/SelectBtn", C + "GaragePanel/BuyBtn"], C + "GaragePanel/BackBtn"),
+        nav(C + "StarterPanel", [C + "StarterPanel/DriveBtn"]),
+        nav(C + "WelcomeScreen", [C + "WelcomeScreen/WelcomeBtn"]),
+        nav(C + "DailyRewards/Panel", [C + "DailyRewards/Panel/Window/ClaimBtn", C + "DailyRewards/Panel/Window/CloseBtn"],
+            C + "DailyRewards/Panel/Window/CloseBtn"),
+        nav(C + "QuitConfirm", [C + "QuitConfirm/Window/NoBtn"], C + "QuitConfirm/Window/NoBtn"),
+        # While these cover the screen nothing behind them takes a press.
+        nav(C + "LoadingPanel"), nav(C + "AdLoading"), nav(C + "LaunchingLoading"),
+    ]
+    return {"type": "MenuNavigator", "panels": panels}
+
+
+def wire_focus(n, parent_path):
+    """Gives every button without a target graphic a selection outline as its last child."""
+    path = (parent_path + "/" if parent_path else "") + n["name"]
+    comps = n.get("components", [])
+    btn = next((c for c in comps if c["type"] == "Button"), None)
+    for child in n.get("children", []):
+        wire_focus(child, path)
+    if btn is None or "targetGraphic" in btn:
+        return
+    rt = next(c for c in comps if c["type"] == "RectTransform")
+    w, h = rt["sizeDelta"]
+    round_btn = any(c["type"] == "Image" and c.get("sprite") == "Circle" for c in comps)
+    outline = image(PALETTE["focus"], "Ring" if round_btn else "Frame", False)
+    n.setdefault("children", []).append(node("Focus", [rect((0, 0), (w + 24, h + 24)), outline]))
+    btn["targetGraphic"] = path + "/Focus"
+    btn["colors"] = dict(FOCUS_COLORS)
 
 
 def stand_in_scene(scene):
@@ -489,9 +591,11 @@ def stand_in_scene(scene):
         {"name": "Camera", "position": [0, 3, -10], "components": [
             {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": "#14213DFF"}]},
         {"name": "StandIn", "components": [{"type": "GameplayStandIn", "modeText": C + "Mode", "levelText": C + "Level",
-                                            "resultText": C + "Result"}]},
+                                            "resultText": C + "Result"},
+                                           {"type": "MenuNavigator", "panels": [
+                                               nav("Canvas", [C + "WinBtn"], C + "HomeBtn")]}]},
         {"name": "AdmobAdsManager", "components": [{"type": "AdmobAdsManager"}]},
-        canvas,
+        wire_focus(canvas, "") or canvas,
     ]}
 
 

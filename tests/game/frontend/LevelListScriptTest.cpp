@@ -19,7 +19,7 @@ struct ListState {
 std::string Expect(const std::string& list, int count, ListState s) {
     std::string out;
     for (int i = 0; i < count; ++i) {
-        std::string lv = "\"Canvas/" + list + "/Scroll/Content/Level" + std::to_string(i);
+        std::string lv = "\"Canvas/" + list + "/Scroll/Viewport/Content/Level" + std::to_string(i);
         const bool locked = i > s.unlockedUpTo;
         out += "expect " + lv + "/Lock\".active == " + (locked ? "true" : "false") + "\n";
         out += "expect " + lv + "\".Button.interactable == " + (locked ? "false" : "true") + "\n";
@@ -91,7 +91,7 @@ call MainMenuUpdated.SelectMode "DS"
     // The same generic list redrawn from the Drawline keys.
     script += "call MainMenuUpdated.SelectMode \"Drawline Parking\"\n";
     script += Expect("LevelSelectionGeneric", 20, {7, 6, 7});
-    script += R"S(tap "Canvas/LevelSelectionGeneric/Scroll/Content/Level5"
+    script += R"S(tap "Canvas/LevelSelectionGeneric/Scroll/Viewport/Content/Level5"
 expect MainMenuUpdated::LevelNum == 5
 expect "Canvas/LevelSelectionGeneric/PlayBtn".active == true
 expect "Canvas/LevelSelectionDS/PlayBtn".active == false

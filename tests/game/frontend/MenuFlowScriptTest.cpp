@@ -88,7 +88,7 @@ TEST(MenuFlowScript, ZigzagButtonLoadsItsSceneTwoSecondsLaterWithoutALevelList) 
 advance 1.5
 call "Canvas/ModeSelection/ModeScroll" ScrollRect.SetHorizontalNormalizedPosition 1
 frames 2
-tap "Canvas/ModeSelection/ModeScroll/Content/Mode6"
+tap "Canvas/ModeSelection/ModeScroll/Viewport/Content/Mode6"
 expect MainMenuUpdated::modeName == "Zigzag Parking"
 expect "Canvas/LoadingPanel".active == true
 expect "Canvas/LevelSelectionGeneric".active == false
