@@ -34,6 +34,7 @@ void ClearChanged(Transform* t) {
 
 // Resting contacts hover within a few millimetres; triggers want real overlap.
 constexpr float kTouchSlop = 0.005f;
+constexpr float kRestSeconds = 1.0f;
 
 // One native collision object: a body with its solid colliders, a static collider or a trigger.
 struct Rec {
@@ -186,6 +187,9 @@ struct PhysicsWorld::Impl {
         // Static objects only get new boxes when we move them.
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_splitImpulse = true;
+        // A body sleeps after this long under the sleep speeds; the library's two seconds
+        // keep a settled pile awake, and paying for it, long after anyone can see it move.
+        gDeactivationTime = kRestSeconds;
     }
     ~Impl() {
         for (auto& [c, st] : colliders) Unplace(c, st);
