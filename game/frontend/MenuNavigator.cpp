@@ -161,7 +161,11 @@ void MenuNavigator::Reveal(GameObject* go) {
         else if (ir.max()[axis] > vr.max()[axis] - margin)
             shift = vr.max()[axis] - margin - ir.max()[axis];
         if (shift == 0.0f) continue;
-        n[axis] = std::clamp((vr.min()[axis] - (cr.min()[axis] + shift)) / hidden, 0.0f, 1.0f);
+        float to = std::clamp((vr.min()[axis] - (cr.min()[axis] + shift)) / hidden, 0.0f, 1.0f);
+        // Within a margin of either end: show the end, not a sliver short of it.
+        if (to * hidden < 2.0f * margin) to = 0.0f;
+        if ((1.0f - to) * hidden < 2.0f * margin) to = 1.0f;
+        n[axis] = to;
     }
     view->SetNormalizedPosition(n);
 }

@@ -14,7 +14,7 @@ SCENES = os.path.join(ROOT, "assets", "scenes")
 
 PALETTE = {
     "bg": "#14213DFF", "panel": "#1D2B4FFF", "card": "#26396BFF", "accent": "#FCA311FF",
-    "accent2": "#2EC4B6FF", "text": "#FFFFFFFF", "muted": "#B8C4E0FF", "lock": "#0B1226CC",
+    "accent2": "#2EC4B6FF", "text": "#FFFFFFFF", "muted": "#B8C4E0FF", "lock": "#0B1226A6",
     "danger": "#E63946FF", "shade": "#000000AA", "green": "#52B788FF",
     # Full-screen panels that sit over another one are opaque: nothing of the panel behind
     # (its title, its buttons) may show through.
@@ -189,7 +189,9 @@ def showroom_car(name, prefab, index):
     selection never drive it, and it neither falls nor counts as the player's car."""
     wheels = {"Wheels/" + w: {"components": [{"type": "CarWheel", "enabled": False}]}
               for w in ("FL", "FR", "RL", "RR")}
-    return {"name": name, "prefab": prefab, "tag": "Untagged", "position": [0.52, 0, 1.0], "active": index == 0,
+    # Turned to show its face and one side to the garage camera.
+    return {"name": name, "prefab": prefab, "tag": "Untagged", "position": [0.52, 0, 1.0], "rotation": [0, 155, 0],
+            "active": index == 0,
             "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                            {"type": "CarController", "canControl": False, "enabled": False}],
             "overrides": wheels}
@@ -206,7 +208,7 @@ def world():
         {"name": "Sun", "rotation": [50, -30, 0], "components": [
             {"type": "Light", "lightType": "Directional", "color": "#FFF4E0FF", "intensity": 1.1, "shadows": "Soft"}]},
         {"name": "MenuCamPivot", "position": [0.5, 0, 1], "components": [{"type": "MainMenuCam", "rotationSpeed": 6.0}],
-         "children": [{"name": "MenuCam", "position": [0, 2.2, -8.5], "rotation": [10, 0, 0], "components": [
+         "children": [{"name": "MenuCam", "position": [-2.2, 2.2, -8.5], "rotation": [10, 0, 0], "components": [
              {"type": "Camera", "fieldOfView": 50.0, "clearFlags": "SolidColor", "backgroundColor": "#1B2A4AFF"}]}]},
         {"name": "GarageCamPivot", "position": [0.52, 0.6, 1.0], "children": [
             {"name": "GarageCam", "active": False, "position": [0, 1.4, -7.0], "rotation": [8, 0, 0], "components": [
@@ -249,23 +251,30 @@ def starter_and_welcome():
 
 
 def main_menu():
+    """One column on the left: the car on its turntable stays in view on the right, and up
+    and down step through every control in order."""
+    x, w = -560, 560
+    rows = [  # (name, caption, calls, colour, icon, height)
+        ("PlayBtn", "PLAY", [call("Play")], PALETTE["green"], "Play", 150),
+        ("GarageBtn", "GARAGE", [call("Garage")], PALETTE["accent2"], "Car", 96),
+        ("SettingsBtn", "SETTINGS", [call("ShowObject", {"object": "Canvas/SettingsPanel"})], PALETTE["card"],
+         "Settings", 96),
+        ("DailyRewardsBtn", "DAILY", [call("OpenDailyRewards")], "#7B2CBFFF", "Trophy", 96),
+        ("FreeCashBtn", "FREE CASH", [call("GiveFreeCash"), call("ShowAdPlay")], "#FB8500FF", "Video", 96),
+        ("MoreGamesBtn", "MORE GAMES",
+         [call("MoreGames", "https://example.org/curbside/more-games"), call("CustomAnalytics", "More Games Clicked")],
+         PALETTE["card"], "Cart", 96),
+        ("QuitBtn", "QUIT", [call("ShowObject", {"object": "Canvas/QuitConfirm"})], PALETTE["danger"], "Cross", 96),
+    ]
+    buttons, top, gap = [], 400, 26
+    for name, caption, calls, color, icon, h in rows:
+        buttons.append(button(name, caption, (x, top - h / 2), (w, h), calls, color, 64 if h > 100 else 38, icon=icon))
+        top -= h + gap
     return panel("MenuPanel", [
         node("TopBar", [rect((0, -60), (1920, 120), (0.5, 1)), image("#0B1226AA", "", False)], [
             label("Logo", "CURBSIDE", (-700, 0), (420, 100), 56, bold=True),
         ]),
-        button("PlayBtn", "PLAY", (0, 120), (560, 170), [call("Play")], PALETTE["green"], 72, icon="Play"),
-        button("GarageBtn", "GARAGE", (-310, -90), (420, 120), [call("Garage")], PALETTE["accent2"], 44, icon="Car"),
-        button("SettingsBtn", "SETTINGS", (310, -90), (420, 120), [call("ShowObject", {"object": "Canvas/SettingsPanel"})],
-               PALETTE["card"], 44, icon="Settings"),
-        button("DailyRewardsBtn", "DAILY", (-310, -240), (420, 110), [call("OpenDailyRewards")], "#7B2CBFFF", 40, icon="Trophy"),
-        button("FreeCashBtn", "FREE CASH", (310, -240), (420, 110), [call("GiveFreeCash"), call("ShowAdPlay")],
-               "#FB8500FF", 40, icon="Video"),
-        button("MoreGamesBtn", "MORE GAMES", (-310, -380), (420, 100),
-               [call("MoreGames", "https://example.org/curbside/more-games"), call("CustomAnalytics", "More Games Clicked")],
-               PALETTE["card"], 36),
-        button("QuitBtn", "QUIT", (310, -380), (420, 100), [call("ShowObject", {"object": "Canvas/QuitConfirm"})],
-               PALETTE["danger"], 36),
-    ], active=False, color="#00000000")
+    ] + buttons, active=False, color="#00000000")
 
 
 def quit_confirm():
