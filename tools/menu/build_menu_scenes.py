@@ -360,8 +360,10 @@ def level_list(name, count, columns, prefix_field):
         x = 60 + c * (cell + gap) + cell / 2
         y = -(40 + r * (cell + gap + 20) + cell / 2)
         lv = "Level" + str(i)
-        items.append(node(lv, [rect((x, y), (cell, cell), (0, 1)), image("#FFFFFFFF", "Level" + str(i + 1)),
+        # The number is text over a plain badge: crisp at any size, in the menu's own font.
+        items.append(node(lv, [rect((x, y), (cell, cell), (0, 1)), image("#2F6FDBFF", "ButtonRounded", imageType="Sliced"),
                                {"type": "Button", "onClick": [call("SelectLevel", i)]}], [
+            label("Number", str(i + 1), (0, 12), (cell, cell - 40), 84, bold=True),
             node("Highlighter", [rect((0, 0), (cell + 30, cell + 30)), image(PALETTE["accent"], "Ring", False),
                                  {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.5, "delay": 0.1}], active=False),
             node("Completed", [rect((70, 70), (70, 70)), image(PALETTE["green"], "Circle", False)],
