@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Scrollbar.h"
+#include "vehicle/CarAudio.h"
 #include "vehicle/CarLights.h"
 #include "vehicle/CarSettings.h"
 #include "vehicle/CarWheel.h"
@@ -210,7 +211,10 @@ void CarController::ToggleHazards() {
 }
 
 void CarController::Horn() {
-    if (auto* src = GetComponent<engine::AudioSource>()) src->PlayOneShot("horn");
+    if (auto* audio = GetComponent<CarAudio>())
+        audio->Horn();
+    else if (auto* src = GetComponent<engine::AudioSource>())
+        src->PlayOneShot("horn");
 }
 
 void CarController::ReadPlayer() {
@@ -450,7 +454,10 @@ void CarController::DriveWheels(float dt) {
         float fLong = 0.0f;
         if (wh->power && powered > 0) fLong += dir * drive / powered;
         const float stopNow = std::abs(vLong) * perWheelMass / dt;
-        float brake = brakeInput * brakeDeceleration * perWheelMass;
+        // Brake force shared by the load on each tyre, as a balanced brake system does: with
+        // an even split the unloaded rear tyres lock early under hard braking and the car
+        // stops well short of its rated deceleration.
+        float brake = brakeInput * brakeDeceleration * wh->load / std::abs(g.y);
         if (handbrakeInput && wh->handbrake) brake = std::max(brake, 1.2f * restLoad);
         if (throttle <= 0.0f) brake += 0.06f * restLoad;  // engine braking and rolling
         fLong -= std::copysign(std::min(brake, stopNow), vLong);

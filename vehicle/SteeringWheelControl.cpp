@@ -8,6 +8,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vehicle {
@@ -17,6 +18,7 @@ using engine::math::DeltaAngle;
 ENGINE_REFLECT(SteeringWheelControl, engine::Behaviour) {
     r.field("maximumSteeringAngle", &SteeringWheelControl::maximumSteeringAngle)
         .field("releaseSpeed", &SteeringWheelControl::releaseSpeed)
+        .field("hubFraction", &SteeringWheelControl::hubFraction)
         .field("pressed", &SteeringWheelControl::pressed)
         .field("wheelAngle", &SteeringWheelControl::wheelAngle);
 }
@@ -27,10 +29,22 @@ float SteeringWheelControl::Steer() {
     return 0.0f;
 }
 
+glm::vec2 SteeringWheelControl::Centre(glm::vec2 fallback) const {
+    auto* rt = GetComponent<engine::ui::RectTransform>();
+    return rt ? rt->GetWorldRect().center() : fallback;
+}
+
+float SteeringWheelControl::HubRadius() const {
+    auto* rt = GetComponent<engine::ui::RectTransform>();
+    if (!rt) return 0.0f;
+    // The unturned size: the screen bounds of a turned wheel are larger than the wheel.
+    glm::vec2 size = rt->rect().size();
+    float scale = rt->canvas() ? rt->canvas()->scaleFactor() : 1.0f;
+    return 0.5f * std::min(size.x, size.y) * scale * hubFraction;
+}
+
 float SteeringWheelControl::PointerAngle(glm::vec2 screen) const {
-    glm::vec2 centre = screen;
-    if (auto* rt = GetComponent<engine::ui::RectTransform>()) centre = rt->GetWorldRect().center();
-    glm::vec2 d = screen - centre;
+    glm::vec2 d = screen - Centre(screen);
     if (glm::dot(d, d) < 1.0f) return lastPointerAngle_;  // on the hub: no direction
     return std::atan2(d.y, d.x) * engine::math::Rad2Deg;
 }
@@ -38,14 +52,20 @@ float SteeringWheelControl::PointerAngle(glm::vec2 screen) const {
 void SteeringWheelControl::OnPointerDown(const engine::PointerEventData& e) {
     pressed = true;
     lastPointerAngle_ = PointerAngle(e.position);
+    lastPointer_ = e.position;
 }
 
 void SteeringWheelControl::OnDrag(const engine::PointerEventData& e) {
     float a = PointerAngle(e.position);
-    // Screen angles grow counter-clockwise; the wheel counts clockwise as positive.
-    wheelAngle = std::clamp(wheelAngle - DeltaAngle(lastPointerAngle_, a), -maximumSteeringAngle,
-                            maximumSteeringAngle);
+    float hub = HubRadius();
+    float turn = 0.0f;
+    if (hub > 0.0f && glm::length(e.position - Centre(e.position)) < hub)
+        turn = (e.position.x - lastPointer_.x) / hub * 90.0f;  // slid right: turned right
+    else
+        turn = -DeltaAngle(lastPointerAngle_, a);  // screen angles grow counter-clockwise
+    wheelAngle = std::clamp(wheelAngle + turn, -maximumSteeringAngle, maximumSteeringAngle);
     lastPointerAngle_ = a;
+    lastPointer_ = e.position;
 }
 
 void SteeringWheelControl::OnDisable() {

@@ -11,6 +11,9 @@ class SteeringWheelControl : public engine::Behaviour {
 public:
     float maximumSteeringAngle = 270.0f;  // degrees of wheel for full lock
     float releaseSpeed = 540.0f;          // degrees per second back to centre
+    // Near the centre a finger's direction says little, so there a sideways slide turns the
+    // wheel instead: a quarter turn per hub radius. The hub is this share of the wheel's radius.
+    float hubFraction = 0.3f;
     bool pressed = false;
     float wheelAngle = 0.0f;  // degrees, clockwise (a right turn) positive
 
@@ -27,7 +30,10 @@ public:
 
 private:
     float PointerAngle(glm::vec2 screen) const;  // degrees, counter-clockwise from +x
+    glm::vec2 Centre(glm::vec2 fallback) const;  // screen pixels
+    float HubRadius() const;                     // screen pixels
     float lastPointerAngle_ = 0.0f;
+    glm::vec2 lastPointer_{0.0f};
 };
 
 }  // namespace vehicle

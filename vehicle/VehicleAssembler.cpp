@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshLibrary.h"
+#include "vehicle/CarAudio.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarLights.h"
 #include "vehicle/CarWheel.h"
@@ -108,8 +109,13 @@ GameObject* VehicleAssembler::Build(const VehicleSpec& s, engine::Scene* scene) 
     auto* cam = root->AddComponent<VehicleCameraSettings>();
     cam->distance = s.cameraDistance;
     cam->height = s.cameraHeight;
-    auto* horn = root->AddComponent<engine::AudioSource>();
-    horn->playOnAwake = false;
+    // The car's own source is the engine's; the tyres and the horn sound from children so
+    // that a squeal or a honk does not cut the engine.
+    auto* engineSound = root->AddComponent<engine::AudioSource>();
+    engineSound->playOnAwake = false;
+    engineSound->loop = true;
+    engineSound->SetClip("engine");
+    root->AddComponent<CarAudio>();
 
     GameObject* body = Child(rt, scene, "Body", root);
     Show(body, VehicleModel::BodyMesh(s), "VehicleBody");
@@ -137,6 +143,11 @@ GameObject* VehicleAssembler::Build(const VehicleSpec& s, engine::Scene* scene) 
         cw->handbrake = !front;
         GameObject* tyre = Child(rt, scene, "Tyre", w);
         Show(tyre, VehicleModel::WheelMesh(s), "VehicleBody");
+    }
+
+    for (const char* name : {"Tyres", "Horn"}) {
+        auto* src = Child(rt, scene, name, root)->AddComponent<engine::AudioSource>();
+        src->playOnAwake = false;
     }
 
     // Camera mounts: behind the windscreen, and low on the right flank looking ahead.

@@ -53,21 +53,40 @@ INSTANTIATE_TEST_SUITE_P(Cars, LaunchTest,
                                            LaunchCase{"SportsCar", "fun", 240.0f, 100.0f, 6.0f},
                                            LaunchCase{"Jeep", "fun", 60.0f, 57.0f, 6.0f}));
 
-TEST_F(VehicleTest, BrakingFromThirtyStopsShortAndStaysStopped) {
-    MakeGround();
-    auto* car = SpawnCar("Sedan");
-    Settle();
-    car->SetFuelInput(1.0f);
-    while (car->speed < 30.0f) Frames(1);
-    car->SetFuelInput(0.0f);
-    car->brakeInput = 1.0f;
-    glm::vec3 from = Pos(car);
-    Seconds(3.0);
-    float distance = glm::length(Pos(car) - from);
-    EXPECT_LT(distance, 6.0f);  // about 4 m at 9 m/s²
-    EXPECT_GT(distance, 2.5f) << "no stopping on the spot";
-    EXPECT_LT(car->speed, 0.2f);
-    EXPECT_TRUE(car->braking());
+TEST_F(VehicleTest, BrakingStopsWithinBoundedDistanceAndStaysStopped) {
+    // Bounds around v²/2a at the car's rated brake (9 m/s² for the family cars): a stop from
+    // 100 km/h that averages under 7.7 m/s² fails, as does one that stops on the spot.
+    struct Case {
+        const char* car;
+        const char* preset;
+        float from;               // km/h
+        float shortest, longest;  // metres
+    };
+    const Case cases[] = {
+        {"Sedan", "semiarcade", 30.0f, 2.5f, 6.0f}, {"Sedan", "semiarcade", 100.0f, 34.0f, 50.0f},
+        {"Sedan", "fun", 100.0f, 34.0f, 50.0f},     {"Minibus", "semiarcade", 100.0f, 34.0f, 50.0f},
+        {"Minibus", "fun", 100.0f, 34.0f, 50.0f},   {"SportsCar", "fun", 100.0f, 28.0f, 42.0f}};
+    MakeGround(900.0f);
+    for (const Case& c : cases) {
+        vehicle::CarSettings::SelectBehavior(c.preset);
+        auto* car = SpawnCar(c.car, {0.0f, 0.0f, -400.0f});
+        Settle();
+        car->SetFuelInput(1.0f);
+        for (int f = 0; f < 60 * 40 && car->speed < c.from; ++f) Frames(1);
+        ASSERT_GE(car->speed, c.from) << c.car;
+        car->SetFuelInput(0.0f);
+        car->brakeInput = 1.0f;
+        glm::vec3 from = Pos(car);
+        Seconds(c.from / 3.6f / 6.0f + 1.0);  // ample even for a weak 6 m/s² brake
+        float distance = glm::length(Pos(car) - from);
+        EXPECT_LT(distance, c.longest) << c.car << " from " << c.from;
+        EXPECT_GT(distance, c.shortest) << c.car << " from " << c.from << ": no stopping dead";
+        EXPECT_LT(car->speed, 0.2f) << c.car;
+        EXPECT_TRUE(car->braking());
+        engine::Destroy(car->gameObject());
+        Frames(1);
+    }
+    vehicle::CarSettings::SelectBehavior("semiarcade");
 }
 
 TEST_F(VehicleTest, ReverseGearDrivesBackwardsUnderThrottle) {

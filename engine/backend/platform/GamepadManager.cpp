@@ -65,11 +65,58 @@ void GamepadManager::Remove(int instanceId) {
     // A pad pulled out mid-turn must not leave the car steering.
     if (pads_.empty()) {
         stickX_ = stickY_ = triggerL_ = triggerR_ = 0.0f;
+        backHeld_ = -1.0f;
         InjectAxes();
     }
 }
 
 void GamepadManager::PressKey(const std::string& key, bool down) { Input::InjectKey(key, down); }
+
+// Down and up in one burst still reach the game as a press on one frame, a release the next.
+void GamepadManager::Tap(const std::string& key) {
+    PressKey(key, true);
+    PressKey(key, false);
+}
+
+const char* GamepadManager::KeyFor(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_X:
+            return "space";  // the handbrake and "tap to turn"
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "r";  // gear forward / reverse
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "q";  // left indicator
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "e";  // right indicator
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "h";  // horn
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "c";  // camera view
+        case SDL_CONTROLLER_BUTTON_START:
+            return "escape";  // pause
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "right";
+        default:
+            return nullptr;
+    }
+}
+
+// A pad has one button too few for the whole driving map, and resetting the car is rare and
+// drastic: a tap of Back switches the engine, holding it resets the car.
+void GamepadManager::BackButton(bool down) {
+    if (down) {
+        backHeld_ = 0.0f;
+        return;
+    }
+    if (backHeld_ >= 0.0f) Tap("i");
+    backHeld_ = -1.0f;
+}
 
 void GamepadManager::InjectAxes() {
     Input::InjectAxis("Horizontal", stickX_);
@@ -98,26 +145,11 @@ bool GamepadManager::HandleEvent(const SDL_Event& e) {
                 case SDL_CONTROLLER_BUTTON_B:
                     Input::InjectButton("Cancel", down);
                     break;
-                case SDL_CONTROLLER_BUTTON_X:
-                    PressKey("space", down);  // the handbrake and "tap to turn"
-                    break;
-                case SDL_CONTROLLER_BUTTON_START:
                 case SDL_CONTROLLER_BUTTON_BACK:
-                    PressKey("escape", down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    PressKey("up", down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    PressKey("down", down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    PressKey("left", down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    PressKey("right", down);
+                    BackButton(down);
                     break;
                 default:
+                    if (const char* key = KeyFor(e.cbutton.button)) PressKey(key, down);
                     break;
             }
             return true;
@@ -149,6 +181,13 @@ bool GamepadManager::HandleEvent(const SDL_Event& e) {
 }
 
 void GamepadManager::Update(float realDt, bool keyLeft, bool keyRight) {
+    if (backHeld_ >= 0.0f) {
+        backHeld_ += realDt;
+        if (backHeld_ >= kResetHold) {
+            Tap("backspace");
+            backHeld_ = -1.0f;  // the release that follows is not also an engine tap
+        }
+    }
     if (tilt_.Update(stickX_, keyLeft, keyRight, realDt)) Input::InjectTilt(tilt_.acceleration());
 }
 

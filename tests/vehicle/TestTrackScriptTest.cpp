@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/ScriptRun.h"
+
+// The test track through the real binary and its console, as a player's fingers and keys
+// would drive it. The wheel's centre is at canvas (330, 750), origin top-left.
+static ScriptRun RunOnTrack(const std::string& script) {
+    return RunConsoleScript(script, "--scene TestTrack");
+}
+
+TEST(TestTrackScript, DraggingTheOnScreenWheelSteersTheCar) {
+    ScriptRun r = RunOnTrack(R"(advance 0.5
+expect "Canvas/SteeringWheel".active == true
+key "w" down
+advance 2
+expect "Car".eulerAngles.y < 1
+# from the top of the rim a quarter turn clockwise to its right side, finger kept down
+press 330 580
+frames 1
+move 390 596
+frames 1
+move 450 630
+frames 1
+move 484 690
+frames 1
+move 500 750
+advance 0.5
+expect "Canvas/SteeringWheel".SteeringWheelControl.wheelAngle > 80
+expect "Car".CarController.steerAngle > 3
+expect "Car".eulerAngles.y > 3
+expect "Car".eulerAngles.y < 90
+release
+advance 1
+expect "Canvas/SteeringWheel".SteeringWheelControl.wheelAngle == 0
+# pressed on the hub and slid sideways: the direction of the finger says nothing there
+drag 330 750 480 750 0.5
+expect "Canvas/SteeringWheel".SteeringWheelControl.wheelAngle > 45
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("8 passed, 0 failed"), std::string::npos) << r.out;
+}
+
+TEST(TestTrackScript, OnlyTheChosenSteeringSchemeShows) {
+    ScriptRun r = RunOnTrack(R"(frames 2
+expect "Canvas/SteeringWheel".active == true
+expect "Canvas/LeftArrow".active == false
+expect "Canvas/RightArrow".active == false
+call "Canvas" OnScreenControls.UseScheme "buttons"
+frames 1
+expect "Canvas/SteeringWheel".active == false
+expect "Canvas/LeftArrow".active == true
+expect "Canvas/RightArrow".active == true
+call "Canvas" OnScreenControls.UseScheme "tilt"
+frames 1
+expect "Canvas/SteeringWheel".active == false
+expect "Canvas/LeftArrow".active == false
+expect "Canvas/RightArrow".active == false
+expect "Canvas/Gas".active == true
+expect "Canvas/Brake".active == true
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("11 passed, 0 failed"), std::string::npos) << r.out;
+}
+
+TEST(TestTrackScript, EngineSoundFollowsTheCarAndOnlyThePlayersCarDrives) {
+    ScriptRun r = RunOnTrack(R"(advance 0.5
+expect audio.playing("engine") == 1
+expect "Car".AudioSource.clip == "engine"
+expect "Car".AudioSource.pitch < 0.9
+key "w" down
+advance 4
+expect "Car".CarController.speed > 50
+expect "Car".AudioSource.pitch > 1.2
+expect "Car".AudioSource.volume > 0.6
+expect audio.playing("tyre_squeal") == 0
+expect "Showroom/Sedan".CarController.speed < 1
+expect "CarPark/ParkedVan".CarController.speed < 1
+# a handbrake turn at speed
+key "d" down
+key "space" down
+advance 0.7
+expect audio.playing("tyre_squeal") == 1
+key "space" up
+key "d" up
+key "w" up
+key "s" down
+advance 6
+expect audio.playing("tyre_squeal") == 0
+key "h" down
+frames 2
+key "h" up
+expect audio.count("horn") == 1
+call "Car" CarController.KillEngine
+frames 2
+expect audio.playing("engine") == 0
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("13 passed, 0 failed"), std::string::npos) << r.out;
+}
