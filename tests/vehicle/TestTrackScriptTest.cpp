@@ -99,3 +99,26 @@ expect audio.playing("engine") == 0
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("13 passed, 0 failed"), std::string::npos) << r.out;
 }
+
+TEST(TestTrackScript, PauseStopsTheGameAndShowsTheControlMap) {
+    ScriptRun r = RunOnTrack(R"(frames 5
+expect "Canvas/PauseScreen/Panel".active == false
+key escape down
+frames 1
+key escape up
+frames 1
+expect "Canvas/PauseScreen/Panel".active == true
+expect time.scale == 0
+get "Canvas/PauseScreen/Panel/Window/Map".text
+tap "Canvas/PauseScreen/Panel/Window/ResumeBtn"
+expect time.scale == 1
+expect "Canvas/PauseScreen/Panel".active == false
+tap "Canvas/PauseButton"
+expect time.scale == 0
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    // The same map the README documents: keys and pad buttons from the one key table.
+    for (const char* line : {"Throttle:  Up / W", "Gear forward / reverse:  R   (pad: Y)",
+                             "Pause:  Escape   (pad: Start)"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
