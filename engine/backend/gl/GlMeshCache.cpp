@@ -1,5 +1,6 @@
 #include "engine/backend/gl/GlMeshCache.h"
 
+#include <glm/common.hpp>
 #include <vector>
 
 namespace engine {
@@ -24,8 +25,12 @@ void GlMeshCache::Upload(Entry& e, const Mesh& mesh) {
     const size_t n = mesh.positions.size();
     std::vector<float> data;
     data.reserve(n * kFloatsPerVertex);
+    e.hasBounds = n > 0;
+    if (n > 0) e.boundsMin = e.boundsMax = mesh.positions[0];
     for (size_t i = 0; i < n; ++i) {
         const glm::vec3 p = mesh.positions[i];
+        e.boundsMin = glm::min(e.boundsMin, p);
+        e.boundsMax = glm::max(e.boundsMax, p);
         const glm::vec3 nn = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
         const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
         const glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f);
@@ -62,7 +67,7 @@ GlMeshCache::Gpu GlMeshCache::Get(const Mesh& mesh, uint64_t frame) {
     Entry& e = it->second;
     if (added || e.revision != mesh.Revision()) Upload(e, mesh);
     e.lastUsed = frame;
-    return {e.vao, e.count};
+    return {e.vao, e.count, e.boundsMin, e.boundsMax, e.hasBounds};
 }
 
 void GlMeshCache::Evict(uint64_t frame, uint64_t keepFrames) {

@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <unordered_map>
 
 #include "engine/render/Mesh.h"
@@ -15,6 +16,9 @@ public:
     struct Gpu {
         GLuint vao = 0;
         GLsizei indexCount = 0;
+        // Mesh-space box of the uploaded positions, so culling never trusts stale Mesh::bounds.
+        glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
+        bool hasBounds = false;
     };
 
     GlMeshCache() = default;
@@ -36,6 +40,8 @@ private:
     struct Entry {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei count = 0;
+        glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
+        bool hasBounds = false;
         uint64_t revision = 0;
         uint64_t lastUsed = 0;
     };

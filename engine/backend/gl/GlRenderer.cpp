@@ -7,6 +7,7 @@
 
 #include "engine/backend/gl/GlErrors.h"
 #include "engine/backend/gl/GlShaderSources.h"
+#include "engine/backend/gl/ViewFrustum.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::clamp(options.msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
+    maxShadowResolution_ = std::max(0, options.maxShadowResolution);
+    softShadowSide_ = std::clamp(options.softShadowSide, 1, 8);
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
     glBindVertexArray(dynamicVao_);
@@ -74,6 +77,19 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     ++frame_;
     stats_ = GlRenderStats{};
     if (!main_.Ensure(outputSize, samples_)) return;
+    instanceBuffer_.BeginFrame();
+    Prepare(list);
+
+    // One shadow map a frame, fitted to the main view; render-target cameras (mirrors, maps)
+    // look up the same one, so the sun's depth is drawn once, not once per camera.
+    bool shadowsOn = list.shadows.quality != ShadowQuality::Off && list.sun.intensity > 0.0f &&
+                     list.shadows.distance > 0.0f;
+    if (shadowsOn) {
+        const RenderCamera* fit = ShadowCamera(list);
+        if (fit) RenderShadowMap(*fit, list);
+        shadowsOn = fit && stats_.shadowMapSize > 0;
+    }
+
     main_.BindForDrawing();
     glViewport(0, 0, outputSize.x, outputSize.y);
     glDisable(GL_SCISSOR_TEST);
@@ -89,7 +105,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         if (ta != tb) return ta;
         return a->depth < b->depth;
     });
-    for (const RenderCamera* c : order) DrawCamera(*c, list);
+    for (const RenderCamera* c : order) DrawCamera(*c, list, shadowsOn);
 
     std::vector<const UiLayer*> layers;
     for (const auto& l : list.ui) layers.push_back(&l);
@@ -109,7 +125,58 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     stats_.glErrors = CheckGlErrors("GlRenderer::Render");
 }
 
-void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list) {
+void GlRenderer::Prepare(const RenderList& list) {
+    prepared_.clear();
+    prepared_.reserve(list.items.size());
+    static const Material kDefault;
+    for (const DrawItem& item : list.items) {
+        if (!item.mesh || item.mesh->indices.empty()) continue;
+        const Material& m = item.material ? *item.material : kDefault;
+        Prepared p;
+        p.item = &item;
+        p.gpu = meshes_.Get(*item.mesh, frame_);
+        p.culls = p.gpu.hasBounds;
+        if (p.culls)
+            ViewFrustum::WorldBox(p.gpu.boundsMin, p.gpu.boundsMax, item.model, &p.centre,
+                                  &p.halfSize);
+        if (m.texture)
+            p.texture = textures_.Get(*m.texture, frame_);
+        else if (!m.textureName.empty())
+            p.texture = textures_.GetByName(m.textureName, frame_);
+        p.uvTransform = glm::vec4(m.mainTextureScale, m.mainTextureOffset);
+        p.unlit = m.unlit;
+        p.transparent = m.transparent;
+        const glm::mat3 basis(item.model);
+        // A mirrored transform turns faces inside out; its batch flips the culled side.
+        p.mirrored = glm::determinant(basis) < 0.0f;
+        p.instance.model = item.model;
+        p.instance.normalMatrix = glm::transpose(glm::inverse(basis));
+        p.instance.color = m.color;
+        p.instance.emission = glm::vec3(m.EffectiveEmission());
+        prepared_.push_back(p);
+    }
+}
+
+const RenderCamera* GlRenderer::ShadowCamera(const RenderList& list) const {
+    // The biggest screen camera is the main view; equal ones: the first drawn (lowest depth).
+    const RenderCamera* best = nullptr;
+    float bestArea = 0.0f;
+    for (const auto& c : list.cameras) {
+        if (c.targetTexture > 0) continue;
+        const float area = c.viewport.z * c.viewport.w;
+        if (area <= 0.0f) continue;
+        if (!best || area > bestArea || (area == bestArea && c.depth < best->depth)) {
+            best = &c;
+            bestArea = area;
+        }
+    }
+    if (best) return best;
+    for (const auto& c : list.cameras)
+        if (!best || c.depth < best->depth) best = &c;
+    return best;
+}
+
+void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list, bool shadowsOn) {
     ++stats_.cameras;
     GlRenderTarget* target = &main_;
     if (camera.targetTexture > 0) {
@@ -118,11 +185,6 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list) 
         if (!slot->Ensure(glm::max(camera.targetSize, glm::ivec2(1)), samples_)) return;
         target = slot.get();
     }
-    const glm::mat4 invView = glm::inverse(camera.view);
-    const glm::vec3 forward = -glm::normalize(glm::vec3(invView[2]));
-    const bool shadowsOn = list.shadows.quality != ShadowQuality::Off &&
-                           list.sun.intensity > 0.0f && list.shadows.distance > 0.0f;
-    if (shadowsOn) RenderShadowMap(camera, list, forward);
 
     target->BindForDrawing();
     const glm::vec2 size(target->Size());
@@ -138,8 +200,10 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list) 
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Sky:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(camera, list);
+            // The sky itself goes in after the opaque meshes, where they left the far plane;
+            // the clear gives every pixel the opaque alpha the sky used to write.
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::SolidColor:
             glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b,
@@ -155,26 +219,40 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list) 
     // Alpha keeps what the clear wrote, so a target is opaque wherever the camera cleared it.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 
-    std::vector<const DrawItem*> opaque, transparent;
-    for (const auto& item : list.items) {
-        if (!item.mesh || item.mesh->indices.empty() || !InMask(camera, item.layer)) continue;
-        (item.material && item.material->transparent ? transparent : opaque).push_back(&item);
+    const ViewFrustum frustum(camera.projection * camera.view);
+    std::vector<uint32_t> opaque, transparent;
+    for (uint32_t i = 0; i < prepared_.size(); ++i) {
+        const Prepared& p = prepared_[i];
+        if (!InMask(camera, p.item->layer)) continue;
+        if (p.culls && !frustum.Intersects(p.centre, p.halfSize)) {
+            ++stats_.culled;
+            continue;
+        }
+        (p.transparent ? transparent : opaque).push_back(i);
     }
+    auto distance = [&](uint32_t i) {
+        return glm::distance(glm::vec3(prepared_[i].item->model[3]), camera.position);
+    };
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
+    // Near to far within a look, so hidden fragments fail the depth test before shading.
+    std::sort(opaque.begin(), opaque.end(), [&](uint32_t a, uint32_t b) {
+        const Prepared &pa = prepared_[a], &pb = prepared_[b];
+        if (pa.gpu.vao != pb.gpu.vao) return pa.gpu.vao < pb.gpu.vao;
+        if (pa.texture != pb.texture) return pa.texture < pb.texture;
+        return distance(a) < distance(b);
+    });
     DrawItems(opaque, camera, list, shadowsOn);
+    if (camera.clear == CameraClear::Sky) DrawSky(camera, list);
 
     if (camera.drawLinesAndParticles) DrawLinesAndParticles(camera, list);
 
     // Far to near, so nearer glass and glows blend over farther ones.
     std::stable_sort(transparent.begin(), transparent.end(),
-                     [&](const DrawItem* a, const DrawItem* b) {
-                         return glm::distance(glm::vec3(a->model[3]), camera.position) >
-                                glm::distance(glm::vec3(b->model[3]), camera.position);
-                     });
+                     [&](uint32_t a, uint32_t b) { return distance(a) > distance(b); });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -186,16 +264,40 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list) 
     if (target != &main_) target->Resolve();
 }
 
-void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& list,
-                                 const glm::vec3& forward) {
+void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& list) {
     const bool soft = list.shadows.quality == ShadowQuality::Soft;
-    if (!shadow_.Ensure(ShadowResolutionPixels(list.shadows.resolution), soft)) return;
+    int resolution = ShadowResolutionPixels(list.shadows.resolution);
+    if (maxShadowResolution_ > 0) resolution = std::min(resolution, maxShadowResolution_);
+    if (!shadow_.Ensure(resolution, soft)) return;
+    stats_.shadowMapSize = resolution;
+    const glm::mat4 invView = glm::inverse(camera.view);
+    const glm::vec3 forward = -glm::normalize(glm::vec3(invView[2]));
     lightViewProj_ =
         shadow_.Fit(camera.position, forward, list.sun.direction, list.shadows.distance);
+    shadowOrigin_ = camera.position;
     shadow_.BindForDrawing();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+
+    // Only what lies inside the sun's box can reach the map; the rest would be clipped anyway.
+    const ViewFrustum sunBox(lightViewProj_);
+    std::vector<uint32_t> casters;
+    for (uint32_t i = 0; i < prepared_.size(); ++i) {
+        const Prepared& p = prepared_[i];
+        if (!p.item->castShadows || p.transparent || p.unlit) continue;
+        if (!InMask(camera, p.item->layer)) continue;
+        if (p.culls && !sunBox.Intersects(p.centre, p.halfSize)) {
+            ++stats_.culled;
+            continue;
+        }
+        casters.push_back(i);
+    }
+    if (casters.empty()) return;
+    std::sort(casters.begin(), casters.end(),
+              [&](uint32_t a, uint32_t b) { return prepared_[a].gpu.vao < prepared_[b].gpu.vao; });
+    BuildBatches(casters, true);
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Both faces cast, so single-sided meshes (signs, planes) still throw a shadow.
@@ -204,16 +306,13 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
     glPolygonOffset(1.5f, 3.0f);
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj_);
-    for (const auto& item : list.items) {
-        if (!item.castShadows || !item.mesh || item.mesh->indices.empty()) continue;
-        if (!InMask(camera, item.layer)) continue;
-        if (item.material && (item.material->transparent || item.material->unlit)) continue;
-        const GlMeshCache::Gpu gpu = meshes_.Get(*item.mesh, frame_);
-        depth_.Set("uModel", item.model);
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    for (const Batch& b : batches_) {
+        glBindVertexArray(b.look->gpu.vao);
+        instanceBuffer_.Attach(static_cast<GLsizei>(b.first));
+        glDrawElementsInstanced(GL_TRIANGLES, b.look->gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                b.count);
         ++stats_.drawCalls;
-        ++stats_.shadowCasters;
+        stats_.shadowCasters += b.count;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
@@ -221,7 +320,9 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
 
 void GlRenderer::DrawSky(const RenderCamera& camera, const RenderList& list) {
     const Environment& env = list.environment;
-    glDisable(GL_DEPTH_TEST);
+    // Behind everything: only pixels still at the far plane pass, and depth stays as it is.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -236,6 +337,7 @@ void GlRenderer::DrawSky(const RenderCamera& camera, const RenderList& list) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::SetFog(GlShader& shader, const RenderCamera& camera, const RenderList& list) {
@@ -246,9 +348,29 @@ void GlRenderer::SetFog(GlShader& shader, const RenderCamera& camera, const Rend
     shader.Set("uCameraPos", camera.position);
 }
 
-void GlRenderer::DrawItems(const std::vector<const DrawItem*>& items, const RenderCamera& camera,
+void GlRenderer::BuildBatches(const std::vector<uint32_t>& order, bool meshOnly) {
+    instances_.clear();
+    batches_.clear();
+    auto sameLook = [&](const Prepared& a, const Prepared& b) {
+        if (a.gpu.vao != b.gpu.vao) return false;
+        if (meshOnly) return true;
+        return a.texture == b.texture && a.uvTransform == b.uvTransform && a.unlit == b.unlit &&
+               a.mirrored == b.mirrored && a.item->receiveShadows == b.item->receiveShadows;
+    };
+    for (uint32_t i : order) {
+        const Prepared& p = prepared_[i];
+        if (batches_.empty() || !sameLook(*batches_.back().look, p))
+            batches_.push_back({instances_.size(), 0, &p});
+        instances_.push_back(p.instance);
+        ++batches_.back().count;
+    }
+    if (!instances_.empty()) instanceBuffer_.Upload(instances_);
+}
+
+void GlRenderer::DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,
                            const RenderList& list, bool shadowsOn) {
-    if (items.empty()) return;
+    if (order.empty()) return;
+    BuildBatches(order, false);
     const Environment& env = list.environment;
     mesh_.Use();
     mesh_.Set("uViewProj", camera.projection * camera.view);
@@ -259,8 +381,10 @@ void GlRenderer::DrawItems(const std::vector<const DrawItem*>& items, const Rend
     mesh_.Set("uAmbientGround", env.ambientGround * env.ambientIntensity);
     mesh_.Set("uShadowStrength", std::clamp(list.shadows.strength, 0.0f, 1.0f));
     mesh_.Set("uShadowDistance", list.shadows.distance);
+    mesh_.Set("uShadowOrigin", shadowOrigin_);
     const float texel = 1.0f / static_cast<float>(std::max(shadow_.Resolution(), 1));
     mesh_.Set("uShadowTexel", glm::vec2(texel));
+    mesh_.Set("uPcfSide", softShadowSide_);
     mesh_.Set("uNormalBias", list.shadows.bias);
     mesh_.Set("uTexture", 0);
     mesh_.Set("uShadowMap", 1);
@@ -269,30 +393,19 @@ void GlRenderer::DrawItems(const std::vector<const DrawItem*>& items, const Rend
     glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadow_.Texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     const int shadowMode = !shadowsOn ? 0 : list.shadows.quality == ShadowQuality::Hard ? 1 : 2;
-    static const Material kDefault;
-    for (const DrawItem* item : items) {
-        const Material& m = item->material ? *item->material : kDefault;
-        GLuint tex = 0;
-        if (m.texture)
-            tex = textures_.Get(*m.texture, frame_);
-        else if (!m.textureName.empty())
-            tex = textures_.GetByName(m.textureName, frame_);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        mesh_.Set("uUseTexture", tex ? 1 : 0);
-        mesh_.Set("uModel", item->model);
-        mesh_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item->model))));
-        mesh_.Set("uColor", m.color);
-        mesh_.Set("uEmission", glm::vec3(m.EffectiveEmission()));
-        mesh_.Set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-        mesh_.Set("uUnlit", m.unlit ? 1 : 0);
-        mesh_.Set("uShadowMode", item->receiveShadows ? shadowMode : 0);
-        // A mirrored transform turns faces inside out; flip the culled side to match.
-        glFrontFace(glm::determinant(glm::mat3(item->model)) < 0.0f ? GL_CW : GL_CCW);
-        const GlMeshCache::Gpu gpu = meshes_.Get(*item->mesh, frame_);
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    for (const Batch& b : batches_) {
+        const Prepared& p = *b.look;
+        glBindTexture(GL_TEXTURE_2D, p.texture);
+        mesh_.Set("uUseTexture", p.texture ? 1 : 0);
+        mesh_.Set("uUvTransform", p.uvTransform);
+        mesh_.Set("uUnlit", p.unlit ? 1 : 0);
+        mesh_.Set("uShadowMode", p.item->receiveShadows ? shadowMode : 0);
+        glFrontFace(p.mirrored ? GL_CW : GL_CCW);
+        glBindVertexArray(p.gpu.vao);
+        instanceBuffer_.Attach(static_cast<GLsizei>(b.first));
+        glDrawElementsInstanced(GL_TRIANGLES, p.gpu.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
         ++stats_.drawCalls;
-        stats_.triangles += gpu.indexCount / 3;
+        stats_.triangles += p.gpu.indexCount / 3 * b.count;
     }
     glFrontFace(GL_CCW);
     glBindVertexArray(0);

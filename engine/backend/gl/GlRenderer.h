@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backend/gl/GlInstanceBuffer.h"
 #include "engine/backend/gl/GlMeshCache.h"
 #include "engine/backend/gl/GlRenderTarget.h"
 #include "engine/backend/gl/GlShader.h"
@@ -23,6 +25,11 @@ namespace engine {
 struct GlRendererOptions {
     int msaaSamples = 4;        // clamped to what the driver offers; 1 = off
     std::string fontDirectory;  // empty = the game's assets/fonts
+    // Largest shadow map side in texels whatever the quality settings ask (0 = no cap): a
+    // software rasteriser pays for every texel of it, cleared and drawn, every frame.
+    int maxShadowResolution = 0;
+    // Soft shadows take side x side filtered taps; the soft edge is about side + 1 texels.
+    int softShadowSide = 4;
 };
 
 // Counts for the last frame, for the HUD and benchmarks.
@@ -30,8 +37,10 @@ struct GlRenderStats {
     int cameras = 0;
     int drawCalls = 0;
     int triangles = 0;
-    int shadowCasters = 0;
-    int glErrors = 0;  // errors raised while rendering this frame
+    int shadowCasters = 0;  // casters drawn into the shadow map (one map per frame)
+    int shadowMapSize = 0;  // texels per side of this frame's shadow map, 0 = none
+    int culled = 0;         // items skipped by a camera's frustum, or casters by the sun's
+    int glErrors = 0;       // errors raised while rendering this frame
 };
 
 // Draws a RenderList with OpenGL 3.3 core: lit flat-shaded meshes, sky, fog, shadow maps,
@@ -64,17 +73,44 @@ public:
     GlUiRenderer& Ui() { return ui_; }
 
 private:
-    void DrawCamera(const RenderCamera& camera, const RenderList& list);
-    void RenderShadowMap(const RenderCamera& camera, const RenderList& list,
-                         const glm::vec3& forward);
+    // One draw item made ready for this frame: its GPU mesh, world box, batch state, instance.
+    struct Prepared {
+        const DrawItem* item = nullptr;
+        GlMeshCache::Gpu gpu;
+        glm::vec3 centre{0.0f}, halfSize{0.0f};
+        bool culls = false;  // false: no bounds, always drawn
+        GLuint texture = 0;
+        glm::vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
+        bool unlit = false, transparent = false, mirrored = false;
+        GlInstance instance;
+    };
+    struct Batch {
+        size_t first = 0;  // into the uploaded instances
+        GLsizei count = 0;
+        const Prepared* look = nullptr;  // the state every instance in it shares
+    };
+
+    void Prepare(const RenderList& list);
+    const RenderCamera* ShadowCamera(const RenderList& list) const;
+    void DrawCamera(const RenderCamera& camera, const RenderList& list, bool shadowsOn);
+    void RenderShadowMap(const RenderCamera& camera, const RenderList& list);
     void DrawSky(const RenderCamera& camera, const RenderList& list);
-    void DrawItems(const std::vector<const DrawItem*>& items, const RenderCamera& camera,
+    // Groups `order` (indices into prepared_) into runs of one mesh and look and uploads them.
+    void BuildBatches(const std::vector<uint32_t>& order, bool meshOnly);
+    void DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,
                    const RenderList& list, bool shadowsOn);
     void DrawLinesAndParticles(const RenderCamera& camera, const RenderList& list);
     void SetFog(GlShader& shader, const RenderCamera& camera, const RenderList& list);
     GLuint TargetTexture(int id) const;
 
     GlShader mesh_, depth_, sky_, unlit_;
+    GlInstanceBuffer instanceBuffer_;
+    std::vector<Prepared> prepared_;
+    std::vector<GlInstance> instances_;
+    std::vector<Batch> batches_;
+    glm::vec3 shadowOrigin_{0.0f};
+    int maxShadowResolution_ = 0;
+    int softShadowSide_ = 4;
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlShadowMap shadow_;

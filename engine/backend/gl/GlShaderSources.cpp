@@ -3,13 +3,17 @@
 namespace engine::glsl {
 
 // Vertex layout shared by meshes and dynamic geometry: position, normal, uv, colour.
+// Vertex layout shared by meshes and dynamic geometry: position, normal, uv, colour. Meshes are
+// drawn instanced; each copy brings its own model and normal matrix, colour and emission.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec3 iEmission;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalBias;
@@ -19,12 +23,14 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadow;
+flat out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vec4 world = iModel * vec4(aPos, 1.0);
+    vNormal = normalize(iNormalMatrix * aNormal);
     vWorld = world.xyz;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
+    vColor = aColor * iColor;
+    vEmission = iEmission;
     // Pushing the lookup point out along the normal removes acne without peter-panning.
     vShadow = uLightViewProj * vec4(world.xyz + vNormal * uNormalBias, 1.0);
     gl_Position = uViewProj * world;
@@ -37,8 +43,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShadow;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec3 vEmission;
 uniform sampler2D uTexture;
 uniform bool uUseTexture;
 uniform bool uUnlit;
@@ -50,7 +55,9 @@ uniform sampler2DShadow uShadowMap;
 uniform int uShadowMode;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
+uniform int uPcfSide;
 uniform vec3 uCameraPos;
+uniform vec3 uShadowOrigin;
 uniform float uShadowDistance;
 uniform bool uFog;
 uniform vec3 uFogColor;
@@ -67,24 +74,28 @@ float ShadowFactor(vec3 n) {
     if (uShadowMode == 0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Fade out toward the shadow distance (from the camera the map was fitted to) so the edge
+    // of the shadowed area is not visible; past it nothing is sampled.
+    float d = length(vWorld - uShadowOrigin);
+    if (d >= uShadowDistance) return 1.0;
+    float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, d);
     float lit = 0.0;
     if (uShadowMode == 1) {
         lit = texture(uShadowMap, p);
     } else {
-        // 4x4 taps of hardware-filtered compares: a soft edge about 4 texels wide.
-        for (int y = -2; y < 2; ++y)
-            for (int x = -2; x < 2; ++x)
-                lit += texture(uShadowMap, p + vec3((vec2(x, y) + 0.5) * uShadowTexel, 0.0));
-        lit /= 16.0;
+        // A square of hardware-filtered compares, a texel apart: the edge is about side + 1
+        // texels wide.
+        float h = float(uPcfSide) * 0.5 - 0.5;
+        for (int y = 0; y < uPcfSide; ++y)
+            for (int x = 0; x < uPcfSide; ++x)
+                lit += texture(uShadowMap, p + vec3((vec2(x, y) - h) * uShadowTexel, 0.0));
+        lit /= float(uPcfSide * uPcfSide);
     }
-    // Fade out toward the shadow distance so the edge of the shadowed area is not visible.
-    float d = length(vWorld - uCameraPos);
-    float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, d);
     return mix(1.0 - uShadowStrength * (1.0 - lit), 1.0, fade);
 }
 
 void main() {
-    vec4 albedo = uColor * vColor;
+    vec4 albedo = vColor;
     if (uUseTexture) albedo *= texture(uTexture, vUv);
     vec3 rgb;
     if (uUnlit) {
@@ -97,7 +108,7 @@ void main() {
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         rgb = Shoulder(albedo.rgb * (ambient + uSunColor * ndl * shadow));
     }
-    rgb += uEmission;
+    rgb += vEmission;
     if (uFog) {
         float f = clamp((length(vWorld - uCameraPos) - uFogRange.x) / (uFogRange.y - uFogRange.x),
                         0.0, 1.0);
@@ -109,28 +120,31 @@ void main() {
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One big triangle; the fragment turns its screen position back into a view ray.
+// One big triangle at the far plane, drawn after the opaque meshes so only the sky that shows
+// is shaded. The view ray is linear across the screen, so the vertices work it out once.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vDir;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vNdc = p;
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vDir;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
@@ -138,9 +152,7 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vDir);
     float h = dir.y;
     vec3 c = h >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(smoothstep(0.0, 1.0, h), 0.55))
                       : mix(uSkyHorizon, uSkyGround, smoothstep(0.0, 0.25, -h));

@@ -8,18 +8,29 @@
 
 namespace engine {
 
+bool SceneView::SoftwareRenderer() {
+    const std::string r = GlContext::RendererString();
+    return r.find("llvmpipe") != std::string::npos || r.find("softpipe") != std::string::npos ||
+           r.find("SWR") != std::string::npos;
+}
+
 int SceneView::DefaultSamples() {
     if (const char* env = std::getenv("CURBSIDE_MSAA")) return std::max(1, std::atoi(env));
-    const std::string r = GlContext::RendererString();
-    const bool software = r.find("llvmpipe") != std::string::npos ||
-                          r.find("softpipe") != std::string::npos ||
-                          r.find("SWR") != std::string::npos;
-    return software ? 1 : 4;
+    return SoftwareRenderer() ? 1 : 4;
+}
+
+int SceneView::DefaultMaxShadowResolution() {
+    if (const char* env = std::getenv("CURBSIDE_SHADOW_MAP")) return std::max(0, std::atoi(env));
+    return SoftwareRenderer() ? 2048 : 0;
 }
 
 bool SceneView::Init(std::string* error, int msaaSamples) {
     GlRendererOptions options;
     options.msaaSamples = msaaSamples >= 1 ? msaaSamples : DefaultSamples();
+    options.maxShadowResolution = DefaultMaxShadowResolution();
+    // At the capped map a 2x2 square of filtered taps gives about the soft edge, in metres,
+    // that 4x4 taps give at 4096, for a quarter of the lookups.
+    if (SoftwareRenderer()) options.softShadowSide = 2;
     if (renderer_.Init(options)) return true;
     if (error) *error = "the GL renderer could not start on this context (see the log)";
     return false;

@@ -18,6 +18,12 @@ public:
     // costs more than the whole rest of the frame.
     bool Init(std::string* error, int msaaSamples = 0);
     static int DefaultSamples();
+    // Mesa's CPU rasterisers, where every pixel and draw call costs CPU time.
+    static bool SoftwareRenderer();
+    // The shadow map cap: none on a GPU; 2048 (the Medium setting) on a software rasteriser,
+    // where clearing and drawing a 4096 map costs more than the rest of the frame.
+    // CURBSIDE_SHADOW_MAP=N overrides.
+    static int DefaultMaxShadowResolution();
     // Tells the device the frame's size, so cameras and canvases lay out for it.
     static void SetScreen(glm::ivec2 frameSize);
     // Draws one frame; `overlay` layers (developer tools) go over the game's UI.
