@@ -1,7 +1,8 @@
 // Frame time of a stress scene on whatever GL the machine has (CI: llvmpipe with two threads,
 // LP_NUM_THREADS=2): 500 meshes, soft shadows at high resolution, a main camera and a rear-view
 // camera drawing into a texture, and a full HUD of widgets, at 1280x720. Reports the median
-// and 95th percentile of 600 frames. CURBSIDE_BENCH_SHOT=FILE writes the last frame as PNG.
+// and 95th percentile of 600 frames. CURBSIDE_BENCH_SHOT=FILE writes the last frame of the
+// shadowed case as PNG (the shadows-off case would otherwise overwrite it).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -171,7 +172,7 @@ void BM_StressSceneFrame(benchmark::State& state) {
     view->Capture();  // uploads meshes and textures outside the timed frames
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(state.max_iterations));
-    int drawCalls = 0;
+    GlRenderStats stats;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         rt.Step(Runtime::kHeadlessFrame);
@@ -180,7 +181,7 @@ void BM_StressSceneFrame(benchmark::State& state) {
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
-        drawCalls = view->view().renderer().Stats().drawCalls;
+        stats = view->view().renderer().Stats();
     }
     std::sort(ms.begin(), ms.end());
     auto pct = [&](double p) {
@@ -188,10 +189,14 @@ void BM_StressSceneFrame(benchmark::State& state) {
     };
     state.counters["median_ms"] = pct(0.5);
     state.counters["p95_ms"] = pct(0.95);
-    state.counters["draws"] = drawCalls;
+    state.counters["draws"] = stats.drawCalls;
+    state.counters["casters"] = stats.shadowCasters;
+    state.counters["culled"] = stats.culled;
+    state.counters["shadow_map"] = stats.shadowMapSize;
     state.counters["items"] = static_cast<double>(view->view().list().items.size());
     state.SetLabel(GlContext::RendererString());
-    if (const char* shot = std::getenv("CURBSIDE_BENCH_SHOT")) WritePng(shot, view->Capture());
+    const char* shot = std::getenv("CURBSIDE_BENCH_SHOT");
+    if (shot && state.range(0) != 0) WritePng(shot, view->Capture());
     Device::SetHeadlessScreen(true);
     QualitySettings::Reset();
 }
