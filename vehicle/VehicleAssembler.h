@@ -10,7 +10,7 @@ class Scene;
 
 namespace vehicle {
 
-// Puts a drivable vehicle together from its spec: body, lamps, four sprung wheels, collider,
+// Puts a drivable vehicle together from its description: body, lamps, four sprung wheels, collider,
 // rigid body, car controller, lamps, camera settings and the hood and wheel camera mounts.
 //
 //   <name>            Rigidbody, BoxCollider, CarController, CarLights, VehicleCameraSettings,
