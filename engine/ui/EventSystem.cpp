@@ -134,17 +134,26 @@ bool EventSystem::Move(glm::vec2 dir) {
         SetSelectedGameObject(std::min_element(all.begin(), all.end(), Before)->s->gameObject());
         return true;
     }
-    // Prefers what lies straight ahead and near: dot / distance squared.
-    Selectable* best = nullptr;
-    float bestScore = 0.0f;
+    // What players expect from a menu: the nearest widget that way, where drifting sideways
+    // counts double, so the selection moves along a row or column instead of hopping to a
+    // close diagonal neighbour. Widgets inside the 45-degree cone win over ones merely ahead
+    // of us; the edge of the menu stops the selection (no wrap-around).
     glm::vec2 d = glm::normalize(dir);
+    Selectable* best = nullptr;
+    bool bestInCone = false;
+    float bestCost = 0.0f, bestOff = 0.0f;
     for (auto& c : all) {
         if (c.s == mine->s) continue;
         glm::vec2 v = c.at - mine->at;
-        float dot = glm::dot(d, v);
-        if (dot <= 0.0f) continue;
-        float score = dot / glm::dot(v, v);
-        if (score > bestScore) bestScore = score, best = c.s;
+        float on = glm::dot(d, v);
+        if (on <= 0.0f) continue;
+        float off = std::abs(d.x * v.y - d.y * v.x);
+        bool inCone = off <= on;
+        float cost = on + 2.0f * off;
+        bool better =
+            !best || (inCone && !bestInCone) ||
+            (inCone == bestInCone && (cost < bestCost || (cost == bestCost && off < bestOff)));
+        if (better) best = c.s, bestInCone = inCone, bestCost = cost, bestOff = off;
     }
     if (!best) return false;
     SetSelectedGameObject(best->gameObject());

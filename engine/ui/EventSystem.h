@@ -31,8 +31,9 @@ public:
     // A widget's centre on screen, for the console's `tap "PATH"`.
     static std::optional<glm::vec2> Locate(GameObject* go);
 
-    // Keyboard and gamepad: moves the selection toward `dir` (screen, y up) among the
-    // interactable selectables; false when there is none that way.
+    // Keyboard and gamepad: moves the selection toward `dir` (screen, y up) to the nearest
+    // interactable selectable that way, sideways offset counting double; false when there is
+    // none that way (the selection never wraps around).
     bool Move(glm::vec2 dir);
     bool MoveNext(bool backwards);
     bool Submit();
