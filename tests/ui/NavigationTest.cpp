@@ -25,7 +25,7 @@ TEST_F(UiTest, ArrowsLandOnTheNearestNeighbourThatWay) {
             add("G" + std::to_string(row) + std::to_string(col),
                 {800.0f + 320.0f * col, 780.0f - 140.0f * row}, {280.0f, 100.0f});
     for (int i = 0; i < 4; ++i)
-        add("R" + std::to_string(i), {700.0f + 180.0f * i, 360.0f}, {160, 80});
+        add("R" + std::to_string(i), {700.0f + 180.0f * i, 360.0f}, {160.0f, 80.0f});
     w["R1"]->GetComponent<Button>()->interactable = false;
     auto* es = EventSystem::current();
     Frames(1);
