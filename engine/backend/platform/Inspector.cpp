@@ -48,6 +48,17 @@ void Inspector::ProcessEvent(const SDL_Event& e) {
 bool Inspector::wantsMouse() const { return ready_ && ImGui::GetIO().WantCaptureMouse; }
 bool Inspector::wantsKeyboard() const { return ready_ && ImGui::GetIO().WantCaptureKeyboard; }
 
+bool Inspector::Covers(glm::vec2 p) const {
+    for (const glm::vec4& r : panels_)
+        if (p.x >= r.x && p.y >= r.y && p.x < r.x + r.z && p.y < r.y + r.w) return true;
+    return false;
+}
+
+void Inspector::RememberPanel() {
+    const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    panels_.emplace_back(pos.x, pos.y, size.x, size.y);
+}
+
 void Inspector::DrawTree(GameObject* go) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (go->transform()->children().empty()) flags |= ImGuiTreeNodeFlags_Leaf;
@@ -107,9 +118,12 @@ void Inspector::Draw() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    panels_.clear();
     ImGui::SetNextWindowPos(ImVec2(12, 12), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(420, 560), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Objects")) {
+    const bool objectsOpen = ImGui::Begin("Objects");
+    RememberPanel();  // a collapsed panel still covers its title bar
+    if (objectsOpen) {
         Runtime* rt = Runtime::Current();
         for (Scene* scene :
              {rt ? rt->activeScene() : nullptr, rt ? rt->persistentScene() : nullptr}) {
@@ -125,7 +139,9 @@ void Inspector::Draw() {
     ImGui::End();
     ImGui::SetNextWindowPos(ImVec2(444, 12), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(460, 560), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Inspector")) DrawSelection();
+    const bool inspectorOpen = ImGui::Begin("Inspector");
+    RememberPanel();
+    if (inspectorOpen) DrawSelection();
     ImGui::End();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

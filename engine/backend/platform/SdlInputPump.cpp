@@ -31,6 +31,15 @@ glm::vec2 ToScreen(glm::vec2 windowPoint, const ScreenMapping& m) {
 
 }  // namespace
 
+std::optional<glm::vec2> SdlInputPump::PressPoint(const SDL_Event& e, const ScreenMapping& map) {
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID)
+        return glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    if (e.type == SDL_FINGERDOWN)
+        return glm::vec2(e.tfinger.x * static_cast<float>(map.window.x),
+                         e.tfinger.y * static_cast<float>(map.window.y));
+    return std::nullopt;
+}
+
 int SdlInputPump::PointerForFinger(int64_t finger) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
     // The first finger is touch 0 like the mouse, unless the mouse is holding it.

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <map>
+#include <optional>
 
 union SDL_Event;
 
@@ -33,6 +34,9 @@ public:
     // `uiWantsMouse/Keyboard`: the developer inspector has the focus, so the game gets nothing.
     void Handle(const SDL_Event& e, const ScreenMapping& map, WindowActions& actions,
                 bool uiWantsMouse = false, bool uiWantsKeyboard = false);
+    // Where a mouse button or finger goes down, in window points (origin top-left); nothing for
+    // any other event. Lets the window ask whether the press lands on a developer panel.
+    static std::optional<glm::vec2> PressPoint(const SDL_Event& e, const ScreenMapping& map);
     // Lets go of everything held (the window lost focus: no key may stay stuck down).
     void ReleaseAll();
     int fingersDown() const { return static_cast<int>(fingers_.size()); }

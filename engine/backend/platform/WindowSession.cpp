@@ -44,14 +44,20 @@ ScreenMapping WindowSession::Mapping() const {
 
 bool WindowSession::Pump(double realDt) {
     frameTime_.Record(realDt);
-    const ScreenMapping map = Mapping();
+    ScreenMapping map = Mapping();
     WindowActions actions;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (showInspector_) inspector_.ProcessEvent(e);
         if (pads_.HandleEvent(e)) continue;
-        input_.Handle(e, map, actions, showInspector_ && inspector_.wantsMouse(),
-                      showInspector_ && inspector_.wantsKeyboard());
+        // ImGui's own capture flag is only as fresh as its last frame: a press on a panel the
+        // mouse reached this frame would otherwise fall through to the button drawn under it.
+        const std::optional<glm::vec2> press = SdlInputPump::PressPoint(e, map);
+        const bool uiMouse =
+            showInspector_ && (press ? inspector_.Covers(*press) : inspector_.wantsMouse());
+        input_.Handle(e, map, actions, uiMouse, showInspector_ && inspector_.wantsKeyboard());
+        // Clicks queued behind a resize land where the new frame draws its buttons.
+        if (e.type == SDL_WINDOWEVENT) map = Mapping();
     }
     pads_.Update(static_cast<float>(realDt), Input::GetKey("left") || Input::GetKey("a"),
                  Input::GetKey("right") || Input::GetKey("d"));

@@ -161,4 +161,20 @@ TEST_F(SdlInputPumpTest, TheInspectorKeepsTheMouseItHas) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+TEST_F(SdlInputPumpTest, PressPointsAreInWindowPointsAndOnlyForPresses) {
+    struct Case {
+        SDL_Event event;
+        std::optional<glm::vec2> point;
+    };
+    SDL_Event fromTouch = Mouse(SDL_MOUSEBUTTONDOWN, 5, 5);
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;  // the finger event carries that press
+    for (const Case& c : {Case{Mouse(SDL_MOUSEBUTTONDOWN, 30, 40), glm::vec2(30.0f, 40.0f)},
+                          Case{Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f), glm::vec2(320.0f, 90.0f)},
+                          Case{Mouse(SDL_MOUSEBUTTONUP, 30, 40), std::nullopt},
+                          Case{Mouse(SDL_MOUSEMOTION, 30, 40), std::nullopt},
+                          Case{Finger(SDL_FINGERMOTION, 1, 0.5f, 0.25f), std::nullopt},
+                          Case{fromTouch, std::nullopt}, Case{Key(SDLK_a, true), std::nullopt}})
+        EXPECT_EQ(SdlInputPump::PressPoint(c.event, map), c.point) << c.event.type;
+}
+
 }  // namespace
