@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Reflect.h"
@@ -11,6 +12,7 @@ ENGINE_REFLECT(Canvas, Behaviour) {
     r.field("renderMode", &Canvas::renderMode)
         .field("sortingOrder", &Canvas::sortingOrder)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("expand", &Canvas::expand)
         .field("worldCamera", &Canvas::worldCamera);
 }
 
@@ -22,6 +24,7 @@ float Canvas::scaleFactor() const {
     glm::vec2 ref = referenceResolution();
     float w = static_cast<float>(std::max(1, Device::screenWidth()));
     float h = static_cast<float>(std::max(1, Device::screenHeight()));
+    if (expand) return std::min(w / ref.x, h / ref.y);
     float logW = std::log2(w / ref.x);
     float logH = std::log2(h / ref.y);
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -18,6 +18,9 @@ public:
     // 0 matches the screen width, 1 its height; between them the scale blends logarithmically
     // so a screen twice as wide and half as tall keeps the same size at 0.5.
     float matchWidthOrHeight = 0.5f;
+    // Instead of matching, grow the canvas so the whole reference frame always fits the
+    // screen: a menu laid out for 1920x1080 is never cut off in a narrow or tall window.
+    bool expand = false;
     Ref<GameObject> worldCamera;  // render mode camera: the camera that draws it (else overlay)
 
     glm::vec2 referenceResolution() const;

@@ -75,3 +75,28 @@ TEST_F(UiTest, ChildLayoutFollowsParentOnAWindowOfAnotherShape) {
     crt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300.0f);
     EXPECT_NEAR(crt->GetWorldRect().width, 150.0f, 1e-3f);
 }
+
+// An expanding canvas keeps the whole reference frame on screen whatever the window's shape:
+// in a narrow window it grows taller, in a wide one wider, and a centred 1920-wide row fits.
+TEST_F(UiTest, AnExpandingCanvasAlwaysHoldsTheReferenceFrame) {
+    auto* canvas = MakeCanvas();
+    auto* c = canvas->GetComponent<engine::ui::Canvas>();
+    c->expand = true;
+    auto* row = MakeRect("Row", canvas, {0, 0}, {1920, 200});
+    auto* rt = row->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+    struct Case {
+        int w, h;
+        glm::vec2 canvasSize;
+    } cases[] = {
+        {900, 700, {1920, 1493.33f}}, {2560, 1080, {2560, 1080}}, {1920, 1080, {1920, 1080}}};
+    for (const auto& k : cases) {
+        engine::Device::SetScreenSize(k.w, k.h);
+        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+        EXPECT_NEAR(c->size().x, k.canvasSize.x, 0.1f);
+        EXPECT_NEAR(c->size().y, k.canvasSize.y, 0.1f);
+        Rect r = rt->GetWorldRect();
+        EXPECT_GE(r.x, -1e-3f);
+        EXPECT_LE(r.x + r.width, static_cast<float>(k.w) + 1e-3f);
+    }
+}

@@ -473,7 +473,7 @@ def menu_scene():
     generic, g = level_list("LevelSelectionGeneric", 20, 10, "generic")
     ds, d = level_list("LevelSelectionDS", 10, 5, "DS")
     starter, welcome = starter_and_welcome()
-    canvas = node("Canvas", [{"type": "Canvas"}], [
+    canvas = node("Canvas", [{"type": "Canvas", "expand": True}], [
         main_menu(), settings(), mode_selection(), generic, ds, garage(), starter, welcome, daily_rewards(),
         quit_confirm(),
         loading_overlay("LoadingPanel", "LOADING", False),
@@ -585,7 +585,7 @@ def wire_focus(n, parent_path):
 
 def stand_in_scene(scene):
     C = "Canvas/"
-    canvas = node("Canvas", [{"type": "Canvas"}], [
+    canvas = node("Canvas", [{"type": "Canvas", "expand": True}], [
         node("Background", [stretch(), image(PALETTE["bg"], "", False)]),
         label("Scene", scene, (0, 380), (1600, 100), 64, bold=True),
         node("Mode", [rect((0, 200), (1600, 100)), text("", 56)]),
