@@ -238,6 +238,11 @@ void Console::RunLine(const std::string& line) {
         } else throw ScriptError("unknown device setting " + t[1]);
     } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "drag") {
         Pointer(t);
+    } else if (cmd == "scroll") {
+        // Wheel notches where the pointer last went (move/press): DY > 0 is away from the player.
+        need(3, "scroll DX DY");
+        Input::InjectScroll({static_cast<float>(Number(t[1], "DX")),
+                             static_cast<float>(Number(t[2], "DY"))});
     } else if (cmd == "key" || cmd == "button") {
         need(3, "key NAME down|up");
         bool down = t[2] == "down";

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 struct Event {
-    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt } kind;
+    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt, Scroll } kind;
     int id = 0;
     glm::vec2 pos{0};
     std::string name;
@@ -33,6 +33,7 @@ struct State {
     std::map<std::string, float> axes;
     glm::vec3 tilt{0, 0, -1};
     glm::vec2 mouse{0};
+    glm::vec2 scroll{0};
 };
 State& S() {
     static State s;
@@ -74,6 +75,7 @@ bool Input::GetMouseButtonUp(int b) {
     return it != S().pointers.end() && it->second.released;
 }
 glm::vec2 Input::mousePosition() { return S().mouse; }
+glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
 
 bool Input::GetKey(const std::string& k) { return KeyHeld(k); }
 bool Input::GetKeyDown(const std::string& k) { return S().keysDown.count(k) != 0; }
@@ -115,6 +117,12 @@ glm::vec3 Input::acceleration() { return S().tilt; }
 void Input::InjectPointerDown(int id, glm::vec2 p) { S().queue.push_back({Event::Down, id, p}); }
 void Input::InjectPointerMove(int id, glm::vec2 p) { S().queue.push_back({Event::Move, id, p}); }
 void Input::InjectPointerUp(int id) { S().queue.push_back({Event::Up, id}); }
+void Input::InjectScroll(glm::vec2 notches) {
+    Event e{};
+    e.kind = Event::Scroll;
+    e.pos = notches;
+    S().queue.push_back(e);
+}
 void Input::InjectKey(const std::string& k, bool down) {
     Event e{Event::Key};
     e.name = k;
@@ -147,6 +155,7 @@ void Input::BeginFrame() {
     s.keysUp.clear();
     s.buttonsDown.clear();
     s.buttonsUp.clear();
+    s.scroll = glm::vec2(0.0f);  // the wheel moves per frame; nothing is held
     // Pointers that ended last frame are gone now.
     for (auto it = s.pointers.begin(); it != s.pointers.end();) {
         it->second.pressed = it->second.released = false;
@@ -213,6 +222,7 @@ void Input::BeginFrame() {
                 break;
             case Event::Axis: s.axes[e.name] = e.value; break;
             case Event::Tilt: s.tilt = e.tilt; break;
+            case Event::Scroll: s.scroll += e.pos; break;
         }
     }
     if (auto it = s.pointers.find(0); it != s.pointers.end()) s.mouse = it->second.pos;

@@ -29,6 +29,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static glm::vec2 mousePosition();
+    // This frame's wheel (or two-finger touchpad scroll) movement in notches: x to the right,
+    // y away from the player. Touchpads give fractions of a notch.
+    static glm::vec2 mouseScrollDelta();
 
     // Keys by name: "a".."z", "0".."9", "space", "return", "escape", "tab", "backspace",
     // "left", "right", "up", "down", "left shift", "left ctrl", "f1".."f12", ...
@@ -50,6 +53,8 @@ public:
     static void InjectPointerDown(int id, glm::vec2 screen);
     static void InjectPointerMove(int id, glm::vec2 screen);
     static void InjectPointerUp(int id);
+    // Wheel notches, added up over the frame they land in (see mouseScrollDelta).
+    static void InjectScroll(glm::vec2 notches);
     static void InjectKey(const std::string& key, bool down);
     static void InjectButton(const std::string& name, bool down);
     // A gamepad's contribution to an axis, -1..1.

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -73,6 +75,43 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
     if (!vertical) d.y = 0.0f;
     MoveContentCanvas(d);
     glm::vec2 n = normalizedPosition();
+    SetNormalizedPosition(glm::clamp(n, glm::vec2(0.0f), glm::vec2(1.0f)));
+}
+
+void ScrollRect::Update() {
+    glm::vec2 wheel = Input::mouseScrollDelta();
+    if (wheel == glm::vec2(0.0f) || !PointerOver(Input::mousePosition())) return;
+    Scroll(wheel);
+}
+
+bool ScrollRect::PointerOver(glm::vec2 screen) const {
+    RectTransform* v = viewRect();
+    if (!v || !v->ContainsScreenPoint(screen)) return false;
+    // The wheel goes where a press would: the hit object's nearest live scroll view takes it,
+    // so a popup over the list or an inner list keeps it from this one.
+    auto* router = PointerRouter::Get();
+    GameObject* hit = router ? router->RaycastAll(screen) : nullptr;
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        for (auto* s : t->gameObject()->GetComponents<ScrollRect>())
+            if (s->isActiveAndEnabled() && (s->horizontal || s->vertical)) return s == this;
+    return false;
+}
+
+void ScrollRect::Scroll(glm::vec2 notches) {
+    RectTransform* c = content.get();
+    RectTransform* v = viewRect();
+    if (!c || !v) return;
+    Rect cr = c->GetCanvasRect(), vr = v->GetCanvasRect();
+    glm::vec2 hidden = cr.size() - vr.size();
+    // Sideways-only lists take the plain wheel too (most mice have no sideways wheel).
+    glm::vec2 move{horizontal ? notches.x : 0.0f, vertical ? notches.y : 0.0f};
+    if (horizontal && !vertical) move.x -= notches.y;
+    glm::vec2 n = normalizedPosition();
+    for (int i = 0; i < 2; ++i) {
+        if (hidden[i] <= 0.0f || move[i] == 0.0f) continue;
+        float step = std::min(kWheelStep * cr.size()[i], vr.size()[i]);
+        n[i] += move[i] * step / hidden[i];
+    }
     SetNormalizedPosition(glm::clamp(n, glm::vec2(0.0f), glm::vec2(1.0f)));
 }
 

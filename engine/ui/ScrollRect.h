@@ -9,9 +9,14 @@ namespace engine::ui {
 class RectTransform;
 class Scrollbar;
 
-// A window (viewport) onto larger content that the player drags; clamped at the edges.
+// A window (viewport) onto larger content that the player drags, or scrolls with the mouse
+// wheel while the pointer is over the viewport; clamped at the edges.
 class ScrollRect : public Behaviour {
 public:
+    // How far one wheel notch moves the view: this share of the content's length, never more
+    // than one viewport so no item is skipped unseen.
+    static constexpr float kWheelStep = 0.1f;
+
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // empty: this object's own rectangle
     bool horizontal = true;
@@ -35,7 +40,14 @@ public:
     void OnBeginDrag(const PointerEventData& e) override {}
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override {}
+    void Update() override;
     void LateUpdate() override;
+    // Wheel notches (x right, y away from the player): a vertical list follows y, a list that
+    // only scrolls sideways follows both, wheel down moving it toward its end.
+    void Scroll(glm::vec2 notches);
+    // True when the wheel at `screen` belongs to this view: over its viewport and not over
+    // anything drawn on top of it or over a scroll view nested in it.
+    bool PointerOver(glm::vec2 screen) const;
 
 private:
     void MoveContentCanvas(glm::vec2 canvasDelta);

@@ -110,6 +110,19 @@ void SdlInputPump::Handle(const SDL_Event& e, const ScreenMapping& map, WindowAc
                 if (id != 0) Input::InjectPointerMove(id, p);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            // Over a developer panel the wheel scrolls that panel (it already has the event).
+            if (uiWantsMouse) break;
+            // The precise values carry a touchpad's fractions of a notch.
+            glm::vec2 notches(e.wheel.preciseX, e.wheel.preciseY);
+            if (notches == glm::vec2(0.0f))
+                notches = {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+            // A system set to reversed ("natural") scrolling sends the values flipped: turn
+            // them back so positive y always means the wheel turned away from the player.
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches != glm::vec2(0.0f)) Input::InjectScroll(notches);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

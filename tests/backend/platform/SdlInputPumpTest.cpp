@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/backend/platform/KeyNames.h"
 #include "engine/backend/platform/SdlInputPump.h"
 #include "engine/input/Input.h"
@@ -38,6 +40,18 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
+    return e;
+}
+
+// SDL fills both the whole notches and the precise ones (fractions from a touchpad).
+SDL_Event Wheel(float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = static_cast<Sint32>(x);
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.preciseX = x;
+    e.wheel.preciseY = y;
+    e.wheel.direction = direction;
     return e;
 }
 
@@ -161,6 +175,43 @@ TEST_F(SdlInputPumpTest, TheInspectorKeepsTheMouseItHas) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+TEST_F(SdlInputPumpTest, TheWheelReachesTheGameInNotchesForOneFrame) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        glm::vec2 notches;
+    };
+    SDL_Event wholeOnly = Wheel(0.0f, -2.0f);
+    wholeOnly.wheel.preciseY = 0.0f;  // as a driver without precise values sends it
+    for (const Case& c :
+         {Case{"a notch away from the player", {Wheel(0.0f, 1.0f)}, {0.0f, 1.0f}},
+          Case{"a sideways wheel", {Wheel(-1.0f, 0.0f)}, {-1.0f, 0.0f}},
+          Case{"a touchpad's fractions add up",
+               {Wheel(0.0f, -0.25f), Wheel(0.5f, -0.5f)},
+               {0.5f, -0.75f}},
+          Case{"a flipped wheel is turned back",
+               {Wheel(1.0f, 3.0f, SDL_MOUSEWHEEL_FLIPPED)},
+               {-1.0f, -3.0f}},
+          Case{"whole notches when the precise ones are missing", {wholeOnly}, {0.0f, -2.0f}}}) {
+        Input::Reset();
+        for (const SDL_Event& e : c.events) Send(e);
+        Input::BeginFrame();
+        EXPECT_EQ(Input::mouseScrollDelta(), c.notches) << c.what;
+        Input::BeginFrame();
+        EXPECT_EQ(Input::mouseScrollDelta(), glm::vec2(0.0f)) << c.what << ": one frame only";
+    }
+}
+
+TEST_F(SdlInputPumpTest, TheWheelOverTheInspectorScrollsOnlyTheInspector) {
+    pump.Handle(Wheel(0.0f, 2.0f), map, actions, true, false);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::mouseScrollDelta(), glm::vec2(0.0f));
+    // Only the mouse counts: a text box of the inspector holding the keys leaves the wheel be.
+    pump.Handle(Wheel(0.0f, 2.0f), map, actions, false, true);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::mouseScrollDelta(), glm::vec2(0.0f, 2.0f));
+}
+
 TEST_F(SdlInputPumpTest, PressPointsAreInWindowPointsAndOnlyForPresses) {
     struct Case {
         SDL_Event event;
@@ -173,7 +224,8 @@ TEST_F(SdlInputPumpTest, PressPointsAreInWindowPointsAndOnlyForPresses) {
                           Case{Mouse(SDL_MOUSEBUTTONUP, 30, 40), std::nullopt},
                           Case{Mouse(SDL_MOUSEMOTION, 30, 40), std::nullopt},
                           Case{Finger(SDL_FINGERMOTION, 1, 0.5f, 0.25f), std::nullopt},
-                          Case{fromTouch, std::nullopt}, Case{Key(SDLK_a, true), std::nullopt}})
+                          Case{fromTouch, std::nullopt}, Case{Key(SDLK_a, true), std::nullopt},
+                          Case{Wheel(0.0f, 1.0f), std::nullopt}})
         EXPECT_EQ(SdlInputPump::PressPoint(c.event, map), c.point) << c.event.type;
 }
 
