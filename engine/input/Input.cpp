@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 
 struct Event {
-    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt, Scroll } kind;
+    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt, Scroll } kind = Down;
     int id = 0;
     glm::vec2 pos{0};
+    Event() = default;
+    Event(Kind k, int i = 0, glm::vec2 p = glm::vec2(0)) : kind(k), id(i), pos(p) {}
     std::string name;
     bool down = false;
     float value = 0;
