@@ -25,7 +25,9 @@ std::map<std::string, ConsoleExpr::RootFn>& Roots() {
 // References read through the console stay live objects until they are printed.
 class ConsoleRefs : public RefCodec {
 public:
-    GameObject* ReadObject(const Value&) override { throw DataError("the console does not set references"); }
+    GameObject* ReadObject(const Value&) override {
+        throw DataError("the console does not set references");
+    }
     Value WriteObject(const GameObject* go) override {
         if (!go) return nullptr;
         return Value{{"$obj", reinterpret_cast<uintptr_t>(go)}};
@@ -33,7 +35,9 @@ public:
 };
 
 bool IsObjectValue(const Value& v) { return v.is_object() && v.contains("$obj"); }
-GameObject* AsObject(const Value& v) { return reinterpret_cast<GameObject*>(v["$obj"].get<uintptr_t>()); }
+GameObject* AsObject(const Value& v) {
+    return reinterpret_cast<GameObject*>(v["$obj"].get<uintptr_t>());
+}
 Value ObjectValue(const GameObject* go) {
     ConsoleRefs r;
     return r.WriteObject(go);
@@ -100,6 +104,26 @@ struct Cursor {
     Component* comp = nullptr;
     Value value;
     bool none = false;
+    static Cursor None() {
+        Cursor c;
+        c.none = true;
+        return c;
+    }
+    static Cursor Of(Value v) {
+        Cursor c;
+        c.value = std::move(v);
+        return c;
+    }
+    static Cursor Obj(GameObject* go) {
+        Cursor c;
+        c.go = go;
+        return c;
+    }
+    static Cursor Comp(Component* comp) {
+        Cursor c;
+        c.comp = comp;
+        return c;
+    }
 };
 
 GameObject* FindAnywhere(const std::string& path) {
@@ -134,52 +158,54 @@ Cursor Step(Cursor c, const std::string& n) {
     if (c.comp) {
         if (n == "enabled") {
             auto* b = dynamic_cast<Behaviour*>(c.comp);
-            return Cursor{nullptr, nullptr, b ? b->enabled() : true};
+            return Cursor::Of(b ? b->enabled() : true);
         }
         const TypeInfo* type = c.comp->type();
-        if (type && type->FindField(n)) return Cursor{nullptr, nullptr, type->GetField(c.comp, n, &refs)};
-        if (auto v = ObjectBuiltin(c.comp->gameObject(), n)) return Cursor{nullptr, nullptr, *v};
-        throw ScriptError("type " + (type ? type->name : std::string("?")) + " has no field \"" + n + "\"");
+        if (type && type->FindField(n)) return Cursor::Of(type->GetField(c.comp, n, &refs));
+        if (auto v = ObjectBuiltin(c.comp->gameObject(), n)) return Cursor::Of(*v);
+        throw ScriptError("type " + (type ? type->name : std::string("?")) + " has no field \"" +
+                          n + "\"");
     }
     if (c.go) {
-        if (auto v = ObjectBuiltin(c.go, n)) return Cursor{nullptr, nullptr, *v};
+        if (auto v = ObjectBuiltin(c.go, n)) return Cursor::Of(*v);
         if (const TypeInfo* type = TypeRegistry::Get().Find(n)) {
             Component* comp = c.go->GetComponent(type);
-            if (!comp) return Cursor{.none = true};
-            return Cursor{nullptr, comp, {}};
+            if (!comp) return Cursor::None();
+            return Cursor::Comp(comp);
         }
         if (n == "enabled") {
             for (const auto& comp : c.go->components())
-                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) return Cursor{nullptr, nullptr, b->enabled()};
+                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) return Cursor::Of(b->enabled());
         }
         // A built-in read on an object comes from the first component that has the field.
         for (const auto& comp : c.go->components())
             if (comp->type() && comp->type()->FindField(n))
-                return Cursor{nullptr, nullptr, comp->type()->GetField(comp.get(), n, &refs)};
+                return Cursor::Of(comp->type()->GetField(comp.get(), n, &refs));
         throw ScriptError("object \"" + c.go->name + "\" has no component or field \"" + n + "\"");
     }
     if (IsObjectValue(c.value)) {
         GameObject* go = AsObject(c.value);
-        return Step(Cursor{go, nullptr, {}}, n);
+        return Step(Cursor::Obj(go), n);
     }
-    if (n == "count" && c.value.is_array()) return Cursor{nullptr, nullptr, c.value.size()};
+    if (n == "count" && c.value.is_array()) return Cursor::Of(c.value.size());
     if (c.value.is_array() && c.value.size() >= 2 && c.value.size() <= 4) {
         static const char* axes[] = {"x", "y", "z", "w"};
         static const char* rgba[] = {"r", "g", "b", "a"};
         for (size_t i = 0; i < c.value.size(); ++i)
-            if (n == axes[i] || n == rgba[i]) return Cursor{nullptr, nullptr, c.value[i]};
+            if (n == axes[i] || n == rgba[i]) return Cursor::Of(c.value[i]);
     }
-    if (c.value.is_object() && c.value.contains(n)) return Cursor{nullptr, nullptr, c.value[n]};
-    if (c.value.is_null()) return Cursor{.none = true};
+    if (c.value.is_object() && c.value.contains(n)) return Cursor::Of(c.value[n]);
+    if (c.value.is_null()) return Cursor::None();
     throw ScriptError("no member \"" + n + "\" in " + ConsoleExpr::Format(c.value));
 }
 
 Cursor Index(Cursor c, int i) {
     if (c.none) return c;
     if (c.go || c.comp) throw ScriptError("[index] applies to lists");
-    if (!c.value.is_array()) throw ScriptError("[index] applies to lists, not " + ConsoleExpr::Format(c.value));
-    if (i < 0 || i >= static_cast<int>(c.value.size())) return Cursor{.none = true};
-    return Cursor{nullptr, nullptr, c.value[i]};
+    if (!c.value.is_array())
+        throw ScriptError("[index] applies to lists, not " + ConsoleExpr::Format(c.value));
+    if (i < 0 || i >= static_cast<int>(c.value.size())) return Cursor::None();
+    return Cursor::Of(c.value[i]);
 }
 
 Value Builtin(const std::string& root, const std::string& member, const std::string& arg) {
@@ -213,7 +239,9 @@ Value Builtin(const std::string& root, const std::string& member, const std::str
 
 }  // namespace
 
-void ConsoleExpr::RegisterRoot(const std::string& root, RootFn fn) { Roots()[root] = std::move(fn); }
+void ConsoleExpr::RegisterRoot(const std::string& root, RootFn fn) {
+    Roots()[root] = std::move(fn);
+}
 
 Value ConsoleExpr::Evaluate(const std::string& expr) const {
     Lexer lx(expr);
@@ -221,7 +249,7 @@ Value ConsoleExpr::Evaluate(const std::string& expr) const {
     if (lx.peek() == '"') {
         std::string path = lx.quoted();
         GameObject* go = FindAnywhere(path);
-        c = go ? Cursor{go, nullptr, {}} : Cursor{.none = true};
+        c = go ? Cursor::Obj(go) : Cursor::None();
     } else {
         std::string head = lx.ident();
         static const char* builtins[] = {"pref", "time", "scene", "screen", "device"};
@@ -232,22 +260,24 @@ Value ConsoleExpr::Evaluate(const std::string& expr) const {
             if (!type) throw ScriptError("unknown type " + head);
             std::string field = lx.ident();
             const StaticFieldInfo* s = type->FindStatic(field);
-            if (!s) throw ScriptError("type " + head + " has no class-wide field \"" + field + "\"");
-            c = Cursor{nullptr, nullptr, s->get()};
+            if (!s)
+                throw ScriptError("type " + head + " has no class-wide field \"" + field + "\"");
+            c = Cursor::Of(s->get());
         } else if (builtin || Roots().count(head)) {
             if (!lx.eat('.')) throw ScriptError("expected " + head + ".member");
             std::string member = lx.ident();
             std::string arg = lx.callArg();
-            c = Cursor{nullptr, nullptr, builtin ? Builtin(head, member, arg) : Roots()[head](member, arg)};
+            c = Cursor::Of(builtin ? Builtin(head, member, arg) : Roots()[head](member, arg));
         } else {
             const TypeInfo* type = TypeRegistry::Get().Find(head);
             if (!type) throw ScriptError("unknown type or root \"" + head + "\"");
             auto all = GameObject::FindObjectsOfType(type, false);
-            c = all.empty() ? Cursor{.none = true} : Cursor{nullptr, all.front(), {}};
+            c = all.empty() ? Cursor::None() : Cursor::Comp(all.front());
         }
     }
     while (!lx.done()) {
-        if (lx.eat('.')) c = Step(c, lx.ident());
+        if (lx.eat('.'))
+            c = Step(c, lx.ident());
         else if (lx.eat('[')) {
             int i = lx.number();
             if (!lx.eat(']')) throw ScriptError("expected ] in " + expr);
@@ -304,7 +334,8 @@ Value ConsoleExpr::ParseLiteral(const std::string& t) {
         std::string inner = t.substr(1, t.size() - 2);
         std::stringstream ss(inner);
         std::string part;
-        while (std::getline(ss, part, ',')) a.push_back(ParseLiteral(part.substr(part.find_first_not_of(' '))));
+        while (std::getline(ss, part, ','))
+            a.push_back(ParseLiteral(part.substr(part.find_first_not_of(' '))));
         return a;
     }
     try {
@@ -317,7 +348,8 @@ Value ConsoleExpr::ParseLiteral(const std::string& t) {
         if (used == t.size()) return d;
     } catch (...) {
     }
-    throw ScriptError("cannot read the value " + t + " (numbers, true/false, \"text\", (x, y, z) or none)");
+    throw ScriptError("cannot read the value " + t +
+                      " (numbers, true/false, \"text\", (x, y, z) or none)");
 }
 
 bool ConsoleExpr::Compare(const Value& seen, const std::string& op, const Value& want) {
@@ -345,7 +377,8 @@ bool ConsoleExpr::Compare(const Value& seen, const std::string& op, const Value&
         throw ScriptError("vectors compare with == and != only");
     }
     if (seen.is_string() && want.is_string()) {
-        const std::string &x = seen.get_ref<const std::string&>(), &y = want.get_ref<const std::string&>();
+        const std::string &x = seen.get_ref<const std::string&>(),
+                          &y = want.get_ref<const std::string&>();
         if (op == "==") return x == y;
         if (op == "!=") return x != y;
         if (op == "<") return x < y;
@@ -354,7 +387,8 @@ bool ConsoleExpr::Compare(const Value& seen, const std::string& op, const Value&
         if (op == ">=") return x >= y;
     }
     bool eq = seen == want || (IsObjectValue(seen) && want.is_null() && false);
-    if (IsObjectValue(seen) && want.is_string()) eq = AsObject(seen)->transform()->path() == want.get<std::string>();
+    if (IsObjectValue(seen) && want.is_string())
+        eq = AsObject(seen)->transform()->path() == want.get<std::string>();
     if (op == "==") return eq;
     if (op == "!=") return !eq;
     return false;
