@@ -13,6 +13,7 @@
 #include "engine/backend/gl/ViewFrustum.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/Png.h"
+#include "tests/backend/OffscreenGlSuite.h"
 
 namespace engine {
 namespace {
@@ -23,46 +24,14 @@ constexpr float kFovY = 55.0f;
 // Culling, caster selection and instanced batching, seen in the pixels they produce. The
 // renderer runs with the software-GL settings (capped map, 2x2 taps), where shadows are
 // thinnest and so easiest to lose.
-class GlCullingTest : public ::testing::Test {
+class GlCullingTest : public OffscreenGlSuite<GlCullingTest> {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        context_ = GlContext::CreateOffscreen(kWidth, kHeight, &error).release();
-        if (!context_) {
-            std::fprintf(stderr, "no offscreen GL context: %s\n", error.c_str());
-            return;
-        }
         GlRendererOptions options;
         options.maxShadowResolution = 2048;
         options.softShadowSide = 2;
-        renderer_ = new GlRenderer();
-        if (!renderer_->Init(options)) {
-            delete renderer_;
-            renderer_ = nullptr;
-        }
+        StartGl(kWidth, kHeight, options);
     }
-    static void TearDownTestSuite() {
-        delete renderer_;
-        delete context_;
-        renderer_ = nullptr;
-        context_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_NE(context_, nullptr) << "offscreen GL context could not be created";
-        ASSERT_NE(renderer_, nullptr) << "renderer failed to initialise";
-        ASSERT_TRUE(context_->MakeCurrent());
-    }
-
-    static Image RenderFrame(const RenderList& list, const char* png = nullptr) {
-        renderer_->Render(list, {kWidth, kHeight});
-        EXPECT_EQ(renderer_->Stats().glErrors, 0);
-        Image img = renderer_->ReadPixels();
-        if (png && std::getenv("CURBSIDE_TEST_PNG")) WritePng(png, img);
-        return img;
-    }
-
-    static inline GlContext* context_ = nullptr;
-    static inline GlRenderer* renderer_ = nullptr;
 };
 
 std::shared_ptr<Material> Lit(const glm::vec4& color) {

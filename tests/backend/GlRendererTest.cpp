@@ -12,54 +12,17 @@
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/Png.h"
+#include "tests/backend/OffscreenGlSuite.h"
 
 namespace engine {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-// One context and renderer for the whole suite: contexts are slow to make on llvmpipe.
-class GlRendererTest : public ::testing::Test {
+class GlRendererTest : public OffscreenGlSuite<GlRendererTest> {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        context_ = GlContext::CreateOffscreen(kWidth, kHeight, &error).release();
-        if (!context_) {
-            std::fprintf(stderr, "no offscreen GL context: %s\n", error.c_str());
-            return;
-        }
-        std::printf("GL context: %s, renderer: %s, version: %s\n", context_->Kind().c_str(),
-                    GlContext::RendererString().c_str(), GlContext::VersionString().c_str());
-        renderer_ = new GlRenderer();
-        if (!renderer_->Init()) {
-            delete renderer_;
-            renderer_ = nullptr;
-        }
-    }
-    static void TearDownTestSuite() {
-        delete renderer_;
-        delete context_;
-        renderer_ = nullptr;
-        context_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_NE(context_, nullptr) << "offscreen GL context could not be created";
-        ASSERT_NE(renderer_, nullptr) << "renderer failed to initialise";
-        ASSERT_TRUE(context_->MakeCurrent());  // another suite may have made its own current
-    }
-
-    static Image RenderFrame(const RenderList& list) {
-        renderer_->Render(list, {kWidth, kHeight});
-        EXPECT_EQ(renderer_->Stats().glErrors, 0);
-        return renderer_->ReadPixels();
-    }
-
-    static GlContext* context_;
-    static GlRenderer* renderer_;
+    static void SetUpTestSuite() { StartGl(kWidth, kHeight); }
 };
-
-GlContext* GlRendererTest::context_ = nullptr;
-GlRenderer* GlRendererTest::renderer_ = nullptr;
 
 std::shared_ptr<Material> Mat(const glm::vec4& color, const std::string& texture = "",
                               glm::vec2 tiling = glm::vec2(1.0f)) {
