@@ -44,13 +44,6 @@ std::shared_ptr<Material> Unlit(const glm::vec4& color) {
     return m;
 }
 
-glm::mat4 At(const glm::vec3& p, float yawDegrees = 0.0f,
-             const glm::vec3& scale = glm::vec3(1.0f)) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), p);
-    m = glm::rotate(m, glm::radians(yawDegrees), glm::vec3(0, 1, 0));
-    return glm::scale(m, scale);
-}
-
 RenderCamera Camera(const glm::vec3& eye, const glm::vec3& target, float aspect,
                     float fovY = kFovY) {
     RenderCamera c;

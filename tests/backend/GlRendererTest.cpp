@@ -32,13 +32,6 @@ std::shared_ptr<Material> Mat(const glm::vec4& color, const std::string& texture
     return m;
 }
 
-glm::mat4 At(const glm::vec3& p, float yawDegrees = 0.0f,
-             const glm::vec3& scale = glm::vec3(1.0f)) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), p);
-    m = glm::rotate(m, glm::radians(yawDegrees), glm::vec3(0, 1, 0));
-    return glm::scale(m, scale);
-}
-
 RenderCamera MainCamera(const glm::vec3& eye, const glm::vec3& target) {
     RenderCamera c;
     c.position = eye;
@@ -295,7 +288,8 @@ TEST_F(GlRendererTest, RenderTargetCameraShowsInsideAUiQuad) {
     EXPECT_NEAR(target.GetPixel(10, 10).g, 128, 2);
 }
 
-TEST_F(GlRendererTest, TextInksOnlyInsideItsBox) {
+// Black text in `box` over a white screen, the way ink is easiest to count.
+RenderList BlackTextOnWhite(const std::string& words, float size, const UiRect& box) {
     RenderList list;
     RenderCamera cam = MainCamera({0, 2, -5}, {0, 0, 0});
     cam.clear = CameraClear::SolidColor;
@@ -304,12 +298,17 @@ TEST_F(GlRendererTest, TextInksOnlyInsideItsBox) {
     UiLayer ui;
     ui.canvasSize = {kWidth, kHeight};
     UiText text;
-    text.text = "Curbside";
-    text.fontSize = 40.0f;
+    text.text = words;
+    text.fontSize = size;
     text.color = {0.0f, 0.0f, 0.0f, 1.0f};
-    text.box = {200.0f, 200.0f, 400.0f, 60.0f};
+    text.box = box;
     ui.elements.push_back(text);
     list.ui.push_back(ui);
+    return list;
+}
+
+TEST_F(GlRendererTest, TextInksOnlyInsideItsBox) {
+    RenderList list = BlackTextOnWhite("Curbside", 40.0f, {200.0f, 200.0f, 400.0f, 60.0f});
     const Image img = RenderFrame(list);
     int inkInside = 0, inkOutside = 0;
     for (int y = 0; y < kHeight; ++y)
@@ -323,20 +322,8 @@ TEST_F(GlRendererTest, TextInksOnlyInsideItsBox) {
 }
 
 TEST_F(GlRendererTest, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
-    RenderList list;
-    RenderCamera cam = MainCamera({0, 2, -5}, {0, 0, 0});
-    cam.clear = CameraClear::SolidColor;
-    cam.clearColor = {1.0f, 1.0f, 1.0f, 1.0f};
-    list.cameras.push_back(cam);
-    UiLayer ui;
-    ui.canvasSize = {kWidth, kHeight};
-    UiText text;
-    text.text = "Park between the lines and stop before the cones";
-    text.fontSize = 30.0f;
-    text.color = {0.0f, 0.0f, 0.0f, 1.0f};
-    text.box = {100.0f, 100.0f, 260.0f, 400.0f};
-    ui.elements.push_back(text);
-    list.ui.push_back(ui);
+    RenderList list = BlackTextOnWhite("Park between the lines and stop before the cones", 30.0f,
+                                       {100.0f, 100.0f, 260.0f, 400.0f});
     auto inkRows = [&](const Image& img, int* maxX) {
         int top = kHeight, bottom = -1;
         *maxX = -1;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
 #include "engine/backend/gl/GlContext.h"
@@ -59,5 +60,13 @@ protected:
     static inline GlRenderer* renderer_ = nullptr;
     static inline int width_ = 0, height_ = 0;
 };
+
+// A model matrix: placed at `p`, turned about y, then scaled.
+inline glm::mat4 At(const glm::vec3& p, float yawDegrees = 0.0f,
+                    const glm::vec3& scale = glm::vec3(1.0f)) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), p);
+    m = glm::rotate(m, glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+    return glm::scale(m, scale);
+}
 
 }  // namespace engine
