@@ -77,6 +77,7 @@ TEST_P(BuildListRenderTest, ConsoleScreenshotsOfEveryScene) {
     EXPECT_NE(r.out.find("0 failed"), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFrontEnds, BuildListRenderTest, ::testing::Values("mode", "chapter"));
+INSTANTIATE_TEST_SUITE_P(BothFrontEnds, BuildListRenderTest, ::testing::Values("mode", "chapter"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
