@@ -95,3 +95,74 @@ expect events.count("Zig Zag Runner Mode Launched") == 2
                                    "--seed 9");
     ExpectPasses(r);
 }
+
+TEST(ZigzagRun, TapSpaceAndPadTurnCancelPausesAndEitherButtonResumesAtTheRunsSpeed) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap 400 700
+expect ZIRGameController.turnDirection == 90
+expect "Players/Hatchback".ZIRPlayer.turnDirection == 90
+key space down
+frames 1
+key space up
+expect ZIRGameController.turnDirection == 0
+button Submit down
+frames 1
+button Submit up
+expect ZIRGameController.turnDirection == 90
+call ZIRGameController.LevelUp
+key escape down
+frames 1
+key escape up
+expect ZIRGameController.isPaused == true
+expect time.scale == 0
+expect "Canvas/Pause".active == true
+expect "Canvas/Game".active == false
+tap 400 700
+call ZIRGameController.TurnPlayer
+frames 30
+expect ZIRGameController.turnDirection == 90
+button Submit down
+frames 1
+button Submit up
+expect ZIRGameController.isPaused == false
+expect time.scale == 1.1
+expect ZIRGameController.turnDirection == 90
+expect "Canvas/Game".active == true
+)S",
+                                   "--seed 2");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, OnTheGameOverScreenSubmitPlaysAgainAndCancelGoesToTheMenuBothAtNormalSpeed) {
+    const std::string toGameOver =
+        std::string(kScene) +
+        "bot play 15\nframes 400\nexpect ZIRGameController.isGameOver == true\n"
+        "expect time.scale > 1.0\n";
+    struct Case {
+        const char* key;
+        const char* scene;
+        const char* after;
+    } cases[] = {{"space", "Zigzag Parking", "expect ZIRGameController.isGameOver == false\n"},
+                 {"escape", "Menu", "expect MainMenuUpdated.instance != none\n"}};
+    for (const Case& c : cases) {
+        ScriptRun r = RunConsoleScript(
+            toGameOver + "key " + c.key + " down\nframes 2\nkey " + c.key +
+                " up\nframes 2\nexpect time.scale == 1\nexpect scene.name == \"" + c.scene + "\"\n",
+            "--seed 4");
+        ExpectPasses(r);
+    }
+}
+
+TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
+    const std::string script = std::string(kScene) + R"S(bot play 6
+get ZIRGameController.nextRoadSection.position
+get ZIRGameController.score
+get "Players/Hatchback".position
+)S";
+    ScriptRun a = RunConsoleScript(script, "--seed 11");
+    ScriptRun b = RunConsoleScript(script, "--seed 11");
+    ScriptRun c = RunConsoleScript(script, "--seed 12");
+    ASSERT_EQ(a.status, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out) << "another seed, another road";
+}
