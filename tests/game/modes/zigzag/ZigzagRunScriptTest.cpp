@@ -31,7 +31,7 @@ long Printed(const ScriptRun& r, const std::string& expr) {
 std::string StopTurningRun(int money, int best) {
     return "pref set \"Money\" " + std::to_string(money) +
            "\npref set \"Zigzag Parking_HighScore\" " + std::to_string(best) + "\n" + kScene +
-           "bot play 8\nexpect bot.result == \"timeout\"\nframes 240\n"
+           "bot play 8\nexpect bot.result == \"timeout\"\nframes 300\n"
            "expect ZIRGameController.isGameOver == true\n"
            "expect \"Canvas/GameOver\".active == true\n"
            "get ZIRGameController.score\n"
@@ -41,6 +41,9 @@ std::string StopTurningRun(int money, int best) {
            "expect events.count(" +
            kDistance +
            ") == 0\n"
+           "expect ads.count(\"ShowInterstitial\") == 1\n"
+           "expect audio.count(\"fail\") == 1\n"
+           "expect \"Audio/Music\".AudioSource.mute == true\n"
            "get pref.int(\"Money\")\nget pref.int(\"Zigzag Parking_HighScore\")\n";
 }
 }  // namespace
@@ -165,4 +168,38 @@ get "Players/Hatchback".position
     ASSERT_EQ(a.status, 0) << a.out;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out, c.out) << "another seed, another road";
+}
+
+TEST(ZigzagRun, TheSharedSoundSettingSilencesTurnsPickupsJinglesAndMusic) {
+    struct Case {
+        int sound;
+        const char* heard;
+        const char* muted;
+    } cases[] = {{0, "> 0", "false"}, {1, "== 0", "true"}};
+    for (const Case& c : cases) {
+        ScriptRun r = RunConsoleScript("pref set \"Sound\" " + std::to_string(c.sound) + "\n" + kScene +
+                                           "bot play 12\n"
+                                           "expect audio.count(\"click\") " + c.heard + "\n"
+                                           "expect audio.count(\"coin\") " + c.heard + "\n"
+                                           "expect audio.count(\"checkpoint\") " + c.heard + "\n"
+                                           "expect \"Audio/Music\".AudioSource.mute == " + c.muted + "\n",
+                                       "--seed 6");
+        ExpectPasses(r);
+    }
+}
+
+TEST(ZigzagRun, TheStartPromptSpeaksTheDevicesLanguage) {
+    struct Case {
+        const char* os;
+        const char* text;
+    } cases[] = {{"Linux 6.1", "CLICK, SPACE OR A TO TURN"},
+                 {"Android 14", "TAP TO TURN"},
+                 {"Xbox One", "PRESS 'A' TO TURN"},
+                 {"Plan 9", "CLICK, SPACE OR A TO TURN"}};  // unknown: the text as placed
+    for (const Case& c : cases) {
+        ScriptRun r = RunConsoleScript(std::string(kScene) + "frames 1\nexpect \"Canvas/Game/Help\".text == \"" +
+                                           c.text + "\"\n",
+                                       std::string("--os \"") + c.os + "\"");
+        ExpectPasses(r);
+    }
 }
