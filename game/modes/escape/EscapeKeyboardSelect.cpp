@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "game/modes/escape/CarEscape.h"
 #include "game/modes/escape/EscapeLevelBuilder.h"
@@ -26,8 +27,8 @@ void EscapeKeyboardSelect::Update() {
     EscapeMoveHistory* h = EscapeMoveHistory::instance.get();
     if (!h) return;
     if (!selectMarker.get())
-        if (auto* m =
-                engine::GameObject::Find(std::string(EscapeLevelBuilder::kRoot) + "/Select Marker"))
+        if (auto* m = gameObject()->scene()->Find(std::string(EscapeLevelBuilder::kRoot) +
+                                                  "/Select Marker"))
             selectMarker = m;
     glm::ivec2 dir = PressedDirection();
     const bool submit = Input::GetButtonDown("Submit");

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -67,12 +68,12 @@ void EscapeLevelManager::Build(int level) {
 
     std::vector<CarEscape*> cars;
     for (const EscapeCar& car : lot_.cars()) {
-        engine::GameObject* go = engine::GameObject::Find(EscapeLevelBuilder::CarPath(car));
+        engine::GameObject* go = gameObject()->scene()->Find(EscapeLevelBuilder::CarPath(car));
         cars.push_back(go ? go->GetComponent<CarEscape>() : nullptr);
     }
     if (auto* h = moveHistory.get()) {
-        if (engine::GameObject* marker =
-                engine::GameObject::Find(std::string(EscapeLevelBuilder::kRoot) + "/Hint Marker"))
+        if (engine::GameObject* marker = gameObject()->scene()->Find(
+                std::string(EscapeLevelBuilder::kRoot) + "/Hint Marker"))
             h->hintMarker = marker;
         h->Setup(lot_, cars, par);
     }

@@ -4,6 +4,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/modes/escape/CarEscape.h"
@@ -54,9 +55,21 @@ bool Leaving(const CarEscape* c) {
 }  // namespace
 
 bool EscapeMoveHistory::Settled() const {
+    const float W = lot_.width() * EscapeLot::kCell, H = lot_.height() * EscapeLot::kCell;
     for (const auto& r : cars_) {
         const CarEscape* c = r.get();
-        if (c && c->driving() && !Leaving(c)) return false;
+        if (!c) continue;
+        if (!Leaving(c)) {
+            if (c->driving()) return false;
+            continue;
+        }
+        // A car on its way out still counts until it has cleared the lot's walls.
+        auto* box = c->car->GetComponent<engine::Collider>();
+        if (!box) continue;
+        engine::Bounds b = box->bounds();
+        bool inside = b.max.x > -EscapeLot::kInset && b.min.x < W + EscapeLot::kInset &&
+                      b.max.z > -EscapeLot::kInset && b.min.z < H + EscapeLot::kInset;
+        if (inside) return false;
     }
     return true;
 }

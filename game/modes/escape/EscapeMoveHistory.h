@@ -44,7 +44,7 @@ public:
     void Hint();
     // Where the cars of the live lot stand, as the solver sees them.
     EscapeState LiveState() const;
-    // No car is driving in the lot (cars on their way out do not count).
+    // No car is driving in the lot and every car on its way out has cleared it.
     bool Settled() const;
     const EscapeLot& lot() const { return lot_; }
     CarEscape* carAt(int index) const;
