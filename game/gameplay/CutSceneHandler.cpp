@@ -126,7 +126,9 @@ ENGINE_REFLECT(CutSceneHandler, engine::Behaviour) {
         .field("steering", &C::steering)
         .field("isAdvancedParking", &C::isAdvancedParking)
         .field("gameplayStarted", &C::gameplayStarted);
-    r.op("MoveCamera", &C::MoveCamera).op("EnableCam", &C::EnableCam).op("FadeOutScreen", &C::FadeOutScreen);
+    r.op("MoveCamera", &C::MoveCamera)
+        .op("EnableCam", &C::EnableCam)
+        .op("FadeOutScreen", &C::FadeOutScreen);
 }
 
 }  // namespace game

@@ -23,8 +23,8 @@ public:
     engine::Ref<engine::GameObject> cameraRig;
     std::vector<engine::Ref<engine::GameObject>> _camerasAP;  // start pose per Advanced level
     std::vector<engine::Ref<engine::Transform>> _targetsAP;   // end pose per Advanced level
-    float moveTime = 2.5f;                                     // seconds of the flight
-    engine::Ref<engine::GameObject> screenFadeOut;             // a full-screen overlay that fades out
+    float moveTime = 2.5f;                                    // seconds of the flight
+    engine::Ref<engine::GameObject> screenFadeOut;  // a full-screen overlay that fades out
     engine::Ref<engine::GameObject> gameplay, GameplayDS, GameplayParking;
     engine::Ref<engine::ui::Image> steering;
     bool isAdvancedParking = false;

@@ -1,7 +1,6 @@
 #include "game/gameplay/HitDialogue.h"
 
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Tween.h"
@@ -29,7 +28,8 @@ engine::Routine HitDialogue::Show() {
     bounce.ease = engine::EaseType::EaseOutBounce;
     engine::Tween::ScaleTo(gameObject(), glm::vec3(1.0f), scaleUpTime, bounce);
     co_await engine::WaitForSeconds{1.1};
-    engine::Tween::MoveBy(gameObject(), glm::vec3(0.0f, 1.0f, 0.0f), moveTime * engine::Time::deltaTime());
+    engine::Tween::MoveBy(gameObject(), glm::vec3(0.0f, 1.0f, 0.0f),
+                          moveTime * engine::Time::deltaTime());
     co_await engine::WaitForSeconds{5.0};
     engine::Destroy(gameObject());
 }

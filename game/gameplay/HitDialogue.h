@@ -17,7 +17,7 @@ public:
     float scaleUpTime = 0.4f;  // seconds
     float moveTime = 30.0f;    // times the frame time: seconds of the rise
     std::vector<engine::Ref<engine::GameObject>> dialoguesObj;  // the pictures, one shown
-    engine::Ref<engine::GameObject> sprite;                      // the one shown
+    engine::Ref<engine::GameObject> sprite;                     // the one shown
     engine::Ref<engine::Transform> car;
 
     void Start() override;

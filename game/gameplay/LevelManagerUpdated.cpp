@@ -21,8 +21,10 @@ namespace game {
 using engine::GameObject;
 
 void LevelManagerUpdated::Awake() {
-    if (!instance) instance = this;
-    else if (instance.get() != this) engine::Destroy(gameObject());
+    if (!instance)
+        instance = this;
+    else if (instance.get() != this)
+        engine::Destroy(gameObject());
 
     const std::string& mode = MenuSession::modeName;
     if (mode == modes::kEscape || mode == modes::kDrawline || mode == modes::kZigzag) return;
@@ -40,7 +42,8 @@ void LevelManagerUpdated::Awake() {
         chase->SetTarget(playerCar->gameObject());
 }
 
-void LevelManagerUpdated::Apply(const engine::Ref<GameObject>& env, std::vector<engine::Ref<GameObject>>& levels,
+void LevelManagerUpdated::Apply(const engine::Ref<GameObject>& env,
+                                std::vector<engine::Ref<GameObject>>& levels,
                                 std::vector<engine::Ref<engine::Transform>>* positions,
                                 std::vector<engine::Ref<GameObject>>* halves, bool hideArrow,
                                 const char* launched, const char* levelLaunched) {
@@ -76,17 +79,21 @@ void LevelManagerUpdated::Apply(const engine::Ref<GameObject>& env, std::vector<
 void LevelManagerUpdated::Start() {
     const std::string& mode = MenuSession::modeName;
     if (mode == modes::kDrivingSchool)
-        Apply(DsEnvironment, levelsDS, &positionsDS, nullptr, false, events::DSLaunched, events::DSLevelLaunched);
+        Apply(DsEnvironment, levelsDS, &positionsDS, nullptr, false, events::DSLaunched,
+              events::DSLevelLaunched);
     else if (mode == modes::kOneTouch) {
-        Apply(OTEnvironment, levelsOT, &positionsOT, &OTAreas, true, events::OTLaunched, events::OTLevelLaunched);
+        Apply(OTEnvironment, levelsOT, &positionsOT, &OTAreas, true, events::OTLaunched,
+              events::OTLevelLaunched);
         if (level_ == 1)
             if (auto* ui = UiManager::instance.get()) ui->PlayGearPointer();
     } else if (mode == modes::kEscape)
         Apply({}, levelsEP, nullptr, nullptr, false, events::EPLaunched, events::EPLevelLaunched);
     else if (mode == modes::kAdvanced)
-        Apply(ApEnvironment, levelsAP, &positionsAP, &Areas, true, events::APLaunched, events::APLevelLaunched);
+        Apply(ApEnvironment, levelsAP, &positionsAP, &Areas, true, events::APLaunched,
+              events::APLevelLaunched);
     else
-        Apply(BpEnvironment, levelsBP, &positionsBP, nullptr, true, events::BPLaunched, events::BPLevelLaunched);
+        Apply(BpEnvironment, levelsBP, &positionsBP, nullptr, true, events::BPLaunched,
+              events::BPLevelLaunched);
     if (auto* ads = AdmobAdsManager::Instance.get()) ads->HideRect();
 }
 
@@ -105,7 +112,9 @@ engine::Routine LevelManagerUpdated::LoadSceneRoutine(std::string sceneName) {
     engine::SceneManager::LoadSceneAsync(sceneName);
 }
 
-void LevelManagerUpdated::loadScene(const std::string& sceneName) { StartRoutine(LoadSceneRoutine(sceneName)); }
+void LevelManagerUpdated::loadScene(const std::string& sceneName) {
+    StartRoutine(LoadSceneRoutine(sceneName));
+}
 
 void LevelManagerUpdated::ShowRewardedVideo() {
     if (auto* ads = AdmobAdsManager::Instance.get()) ads->showRewardedAd();
@@ -115,7 +124,8 @@ void LevelManagerUpdated::DoubleTheCoins() {
     if (coinsDoubled) return;
     coinsDoubled = true;
     int pay = LevelProgress::kCoinsPerLevel * (MenuSession::LevelNum + 1);
-    engine::PlayerPrefs::SetInt(PrefKeys::Coins, engine::PlayerPrefs::GetInt(PrefKeys::Coins, 0) + pay);
+    engine::PlayerPrefs::SetInt(PrefKeys::Coins,
+                                engine::PlayerPrefs::GetInt(PrefKeys::Coins, 0) + pay);
     if (auto* ui = UiManager::instance.get())
         if (auto* btn = ui->doubleCoinsBtn.get()) btn->SetActive(false);
 }

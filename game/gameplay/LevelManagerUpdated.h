@@ -44,10 +44,11 @@ public:
 
 private:
     engine::Routine LoadSceneRoutine(std::string sceneName);
-    void Apply(const engine::Ref<engine::GameObject>& env, std::vector<engine::Ref<engine::GameObject>>& levels,
+    void Apply(const engine::Ref<engine::GameObject>& env,
+               std::vector<engine::Ref<engine::GameObject>>& levels,
                std::vector<engine::Ref<engine::Transform>>* positions,
-               std::vector<engine::Ref<engine::GameObject>>* halves, bool hideArrow, const char* launched,
-               const char* levelLaunched);
+               std::vector<engine::Ref<engine::GameObject>>* halves, bool hideArrow,
+               const char* launched, const char* levelLaunched);
     int level_ = 0;
 };
 

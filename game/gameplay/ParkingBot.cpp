@@ -72,8 +72,10 @@ void ParkingBot::Pedal(float pedal) {
     auto* go = ui ? ui->oneTouchPedal.get() : nullptr;
     auto* rt = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!rt) return;
-    if (want) Input::InjectPointerDown(0, rt->GetWorldRect().center());
-    else Input::InjectPointerUp(0);
+    if (want)
+        Input::InjectPointerDown(0, rt->GetWorldRect().center());
+    else
+        Input::InjectPointerUp(0);
     pointerDown_ = want;
 }
 
@@ -140,7 +142,8 @@ void ParkingBot::Tick(float dt) {
     float pace = reverse ? kReversePace : std::max(7.0f, kForwardPace - std::abs(err) * 12.0f);
     if (stopAfter) pace = std::min(pace, 2.0f + dist * 1.2f);
     float v = std::abs(speed);
-    float pedal = v < pace ? std::clamp(0.25f + (pace - v) * 0.15f, 0.0f, 0.8f) : (v > pace + 2.0f ? -0.5f : 0.0f);
+    float pedal = v < pace ? std::clamp(0.25f + (pace - v) * 0.15f, 0.0f, 0.8f)
+                           : (v > pace + 2.0f ? -0.5f : 0.0f);
     // Rolling the wrong way (after a gear change): brake first.
     if ((reverse && speed > 0.8f) || (!reverse && speed < -0.8f)) pedal = -0.8f;
     stuck_ = v < 0.3f ? stuck_ + dt : 0.0f;

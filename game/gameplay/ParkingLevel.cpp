@@ -1,7 +1,6 @@
 #include "game/gameplay/ParkingLevel.h"
 
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -25,8 +24,9 @@ void ParkingLevel::Awake() {
         data_ = ParkingLevelData::Load(path);
         engine::SceneLoader loader(*engine::Runtime::Current());
         // Built once as a template, then copied in, so the props wake like any placed object.
-        engine::GameObject* tmpl = loader.BuildTree(data_->ToNode(basic(), file.rfind("advanced/", 0) == 0),
-                                                    engine::Runtime::Current()->templateScene(), path);
+        engine::GameObject* tmpl =
+            loader.BuildTree(data_->ToNode(basic(), file.rfind("advanced/", 0) == 0),
+                             engine::Runtime::Current()->templateScene(), path);
         engine::Instantiate(tmpl, transform());
         engine::Destroy(tmpl);
     } catch (const engine::DataError& e) {

@@ -1,7 +1,6 @@
 #include "game/gameplay/ParkingLevelData.h"
 
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/SceneLoader.h"
@@ -27,7 +26,8 @@ glm::vec2 Vec2(const Value& v, const std::string& file, const std::string& path)
 }
 
 glm::vec3 Vec3(const Value& v, const std::string& file, const std::string& path) {
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+        !v[2].is_number())
         Fail(file, path, "expected a point [x, y, z] in metres");
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
@@ -73,7 +73,8 @@ Value Run(const std::string& name, glm::vec2 a, glm::vec2 b, float width, float 
     glm::vec2 d = b - a;
     glm::vec2 mid = (a + b) * 0.5f;
     float yaw = std::atan2(d.x, d.y) * kDeg;
-    return Box(name, {mid.x, height * 0.5f, mid.y}, {width, height, glm::length(d)}, yaw, color, solid);
+    return Box(name, {mid.x, height * 0.5f, mid.y}, {width, height, glm::length(d)}, yaw, color,
+               solid);
 }
 
 Value Obstacle(bool effects) {
@@ -100,9 +101,8 @@ Value Cone(const std::string& name, glm::vec2 at) {
 // completes the level. The trigger is the middle of the bay, so the car has to be well in.
 Value Bay(const ParkingLevelData& l, bool basic, bool guideLine) {
     float w = l.baySize.x, len = l.baySize.y;
-    Value bay = {{"name", "Bay"},
-                 {"position", Pos(l.bay.x, 0, l.bay.y)},
-                 {"rotation", Pos(0, l.bayYaw, 0)}};
+    Value bay = {
+        {"name", "Bay"}, {"position", Pos(l.bay.x, 0, l.bay.y)}, {"rotation", Pos(0, l.bayYaw, 0)}};
     Value trigger = {{"type", "DestinationTrigger"},
                      {"isBasicParking", basic},
                      {"winSfx", "success"},
@@ -114,44 +114,47 @@ Value Bay(const ParkingLevelData& l, bool basic, bool guideLine) {
         trigger["points"] = Value::array({"./Guide0", "./Guide1", "."});
         trigger["Line"] = "./Guide0/Line";
     }
-    bay["components"] = Value::array({{{"type", "BoxCollider"},
-                                       {"isTrigger", true},
-                                       {"center", Pos(0, 0.6f, 0)},
-                                       {"size", Pos(std::max(0.6f, w - 1.6f), 1.2f,
-                                                    std::max(0.6f, len - 2.6f))}},
-                                      trigger,
-                                      {{"type", "AudioSource"}, {"playOnAwake", false}}});
+    bay["components"] =
+        Value::array({{{"type", "BoxCollider"},
+                       {"isTrigger", true},
+                       {"center", Pos(0, 0.6f, 0)},
+                       {"size", Pos(std::max(0.6f, w - 1.6f), 1.2f, std::max(0.6f, len - 2.6f))}},
+                      trigger,
+                      {{"type", "AudioSource"}, {"playOnAwake", false}}});
     Value kids = Value::array();
     kids.push_back(Box("Floor", {0, 0.008f, 0}, {w, 0.01f, len}, 0, "#2E8B57FF", false));
-    kids.push_back(Box("LineLeft", {-w * 0.5f, 0.014f, 0}, {0.14f, 0.01f, len}, 0, "#FFFFFFFF", false));
-    kids.push_back(Box("LineRight", {w * 0.5f, 0.014f, 0}, {0.14f, 0.01f, len}, 0, "#FFFFFFFF", false));
-    kids.push_back(Box("LineEnd", {0, 0.014f, len * 0.5f}, {w + 0.14f, 0.01f, 0.14f}, 0, "#FFFFFFFF", false));
-    kids.push_back(Box("Mark", {0, 0.016f, 0}, {w * 0.35f, 0.01f, w * 0.35f}, 45, "#FCA311FF", false));
+    kids.push_back(
+        Box("LineLeft", {-w * 0.5f, 0.014f, 0}, {0.14f, 0.01f, len}, 0, "#FFFFFFFF", false));
+    kids.push_back(
+        Box("LineRight", {w * 0.5f, 0.014f, 0}, {0.14f, 0.01f, len}, 0, "#FFFFFFFF", false));
+    kids.push_back(
+        Box("LineEnd", {0, 0.014f, len * 0.5f}, {w + 0.14f, 0.01f, 0.14f}, 0, "#FFFFFFFF", false));
+    kids.push_back(
+        Box("Mark", {0, 0.016f, 0}, {w * 0.35f, 0.01f, w * 0.35f}, 45, "#FCA311FF", false));
     kids.push_back({{"name", "Confetti"},
                     {"position", Pos(0, 0.5f, 0)},
-                    {"components",
-                     Value::array({{{"type", "ParticleSystem"},
-                                    {"playOnAwake", false},
-                                    {"loop", false},
-                                    {"rateOverTime", 0},
-                                    {"startLifetime", 1.2},
-                                    {"startSpeed", 6},
-                                    {"startSize", 0.15},
-                                    {"startColor", "#FCA311FF"},
-                                    {"endColor", "#2EC4B600"},
-                                    {"gravityModifier", 0.6},
-                                    {"coneAngle", 35}}})}});
+                    {"components", Value::array({{{"type", "ParticleSystem"},
+                                                  {"playOnAwake", false},
+                                                  {"loop", false},
+                                                  {"rateOverTime", 0},
+                                                  {"startLifetime", 1.2},
+                                                  {"startSpeed", 6},
+                                                  {"startSize", 0.15},
+                                                  {"startColor", "#FCA311FF"},
+                                                  {"endColor", "#2EC4B600"},
+                                                  {"gravityModifier", 0.6},
+                                                  {"coneAngle", 35}}})}});
     if (guideLine) {
         // Guide0 stands in for the car (the bay puts the car there); Guide1 is the bay mouth.
-        kids.push_back({{"name", "Guide0"},
-                        {"children",
-                         Value::array({{{"name", "Line"},
-                                        {"components",
-                                         Value::array({{{"type", "LineRenderer"},
-                                                        {"startWidth", 0.25},
-                                                        {"endWidth", 0.25},
-                                                        {"startColor", "#FCA311C0"},
-                                                        {"endColor", "#FCA311C0"}}})}}})}});
+        kids.push_back(
+            {{"name", "Guide0"},
+             {"children",
+              Value::array({{{"name", "Line"},
+                             {"components", Value::array({{{"type", "LineRenderer"},
+                                                           {"startWidth", 0.25},
+                                                           {"endWidth", 0.25},
+                                                           {"startColor", "#FCA311C0"},
+                                                           {"endColor", "#FCA311C0"}}})}}})}});
         kids.push_back({{"name", "Guide1"}, {"position", Pos(0, 0.05f, -len * 0.5f - 2.0f)}});
     }
     bay["children"] = kids;
@@ -177,15 +180,18 @@ ParkingLevelData ParkingLevelData::Parse(const Value& doc, const std::string& fi
     l.bay = Vec2(bay["at"], file, "$.bay.at");
     l.bayYaw = Number(bay, "yaw", 0.0f, file, "$.bay");
     if (bay.contains("size")) l.baySize = Vec2(bay["size"], file, "$.bay.size");
-    if (l.baySize.x < 2.0f || l.baySize.y < 4.0f) Fail(file, "$.bay.size", "a bay needs at least [2, 4] metres");
+    if (l.baySize.x < 2.0f || l.baySize.y < 4.0f)
+        Fail(file, "$.bay.size", "a bay needs at least [2, 4] metres");
 
-    EachOf(doc, "cones", file, [&](const Value& v, const std::string& p) { l.cones.push_back(Vec2(v, file, p)); });
+    EachOf(doc, "cones", file,
+           [&](const Value& v, const std::string& p) { l.cones.push_back(Vec2(v, file, p)); });
     EachOf(doc, "coneLines", file, [&](const Value& v, const std::string& p) {
         if (!v.is_object() || !v.contains("from") || !v.contains("to"))
             Fail(file, p, "expected {\"from\": [x, z], \"to\": [x, z], \"step\": metres}");
         glm::vec2 a = Vec2(v["from"], file, p + ".from"), b = Vec2(v["to"], file, p + ".to");
         float step = Number(v, "step", 1.5f, file, p);
-        if (step < 0.4f) Fail(file, p + ".step", "cones closer than 0.4 m would stand inside each other");
+        if (step < 0.4f)
+            Fail(file, p + ".step", "cones closer than 0.4 m would stand inside each other");
         int n = std::max(1, static_cast<int>(std::round(glm::length(b - a) / step)));
         for (int i = 0; i <= n; ++i) l.cones.push_back(a + (b - a) * (static_cast<float>(i) / n));
     });
@@ -203,15 +209,19 @@ ParkingLevelData ParkingLevelData::Parse(const Value& doc, const std::string& fi
         RouteStep s;
         if (v.is_string()) {
             std::string g = v.get<std::string>();
-            if (g == "R") s.kind = RouteStep::Kind::Reverse;
-            else if (g == "D") s.kind = RouteStep::Kind::Forward;
-            else Fail(file, p, "a gear change is \"R\" (reverse) or \"D\" (forward)");
+            if (g == "R")
+                s.kind = RouteStep::Kind::Reverse;
+            else if (g == "D")
+                s.kind = RouteStep::Kind::Forward;
+            else
+                Fail(file, p, "a gear change is \"R\" (reverse) or \"D\" (forward)");
         } else {
             s.to = Vec2(v, file, p);
         }
         l.route.push_back(s);
     });
-    if (l.route.empty()) Fail(file, "$.route", "missing; every level carries the route a bot drives");
+    if (l.route.empty())
+        Fail(file, "$.route", "missing; every level carries the route a bot drives");
 
     // The intro flies from high over the bay down to the chase view behind the car.
     glm::vec2 fwd{std::sin(l.startYaw / kDeg), std::cos(l.startYaw / kDeg)};
@@ -234,7 +244,8 @@ Value ParkingLevelData::ToNode(bool basic, bool guideLine) const {
     Value root = {{"name", "Props"}};
     Value kids = Value::array();
     kids.push_back(Bay(*this, basic, guideLine));
-    for (size_t i = 0; i < cones.size(); ++i) kids.push_back(Cone("Cone" + std::to_string(i), cones[i]));
+    for (size_t i = 0; i < cones.size(); ++i)
+        kids.push_back(Cone("Cone" + std::to_string(i), cones[i]));
     auto list = [&](const char* key) { return doc.contains(key) ? doc[key] : Value::array(); };
     int i = 0;
     for (const Value& c : list("cars")) {
@@ -278,9 +289,11 @@ Value ParkingLevelData::ToNode(bool basic, bool guideLine) const {
                       {"position", Pos(at.x, 0, at.y)},
                       {"rotation", Pos(0, yaw, 0)}};
         ramp["children"] = Value::array(
-            {Box("Up", {0, h * 0.5f - 0.1f, -third}, {size.x, 0.2f, slope}, 0, "#C9A66BFF", true, -pitch),
+            {Box("Up", {0, h * 0.5f - 0.1f, -third}, {size.x, 0.2f, slope}, 0, "#C9A66BFF", true,
+                 -pitch),
              Box("Top", {0, h - 0.1f, 0}, {size.x, 0.2f, third + 0.05f}, 0, "#B8945AFF", true),
-             Box("Down", {0, h * 0.5f - 0.1f, third}, {size.x, 0.2f, slope}, 0, "#C9A66BFF", true, pitch)});
+             Box("Down", {0, h * 0.5f - 0.1f, third}, {size.x, 0.2f, slope}, 0, "#C9A66BFF", true,
+                 pitch)});
         kids.push_back(ramp);
     }
     root["children"] = kids;

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Value.h"
 
@@ -38,7 +37,7 @@ struct ParkingLevelData {
     glm::vec3 introFrom{0.0f}, introTo{0.0f};  // camera poses of the intro flight
     std::vector<RouteStep> route;
     std::vector<glm::vec2> cones;  // every cone, lines expanded
-    engine::Value doc;                     // the file as read, for the props
+    engine::Value doc;             // the file as read, for the props
 
     // Reads a level; throws DataError "file: json.path: what was expected".
     static ParkingLevelData Parse(const engine::Value& doc, const std::string& file);

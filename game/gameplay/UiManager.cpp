@@ -8,6 +8,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -15,8 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "engine/input/Input.h"
-#include "vehicle/KeyMap.h"
 #include "game/core/LevelProgress.h"
 #include "game/core/MenuSession.h"
 #include "game/core/PrefKeys.h"
@@ -29,6 +28,7 @@
 #include "vehicle/CarSettings.h"
 #include "vehicle/ChaseCamera.h"
 #include "vehicle/ControlSettings.h"
+#include "vehicle/KeyMap.h"
 #include "vehicle/PedalButton.h"
 
 namespace game {
@@ -51,8 +51,10 @@ void UiManager::PlaySfx(engine::AudioSource* source, const std::string& clip) {
 }
 
 void UiManager::Awake() {
-    if (!instance) instance = this;
-    else if (instance.get() != this) engine::Destroy(gameObject());
+    if (!instance)
+        instance = this;
+    else if (instance.get() != this)
+        engine::Destroy(gameObject());
 }
 
 vehicle::CarController* UiManager::car() const {
@@ -69,7 +71,8 @@ void UiManager::Start() {
     engine::Device::StopSpinner();
     ApplySteeringScheme();
     if (auto* lm = LevelManagerUpdated::instance.get())
-        if (auto* t = lm->playerCar.get()) carRigidbody = t->gameObject()->GetComponent<engine::Rigidbody>();
+        if (auto* t = lm->playerCar.get())
+            carRigidbody = t->gameObject()->GetComponent<engine::Rigidbody>();
     if (GameObject* cut = GameObject::FindWithTag("animCam")) {
         animCam = cut;
         cut->SetActive(false);
@@ -92,9 +95,12 @@ void UiManager::ApplySteeringScheme() {
     Show(oneTouchPedal, oneTouch);
     if (!oneTouch) {
         std::string c = PlayerPrefs::GetString(PrefKeys::Controls);
-        if (c == "Steering") vehicle::ControlSettings::UseSteeringWheel();
-        else if (c == "Tilt") vehicle::ControlSettings::UseTilt();
-        else vehicle::ControlSettings::UseButtons();
+        if (c == "Steering")
+            vehicle::ControlSettings::UseSteeringWheel();
+        else if (c == "Tilt")
+            vehicle::ControlSettings::UseTilt();
+        else
+            vehicle::ControlSettings::UseButtons();
         return;
     }
     // One touch: one pedal that drives while held and brakes hard when let go, the gear
@@ -121,8 +127,10 @@ void UiManager::Update() {
     // Esc (and the pad's Start, which the window maps to it) pauses and resumes.
     if (engine::Input::GetKeyDown(vehicle::KeyMap::kPause)) {
         auto* p = pausePanel.get();
-        if (p && p->activeSelf()) ResumeGame();
-        else PauseGame();
+        if (p && p->activeSelf())
+            ResumeGame();
+        else
+            PauseGame();
     }
     // The gear picture follows the control, however it was moved (button, key, pad).
     if (auto* bar = GearBar(gear)) {
@@ -172,15 +180,19 @@ void UiManager::ChangeCam() {
     auto* c = chase();
     if (!c) return;
     auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-    if (modes::IsBasic(MenuSession::modeName)) c->tpsHeight = near(c->tpsHeight, 2.0f) ? 2.5f : 2.0f;
-    else c->tpsHeight = near(c->tpsHeight, 1.5f) ? 2.0f : 1.5f;
+    if (modes::IsBasic(MenuSession::modeName))
+        c->tpsHeight = near(c->tpsHeight, 2.0f) ? 2.5f : 2.0f;
+    else
+        c->tpsHeight = near(c->tpsHeight, 1.5f) ? 2.0f : 1.5f;
 }
 
 void UiManager::TakeDamage() {
     int d = damage;
     if (d >= 0 && d < static_cast<int>(damageBars.size())) Show(damageBars[d], false);
-    if (d < 1) FailedFunc();
-    else damage = d - 1;
+    if (d < 1)
+        FailedFunc();
+    else
+        damage = d - 1;
 }
 
 void UiManager::FailedFunc() {
@@ -233,8 +245,10 @@ engine::Routine UiManager::ShowAdRoutine() {
 engine::Routine UiManager::LoadAfter(std::string scene, int buildIndex) {
     Show(loadingPanel, true);
     co_await engine::WaitForSeconds{2.0};
-    if (buildIndex >= 0) engine::SceneManager::LoadSceneAsync(buildIndex);
-    else engine::SceneManager::LoadSceneAsync(scene);
+    if (buildIndex >= 0)
+        engine::SceneManager::LoadSceneAsync(buildIndex);
+    else
+        engine::SceneManager::LoadSceneAsync(scene);
     engine::Device::StartSpinner();
 }
 
@@ -242,11 +256,11 @@ void UiManager::RestartGame() {
     engine::Time::SetTimeScale(1.0f);
     StartRoutine(LoadAfter(engine::SceneManager::activeSceneName(), -1));
     const std::string& mode = MenuSession::modeName;
-    const char* ev = mode == modes::kAdvanced       ? events::APLevelReplay
-                     : mode == modes::kBasic        ? events::BPLevelReplay
-                     : mode == modes::kOneTouch     ? events::OTLevelReplay
+    const char* ev = mode == modes::kAdvanced        ? events::APLevelReplay
+                     : mode == modes::kBasic         ? events::BPLevelReplay
+                     : mode == modes::kOneTouch      ? events::OTLevelReplay
                      : mode == modes::kDrivingSchool ? events::DSLevelReplay
-                                                    : nullptr;
+                                                     : nullptr;
     if (ev) AnalyticsHandler::SendLevel(ev, MenuSession::LevelNum);
     if (auto* ads = Ads()) ads->HideRect();
     ShowBannerIfOnline();

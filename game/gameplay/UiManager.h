@@ -12,7 +12,7 @@ class Transform;
 namespace ui {
 class Image;
 class Text;
-}
+}  // namespace ui
 }  // namespace engine
 namespace vehicle {
 class CarController;
@@ -43,7 +43,8 @@ public:
     // Damage and outcome.
     std::vector<engine::Ref<engine::GameObject>> damageBars;  // six bars, 0..5
     engine::Ref<engine::GameObject> hitDialogue;              // the hit-remark template
-    engine::Ref<engine::GameObject> failedPanel, doubleCoinsBtn, greatJobPanel, clearedPanel, bannerBG;
+    engine::Ref<engine::GameObject> failedPanel, doubleCoinsBtn, greatJobPanel, clearedPanel,
+        bannerBG;
     std::vector<engine::Ref<engine::GameObject>> stars;
     // Pause and navigation.
     engine::Ref<engine::GameObject> pausePanel, loadingPanel, adLoading, adNotAvail;

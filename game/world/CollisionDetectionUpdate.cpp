@@ -21,7 +21,8 @@ bool IsPlayer(const engine::Collision& c) {
 void CollisionDetectionUpdate::OnCollisionEnter(const engine::Collision& collision) {
     if (hitted || !IsPlayer(collision)) return;
     StartRoutine(HittedRoutine());
-    glm::vec3 at = collision.contacts.empty() ? transform()->position() : collision.contacts[0].point;
+    glm::vec3 at =
+        collision.contacts.empty() ? transform()->position() : collision.contacts[0].point;
     if (UiManager* ui = UiManager::instance.get())
         if (engine::GameObject* tmpl = ui->hitDialogue.get()) {
             engine::GameObject* remark =
@@ -36,7 +37,8 @@ engine::Routine CollisionDetectionUpdate::HittedRoutine() {
     if (isScaleUp) {
         engine::TweenOptions o;
         o.ease = engine::EaseType::EaseInCirc;
-        engine::Tween::ScaleTo(gameObject(), transform()->localScale() + glm::vec3(sizeIncrement), scaleUpTime, o);
+        engine::Tween::ScaleTo(gameObject(), transform()->localScale() + glm::vec3(sizeIncrement),
+                               scaleUpTime, o);
     }
     co_await engine::WaitForSecondsRealtime{scaleUpTime + 0.2};
     if (isScaleUp) {

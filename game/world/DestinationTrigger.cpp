@@ -73,18 +73,25 @@ void DestinationTrigger::OnTriggerEnter(engine::Collider* other) {
     if (!other->gameObject()->CompareTag("Player") && !car->CompareTag("Player")) return;
     completed = true;
     if (body) {
-        if (isBasicParking) body->SetKinematic(true);
-        else body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+        if (isBasicParking)
+            body->SetKinematic(true);
+        else
+            body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     }
     if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(false);
     StartRoutine(isBasicParking ? CompleteRoutineBasicParking() : CompleteRoutine());
     const std::string& mode = MenuSession::modeName;
-    if (mode == modes::kBasic) LevelCompleteBP();
-    else if (mode == modes::kAdvanced) LevelCompleteAP();
-    else if (mode == modes::kOneTouch) LevelCompleteOT();
+    if (mode == modes::kBasic)
+        LevelCompleteBP();
+    else if (mode == modes::kAdvanced)
+        LevelCompleteAP();
+    else if (mode == modes::kOneTouch)
+        LevelCompleteOT();
 }
 
-void DestinationTrigger::Bookkeeping(const char* mode) { LevelProgress::Complete(mode, MenuSession::LevelNum); }
+void DestinationTrigger::Bookkeeping(const char* mode) {
+    LevelProgress::Complete(mode, MenuSession::LevelNum);
+}
 void DestinationTrigger::LevelCompleteBP() { Bookkeeping(modes::kBasic); }
 void DestinationTrigger::LevelCompleteAP() { Bookkeeping(modes::kAdvanced); }
 void DestinationTrigger::LevelCompleteOT() { Bookkeeping(modes::kOneTouch); }
@@ -138,7 +145,8 @@ engine::Routine DestinationTrigger::CamRoutine() {
     GameObject* root = cam->transform()->root()->gameObject();
     if (auto* chase = root->GetComponent<vehicle::ChaseCamera>()) chase->SetEnabled(false);
     while (timer < 3) {
-        if (auto* c = cam->GetComponent<engine::Camera>()) c->fieldOfView += 2.0f * engine::Time::deltaTime();
+        if (auto* c = cam->GetComponent<engine::Camera>())
+            c->fieldOfView += 2.0f * engine::Time::deltaTime();
         co_await engine::WaitForSeconds{0.001};
     }
 }

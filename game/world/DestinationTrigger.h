@@ -32,7 +32,8 @@ public:
     // The guide line from the car to the bay; element 0 becomes the car at set-up.
     std::vector<engine::Ref<engine::Transform>> points;
     engine::Ref<engine::GameObject> Line;
-    engine::Ref<engine::GameObject> camera;  // the gameplay camera (its root carries the chase camera)
+    engine::Ref<engine::GameObject>
+        camera;  // the gameplay camera (its root carries the chase camera)
     engine::Ref<engine::GameObject> parkingSignParent;
     engine::Ref<engine::ui::Image> parkingSign;
     engine::Ref<engine::Transform> playerCar;

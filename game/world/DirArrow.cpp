@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -12,8 +11,10 @@
 namespace game {
 
 void DirArrow::Awake() {
-    if (!instance) instance = this;
-    else if (instance.get() != this) engine::Destroy(gameObject());
+    if (!instance)
+        instance = this;
+    else if (instance.get() != this)
+        engine::Destroy(gameObject());
 }
 
 void DirArrow::FixedUpdate() {
@@ -24,7 +25,8 @@ void DirArrow::FixedUpdate() {
     d = glm::normalize(d);
     float yaw = std::atan2(d.x, d.z);
     float pitch = -std::asin(std::clamp(d.y, -1.0f, 1.0f));
-    glm::quat look = glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * glm::angleAxis(pitch, glm::vec3(1, 0, 0));
+    glm::quat look =
+        glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * glm::angleAxis(pitch, glm::vec3(1, 0, 0));
     float t = std::clamp(speed * engine::Time::fixedDeltaTime(), 0.0f, 1.0f);
     transform()->SetRotation(glm::slerp(transform()->rotation(), look, t));
 }
