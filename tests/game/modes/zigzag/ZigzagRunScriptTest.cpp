@@ -177,13 +177,21 @@ TEST(ZigzagRun, TheSharedSoundSettingSilencesTurnsPickupsJinglesAndMusic) {
         const char* muted;
     } cases[] = {{0, "> 0", "false"}, {1, "== 0", "true"}};
     for (const Case& c : cases) {
-        ScriptRun r = RunConsoleScript("pref set \"Sound\" " + std::to_string(c.sound) + "\n" + kScene +
-                                           "bot play 12\n"
-                                           "expect audio.count(\"click\") " + c.heard + "\n"
-                                           "expect audio.count(\"coin\") " + c.heard + "\n"
-                                           "expect audio.count(\"checkpoint\") " + c.heard + "\n"
-                                           "expect \"Audio/Music\".AudioSource.mute == " + c.muted + "\n",
-                                       "--seed 6");
+        ScriptRun r =
+            RunConsoleScript("pref set \"Sound\" " + std::to_string(c.sound) + "\n" + kScene +
+                                 "bot play 12\n"
+                                 "expect audio.count(\"click\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect audio.count(\"coin\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect audio.count(\"checkpoint\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect \"Audio/Music\".AudioSource.mute == " +
+                                 c.muted + "\n",
+                             "--seed 6");
         ExpectPasses(r);
     }
 }
@@ -197,9 +205,51 @@ TEST(ZigzagRun, TheStartPromptSpeaksTheDevicesLanguage) {
                  {"Xbox One", "PRESS 'A' TO TURN"},
                  {"Plan 9", "CLICK, SPACE OR A TO TURN"}};  // unknown: the text as placed
     for (const Case& c : cases) {
-        ScriptRun r = RunConsoleScript(std::string(kScene) + "frames 1\nexpect \"Canvas/Game/Help\".text == \"" +
+        ScriptRun r = RunConsoleScript(std::string(kScene) +
+                                           "frames 1\nexpect \"Canvas/Game/Help\".text == \"" +
                                            c.text + "\"\n",
                                        std::string("--os \"") + c.os + "\"");
         ExpectPasses(r);
     }
+}
+
+TEST(ZigzagRun, TheShopSellsEveryCatalogueCarAndTheBoughtCarDrivesTheNextRun) {
+    ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 600\n") + kScene +
+                                       R"S(expect ZIRGameController.playerObjects.count == 12
+expect "Canvas/Shop".ZIRShop.shopItems.count == 12
+frames 200
+expect ZIRGameController.isGameOver == true
+expect "Canvas/AdLoading".active == true
+frames 60
+expect "Canvas/AdLoading".active == false
+expect ads.count("ShowInterstitial") == 1
+tap "Canvas/GameOver/Base/ShopBtn"
+frames 2
+expect "Canvas/Shop".active == true
+expect "Canvas/Shop/Money".text == "600$"
+expect "Canvas/Shop/Items/Sedan/TextPrice".text == "500$"
+expect "Canvas/Shop/Items/Hatchback/TextPrice".active == false
+tap "Canvas/Shop/Items/Estate"
+frames 2
+expect pref.int("EstateUnlock") == 0
+expect pref.int("Money") == 600
+tap "Canvas/Shop/Items/Sedan"
+frames 2
+expect pref.int("SedanUnlock") == 1
+expect pref.int("Money") == 100
+expect pref.int("CurrentPlayer") == 1
+expect "Canvas/Shop/Money".text == "100$"
+expect "Canvas/Shop/Items/Sedan/TextPrice".active == false
+tap "Canvas/Shop/CloseBtn"
+frames 2
+expect "Canvas/Shop".active == false
+tap "Canvas/GameOver/Base/RestartBtn"
+frames 2
+advance 1.2
+expect "Players/Sedan".active == true
+expect "Players/Hatchback".active == false
+expect ZIRGameController.currentVehicle.name == "Sedan"
+)S",
+                                   "--seed 1");
+    ExpectPasses(r);
 }
