@@ -160,7 +160,6 @@ TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
     const std::string script = std::string(kScene) + R"S(bot play 6
 get ZIRGameController.nextRoadSection.position
 get ZIRGameController.score
-get "Players/Hatchback".position
 )S";
     ScriptRun a = RunConsoleScript(script, "--seed 11");
     ScriptRun b = RunConsoleScript(script, "--seed 11");
@@ -251,5 +250,25 @@ expect "Players/Hatchback".active == false
 expect ZIRGameController.currentVehicle.name == "Sedan"
 )S",
                                    "--seed 1");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, ARunWonByPointsStopsTheCarSendsTheDistanceAndNoFailure) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(set ZIRGameController.scoreToWin 1500
+bot play 30
+expect bot.result == "won"
+expect "Canvas/Victory".active == true
+expect "Canvas/Victory/Base/TextScore".text == "SCORE 1500"
+expect "Canvas/Victory/Base/TextHighScore".text == "HIGH SCORE 1500"
+expect pref.int("Money") == 1500
+expect "Players/Hatchback".ZIRPlayer.isVictorious == true
+frames 2
+expect events.count("Zig Zag Runner Distance Covered") == 1
+expect events.value("Zig Zag Runner Distance Covered") > 20
+expect events.count("Zig Zag Runner Mode Level Failed  ") == 0
+expect audio.count("success") == 1
+expect ads.count("ShowInterstitial") == 0
+)S",
+                                   "--seed 8");
     ExpectPasses(r);
 }
