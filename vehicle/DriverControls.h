@@ -17,6 +17,9 @@ struct DriverControls {
     static DriverControls Read();
     // Reads the sources now, whatever was read this frame.
     static DriverControls ReadNow();
+    // The keyboard and gamepad alone (no on-screen control), so the on-screen wheel and pedals
+    // can show what the keys and pad are doing without feeding it back.
+    static DriverControls KeysAndPad();
 };
 
 }  // namespace vehicle
