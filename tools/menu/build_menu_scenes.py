@@ -620,5 +620,6 @@ def write(name, doc):
 
 if __name__ == "__main__":
     write("Menu", menu_scene())
-    for s in ("Driving School+Pakring", "Drawline Parking", "Escape Parking", "Zigzag Parking"):
+    # "Drawline Parking" is written by tools/drawline/build_drawline_scene.py.
+    for s in ("Driving School+Pakring", "Escape Parking", "Zigzag Parking"):
         write(s, stand_in_scene(s))
