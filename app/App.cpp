@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "engine/console/Console.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -57,14 +59,17 @@ int App::Start() {
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
     // A throw-away run (prefs in memory) keeps no analytics file either, unless asked for one.
-    if (!cl_.analyticsLog.empty()) sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
-    else if (cl_.prefs != ":memory:") sdk::AnalyticsSdk::SetLogPath(sdk::AnalyticsSdk::DefaultLogPath());
+    if (!cl_.analyticsLog.empty())
+        sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
+    else if (cl_.prefs != ":memory:")
+        sdk::AnalyticsSdk::SetLogPath(sdk::AnalyticsSdk::DefaultLogPath());
     if (cl_.offline) Device::OverrideNetwork(false);
     if (cl_.ram) Device::OverrideMemory(*cl_.ram);
     if (cl_.os) Device::OverrideOS(*cl_.os);
     Device::SetLinksDisabled(cl_.headless);
     Device::SetHeadlessScreen(cl_.headless && !cl_.render);
-    Random::Seed(cl_.seed ? *cl_.seed : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
+    Random::Seed(cl_.seed ? *cl_.seed
+                          : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
 
     rt_ = std::make_unique<Runtime>();
     OpenPresenter();
@@ -84,7 +89,8 @@ void App::LoadScene(const std::string& nameOrIndex) {
     if (numeric) {
         name = SceneManager::NameAt(std::stoi(nameOrIndex));
         if (name.empty())
-            throw DataError("no scene at build index " + nameOrIndex + " of the " + SceneManager::flow() + " build list");
+            throw DataError("no scene at build index " + nameOrIndex + " of the " +
+                            SceneManager::flow() + " build list");
     }
     SceneManager::Get()->LoadNow(name);
     StepFrame();
@@ -218,6 +224,18 @@ int App::RunWindow() {
     WindowSession& win = *presenter_->window;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    auto seconds = [&](Clock::time_point t) {
+        return std::chrono::duration<double>(t - start).count();
+    };
+    // The cap: --fps, else the player's "FrameRateCap" (0 uncapped), else the display's rate
+    // when the swap does not wait for it.
+    const int asked = cl_.fps ? *cl_.fps : PlayerPrefs::GetInt("FrameRateCap", -1);
+    const int refresh = win.window().refreshRate();
+    bool swapWaits = win.window().vsync();
+    FramePacer pacer(FramePacer::ChooseRate(asked, swapWaits, refresh));
+    // Some drivers accept a swap interval and then do not wait: if the first second of frames
+    // runs far faster than the display, pace as if vsync had been refused.
+    int probeFrames = 0;
     auto last = start;
     while (!rt_->quitRequested()) {
         const auto now = Clock::now();
@@ -226,7 +244,15 @@ int App::RunWindow() {
         last = now;
         if (!win.Pump(dt)) break;
         rt_->Step(dt);
-        win.Present(std::chrono::duration<double>(now - start).count());
+        win.Present(seconds(now));
+        if (swapWaits && ++probeFrames == 60) {
+            if (seconds(Clock::now()) < 0.5 * 60.0 / refresh) {
+                swapWaits = false;
+                pacer.SetRate(FramePacer::ChooseRate(asked, false, refresh));
+            }
+        }
+        if (const double sleep = pacer.SleepFor(seconds(Clock::now())); sleep > 0.0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
     return 0;
 #else
