@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menu"))
 import build_menu_scenes as ui  # noqa: E402  (shared widget helpers)
 
 LEVEL_COUNT = 20
-LEVELS = ["levels/drawline/%02d.json" % (i + 1) for i in range(LEVEL_COUNT)]
+LEVELS = ["levels/drawline/%02d.json" % i for i in range(LEVEL_COUNT)]
 
 COLORS = {
     "ground": "#2E3440FF", "lot": "#3B4252FF", "kerb": "#D8DEE9FF", "car": "#3A86FFFF",
@@ -226,5 +226,20 @@ def scene():
     ]}
 
 
+def dump(o, ind=0):
+    """JSON with anything that fits on one line kept on it, so the file reads like the data."""
+    flat = json.dumps(o, separators=(", ", ": "))
+    if not isinstance(o, (list, dict)) or len(flat) + ind <= 110:
+        return flat
+    pad = " " * (ind + 1)
+    if isinstance(o, list):
+        return "[\n" + ",\n".join(pad + dump(v, ind + 1) for v in o) + "\n" + " " * ind + "]"
+    return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + dump(v, ind + 1) for k, v in o.items()) + \
+        "\n" + " " * ind + "}"
+
+
 if __name__ == "__main__":
-    ui.write("Drawline Parking", scene())
+    path = os.path.join(ui.SCENES, "Drawline Parking.json")
+    with open(path, "w") as f:
+        f.write(dump(scene()) + "\n")
+    print("wrote", os.path.relpath(path, ui.ROOT))

@@ -1,9 +1,8 @@
 #include "game/modes/drawline/DrawlineCarController.h"
 
 #include <algorithm>
-#include <random>
-
 #include <glm/geometric.hpp>
+#include <random>
 
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"

@@ -1,8 +1,11 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
+namespace engine {
+class LevelData;
+}
 
 namespace game {
 
@@ -28,10 +31,11 @@ struct DrawlineLevelData {
     std::vector<DrawlineHurdle> hurdles;
     std::vector<glm::vec2> coins;
 
-    // Reads a level file; throws engine::DataError naming the file and the field at fault.
-    static DrawlineLevelData Load(const std::string& path);
-    static DrawlineLevelData Parse(const std::string& jsonText, const std::string& where);
-    // The file of level `index` (0-based) under the assets: "levels/drawline/01.json" for 0.
+    // Reads a level file (a path under the assets folder, "levels/drawline/00.json"); throws
+    // engine::DataError naming the file and the field at fault.
+    static DrawlineLevelData Load(const std::string& assetPath);
+    static DrawlineLevelData From(const engine::LevelData& doc);
+    // The asset path of level `index` (0-based): "levels/drawline/00.json" for 0.
     static std::string FileFor(int index);
 };
 

@@ -5,8 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/Value.h"
-#include "engine/scene/Assets.h"
 #include "game/modes/drawline/DrawlineHurdleMover.h"
 #include "game/modes/drawline/DrawlineParking.h"
 
@@ -39,7 +37,7 @@ void DrawlineLevels::Awake() {
     for (size_t i = 0; i < levelFiles.size(); ++i) {
         DrawlineLevelData d;
         try {
-            d = DrawlineLevelData::Load(engine::Assets::Path(levelFiles[i]));
+            d = DrawlineLevelData::Load(levelFiles[i]);
         } catch (const engine::DataError& e) {
             // The scene still loads; this level is an empty lot the player can park in.
             engine::Log::Error("DRAWLINE", e.what());
@@ -55,7 +53,7 @@ void DrawlineLevels::Awake() {
 }
 
 GameObject* DrawlineLevels::Build(const DrawlineLevelData& d, int index) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "Level%02d", index + 1);
     GameObject* root = engine::CreateGameObject(name, transform());
     root->SetActive(false);
@@ -63,8 +61,8 @@ GameObject* DrawlineLevels::Build(const DrawlineLevelData& d, int index) {
     Place(bayTemplate.get(), t, d.bay, 0.0f, d.bayHeading, "Bay");
     for (size_t i = 0; i < d.hurdles.size(); ++i) {
         const DrawlineHurdle& h = d.hurdles[i];
-        GameObject* tmpl = h.moves() && movingHurdleTemplate ? movingHurdleTemplate.get()
-                                                             : hurdleTemplate.get();
+        GameObject* tmpl =
+            h.moves() && movingHurdleTemplate ? movingHurdleTemplate.get() : hurdleTemplate.get();
         GameObject* go = Place(tmpl, t, h.center, 0.0f, h.heading, "Hurdle");
         if (!go) continue;
         go->name = "Hurdle" + std::to_string(i);

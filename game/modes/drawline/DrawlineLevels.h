@@ -22,8 +22,8 @@ class DrawlineLevels : public engine::Behaviour {
 public:
     // Under the assets folder, in level order: "levels/drawline/01.json", ...
     std::vector<std::string> levelFiles;
-    engine::Ref<engine::GameObject> bayTemplate, hurdleTemplate, movingHurdleTemplate,
-        coinTemplate, markerTemplate;
+    engine::Ref<engine::GameObject> bayTemplate, hurdleTemplate, movingHurdleTemplate, coinTemplate,
+        markerTemplate;
     engine::Ref<DrawlineParking> drawlineParking;
 
     void Awake() override;

@@ -36,7 +36,8 @@ constexpr const char* kDestinationCube = "Destination Cube";
 
 void DrawlineParking::Start() {
     Device::StopSpinner();
-    if (auto* t = coinsText.get()) t->text = std::to_string(PlayerPrefs::GetInt(PrefKeys::DrawlineCoins));
+    if (auto* t = coinsText.get())
+        t->text = std::to_string(PlayerPrefs::GetInt(PrefKeys::DrawlineCoins));
     Device::SetOrientation(engine::ScreenOrientation::Portrait);
 
     // A session level outside the scene's list (a save from a longer level set, a hand-edited
@@ -130,8 +131,10 @@ void DrawlineParking::WatchForPointerlessPlay() {
     bool padOrKeys = Input::GetButtonDown("Submit") || Input::GetButtonDown("Cancel") ||
                      Input::GetAxis("Horizontal") != 0.0f || Input::GetAxis("Vertical") != 0.0f;
     if (auto* hint = pointerNeeded.get()) {
-        if (pointerUsed_) hint->SetActive(false);
-        else if (padOrKeys) hint->SetActive(true);
+        if (pointerUsed_)
+            hint->SetActive(false);
+        else if (padOrKeys)
+            hint->SetActive(true);
     }
 }
 
@@ -209,7 +212,8 @@ ENGINE_REFLECT(DrawlineParking, engine::Behaviour) {
         .field("levelRestarter", &DrawlineParking::levelRestarter)
         .field("drawlineDestination", &DrawlineParking::drawlineDestination)
         .field("respawnPointer", &DrawlineParking::respawnPointer);
-    r.staticField("drawNow", &DrawlineParking::drawNow).staticField("counter", &DrawlineParking::counter);
+    r.staticField("drawNow", &DrawlineParking::drawNow)
+        .staticField("counter", &DrawlineParking::counter);
     r.op("Restart", &DrawlineParking::Restart)
         .op("Home", &DrawlineParking::Home)
         .op("loadScene", &DrawlineParking::loadScene)

@@ -1,11 +1,10 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include <string>
 
 namespace engine {
 class Camera;

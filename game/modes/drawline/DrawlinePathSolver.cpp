@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <queue>
-
-#include <glm/geometric.hpp>
 
 #include "game/modes/drawline/DrawlineGeometry.h"
 
@@ -83,8 +82,8 @@ public:
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {
                 glm::vec2 p = At(x, y);
-                float r = std::min({p.x - kFieldMin.x, kFieldMax.x - p.x, p.y - kFieldMin.y,
-                                    kFieldMax.y - p.y});
+                float r = std::min(
+                    {p.x - kFieldMin.x, kFieldMax.x - p.x, p.y - kFieldMin.y, kFieldMax.y - p.y});
                 for (const Box& b : solid) r = std::min(r, Distance(p, b));
                 if (Inside(p, sign)) r = 0.0f;
                 room_[Index(x, y)] = r;
@@ -181,36 +180,43 @@ glm::vec2 Approach(const DrawlineLevelData& l) {
 
 }  // namespace
 
-std::vector<glm::vec2> DrawlinePathSolver::LinePoints(const DrawlineLevelData& level,
-                                                      const std::vector<glm::vec2>& stroke,
-                                                      float drawStep) {
-    std::vector<glm::vec2> line;
-    if (stroke.empty()) return line;
-    // The car pulses a little while it waits; its collider grows with it.
-    Box car = CarBox(level.car, Dir(level.carHeading), 1.1f);
-    Box sign = BayPart(level, kSignAlong, kSignHalf);
-    auto sample = [&](glm::vec2 p) {
-        if (Inside(p, sign)) return false;  // the drawing ends here
-        if (Inside(p, car)) return true;
-        for (glm::vec2 c : level.coins)
-            if (glm::length(p - c) <= kCoinRadius) return true;
-        for (const auto& h : level.hurdles)
-            if (Inside(p, HurdleBox(h, 0.0f))) return true;
-        if (line.empty() || p.x != line.back().x) line.push_back(p);
-        return true;
-    };
+std::vector<glm::vec2> DrawlinePathSolver::PointerSamples(const std::vector<glm::vec2>& stroke,
+                                                          float drawStep) {
+    std::vector<glm::vec2> out;
+    if (stroke.empty()) return out;
+    out.push_back(stroke.front());
     for (size_t i = 0; i + 1 < stroke.size(); ++i) {
         glm::vec2 a = stroke[i], b = stroke[i + 1];
         int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / drawStep)));
-        for (int k = i == 0 ? 0 : 1; k <= n; ++k)
-            if (!sample(a + (b - a) * (static_cast<float>(k) / n))) return line;
+        for (int k = 1; k <= n; ++k) {
+            glm::vec2 p = a + (b - a) * (static_cast<float>(k) / n);
+            // About 2 screen pixels either way: what any hand does anyway.
+            if (k < n) p.x += (out.size() % 2 ? 0.03f : -0.03f);
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+std::vector<glm::vec2> DrawlinePathSolver::LinePoints(const DrawlineLevelData& level,
+                                                      const std::vector<glm::vec2>& pointer) {
+    std::vector<glm::vec2> line;
+    // The car pulses a little while it waits; its collider grows with it.
+    Box car = CarBox(level.car, Dir(level.carHeading), 1.1f);
+    Box sign = BayPart(level, kSignAlong, kSignHalf);
+    for (glm::vec2 p : pointer) {
+        if (Inside(p, sign)) break;  // the drawing ends here
+        bool covered = Inside(p, car);
+        for (glm::vec2 c : level.coins) covered = covered || glm::length(p - c) <= kCoinRadius;
+        for (const auto& h : level.hurdles) covered = covered || Inside(p, HurdleBox(h, 0.0f));
+        if (!covered && (line.empty() || p.x != line.back().x)) line.push_back(p);
     }
     return line;
 }
 
 DrawlinePathSolver::Drive DrawlinePathSolver::SimulateDrive(const DrawlineLevelData& level,
-                                                             const std::vector<glm::vec2>& line,
-                                                             const Options& o) {
+                                                            const std::vector<glm::vec2>& line,
+                                                            const Options& o) {
     Drive d;
     glm::vec2 pos = level.car;
     glm::vec2 along = Dir(level.carHeading);
@@ -287,24 +293,27 @@ DrawlinePathSolver::Plan DrawlinePathSolver::Solve(const DrawlineLevelData& leve
             bool found = true;
             for (size_t i = 0; i + 1 < stops.size() && found; ++i) {
                 auto leg = grid.Search(stops[i], stops[i + 1], need);
-                if (leg.empty()) found = false;
-                else stroke.insert(stroke.end(), leg.begin() + 1, leg.end());
+                if (leg.empty())
+                    found = false;
+                else
+                    stroke.insert(stroke.end(), leg.begin() + 1, leg.end());
             }
             if (!found) continue;
             stroke.push_back(signCentre);
             Plan p;
             p.stroke = stroke;
-            p.line = LinePoints(level, stroke, o.drawStep);
+            p.pointer = PointerSamples(stroke, o.drawStep);
+            p.line = LinePoints(level, p.pointer);
             p.drive = SimulateDrive(level, p.line, o);
             p.clearance = clearance;
             if (p.drive.arrived) {
                 p.ok = true;
                 return p;
             }
-            p.why = p.drive.hitHurdle >= 0 ? "the car touches hurdle " +
-                                                 std::to_string(p.drive.hitHurdle)
-                    : p.drive.leftField    ? "the car leaves the ground"
-                                           : "the car stops short of the bay";
+            p.why = p.drive.hitHurdle >= 0
+                        ? "the car touches hurdle " + std::to_string(p.drive.hitHurdle)
+                    : p.drive.leftField ? "the car leaves the ground"
+                                        : "the car stops short of the bay";
             best = p;
         }
     }

@@ -24,7 +24,8 @@ void coin::Update() {
     if (lerp)
         if (auto* target = targetDest.get()) {
             glm::vec3 p = transform()->position();
-            transform()->SetPosition(p + (target->position() - p) * std::clamp(dt * 5.0f, 0.0f, 1.0f));
+            transform()->SetPosition(p +
+                                     (target->position() - p) * std::clamp(dt * 5.0f, 0.0f, 1.0f));
         }
 }
 
