@@ -14,6 +14,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/CanvasPoint.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyName.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -301,10 +302,16 @@ void Console::RunLine(const std::string& line) {
         bool down = t[2] == "down";
         if (!down && t[2] != "up") throw ScriptError("expected down or up, got " + t[2]);
         std::string name = Unquote(t[1]);
-        if (cmd == "key")
+        // A misspelt name would otherwise press nothing and let the script pass for the wrong
+        // reason.
+        if (cmd == "key") {
+            if (!KeyName::Known(name)) throw ScriptError("unknown key \"" + name + "\"");
             Input::InjectKey(name, down);
-        else
+        } else {
+            if (!Input::IsKnownButton(name))
+                throw ScriptError("unknown button \"" + name + "\" (Submit, Cancel, Fire1 or Jump)");
             Input::InjectButton(name, down);
+        }
     } else if (cmd == "tilt") {
         need(2, "tilt X");
         Input::InjectTilt({static_cast<float>(Number(t[1], "a tilt")), 0.0f, -1.0f});

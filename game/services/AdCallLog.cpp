@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/console/ConsoleExpr.h"
+#include "engine/core/ScriptRoots.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace {
 engine::SystemRegistration reg(902, [] { return std::make_unique<AdCallLog>(); });
 
 const bool kRoot = [] {
-    engine::ConsoleExpr::RegisterRoot(
+    engine::ScriptRoots::Register(
         "ads", [](const std::string& member, const std::string& arg) -> engine::Value {
             AdCallLog* log = AdCallLog::Get();
             if (member == "count") return AdCallLog::Count(arg);

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlContext.h"
-#include "engine/backend/platform/Letterbox.h"
+#include "engine/backend/scene/Letterbox.h"
 #include "engine/backend/platform/ScreenshotFile.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
