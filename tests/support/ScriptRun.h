@@ -16,15 +16,17 @@ struct ScriptRun {
 
 // `args` go before --script; stderr joins the output only when asked (log lines are noise
 // for most checks).
+// `shell` runs first in the same shell (for example "ulimit -f 0;" for a full disk).
 inline ScriptRun RunConsoleScript(const std::string& script, const std::string& args,
-                                  bool withStderr = false) {
+                                  bool withStderr = false, const std::string& shell = "") {
     namespace fs = std::filesystem;
     static int counter = 0;
     fs::path file = fs::temp_directory_path() / ("curbside-script-" + std::to_string(::getpid()) +
                                                  "-" + std::to_string(counter++) + ".txt");
     std::ofstream(file) << script;
-    std::string cmd = std::string(CURBSIDE_BINARY) + " --headless --prefs :memory: " + args +
-                      " --script " + file.string() + (withStderr ? " 2>&1" : " 2>/dev/null");
+    std::string cmd = shell + std::string(CURBSIDE_BINARY) +
+                      " --headless --prefs :memory: " + args + " --script " + file.string() +
+                      (withStderr ? " 2>&1" : " 2>/dev/null");
     ScriptRun r;
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 512> buf{};
