@@ -14,9 +14,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/PrefKeys.h"
 #include "game/modes/zigzag/ZIRHelpers.h"
+#include "game/modes/zigzag/ZIRShop.h"
 #include "game/services/AdmobAdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsHandler.h"
@@ -31,6 +33,12 @@ std::string HighScoreKey() { return engine::SceneManager::activeSceneName() + "_
 void Show(const engine::Ref<GameObject>& go, bool on) {
     if (auto* g = go.get()) g->SetActive(on);
 }
+
+// While the car runs, Submit turns it and nothing else: a button the mouse chose earlier (the
+// pause button) must not be pressed along with the turn.
+void ClearUiSelection() {
+    if (auto* es = engine::ui::EventSystem::current()) es->SetSelectedGameObject(nullptr);
+}
 }  // namespace
 
 ZIRGameController* ZIRGameController::Live() {
@@ -43,6 +51,7 @@ void ZIRGameController::Awake() { Show(pauseCanvas, true); }
 
 void ZIRGameController::Start() {
     engine::Device::StopSpinner();
+    ClearUiSelection();
     ChangeScore(0);
     Show(gameOverCanvas, false);
     Show(victoryCanvas, false);
@@ -186,10 +195,13 @@ void ZIRGameController::LateUpdate() {
 void ZIRGameController::Update() {
     using engine::Input;
     if (isGameOver) {
-        if (Input::GetButtonDown(confirmButton))
-            Restart();
-        else if (Input::GetButtonDown(pauseButton))
-            MainMenu();
+        // The shop over the result screen takes the buttons while it is open.
+        if (!GameObject::FindObjectOfType<ZIRShop>()) {
+            if (Input::GetButtonDown(confirmButton))
+                Restart();
+            else if (Input::GetButtonDown(pauseButton))
+                MainMenu();
+        }
         if (!eventCalled) {
             eventCalled = true;
             // A car that died was removed with its run: there is no distance to report.
@@ -280,6 +292,7 @@ void ZIRGameController::Pause() {
 
 void ZIRGameController::Unpause() {
     isPaused = false;
+    ClearUiSelection();
     engine::Time::SetTimeScale(gameSpeed);
     Show(pauseCanvas, false);
     Show(gameCanvas, true);
