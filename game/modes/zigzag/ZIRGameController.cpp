@@ -14,7 +14,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/PrefKeys.h"
 #include "game/modes/zigzag/ZIRHelpers.h"
@@ -33,12 +32,6 @@ std::string HighScoreKey() { return engine::SceneManager::activeSceneName() + "_
 void Show(const engine::Ref<GameObject>& go, bool on) {
     if (auto* g = go.get()) g->SetActive(on);
 }
-
-// While the car runs, Submit turns it and nothing else: a button the mouse chose earlier (the
-// pause button) must not be pressed along with the turn.
-void ClearUiSelection() {
-    if (auto* es = engine::ui::EventSystem::current()) es->SetSelectedGameObject(nullptr);
-}
 }  // namespace
 
 ZIRGameController* ZIRGameController::Live() {
@@ -51,7 +44,6 @@ void ZIRGameController::Awake() { Show(pauseCanvas, true); }
 
 void ZIRGameController::Start() {
     engine::Device::StopSpinner();
-    ClearUiSelection();
     ChangeScore(0);
     Show(gameOverCanvas, false);
     Show(victoryCanvas, false);
@@ -292,7 +284,6 @@ void ZIRGameController::Pause() {
 
 void ZIRGameController::Unpause() {
     isPaused = false;
-    ClearUiSelection();
     engine::Time::SetTimeScale(gameSpeed);
     Show(pauseCanvas, false);
     Show(gameCanvas, true);
