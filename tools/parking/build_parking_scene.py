@@ -175,7 +175,7 @@ def gameplay_hud():
                   label("D", "D", (0, 65), (80, 80), 44, bold=True),
                   label("R", "R", (0, -65), (80, 80), 44, bold=True)], tag="gear")
     gear_btn = node("GearButton", [rect((0, 130), (120, 120)), image("#3D5A80FF", "Circle"),
-                                   {"type": "Button", "onClick": [ui_call("ChangeGear", "@Canvas/Gameplay/GearGroup/Gear")],
+                                   {"type": "Button", "onClick": [ui_call("ChangeGear", {"object": "Canvas/Gameplay/GearGroup/Gear"})],
                                     "navigation": "None"}],
                     [node("Icon", [rect((0, 0), (70, 70)), image("#FFFFFFFF", "ArrowDown", False)])])
     gear = node("GearGroup", [rect((-560, 290), (140, 460), (1, 0))], [lever, gear_btn])
