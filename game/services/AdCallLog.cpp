@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/ScriptRoots.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ScriptRoots.h"
 
 namespace game {
 
 namespace {
-engine::SystemRegistration reg(902, [] { return std::make_unique<AdCallLog>(); });
+engine::SystemRegistration reg("AdCallLog", "SceneManager",
+                               [] { return std::make_unique<AdCallLog>(); });
 
 const bool kRoot = [] {
     engine::ScriptRoots::Register(

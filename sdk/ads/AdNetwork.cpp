@@ -22,7 +22,8 @@ public:
     AdNetworkReset() { AdNetwork::Reset(); }
     void OnRestart() override { AdNetwork::Reset(); }
 };
-engine::SystemRegistration reg(901, [] { return std::make_unique<AdNetworkReset>(); });
+engine::SystemRegistration reg("AdNetworkReset", "SceneManager",
+                               [] { return std::make_unique<AdNetworkReset>(); });
 
 }  // namespace
 

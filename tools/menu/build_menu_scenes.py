@@ -620,5 +620,7 @@ def write(name, doc):
 
 if __name__ == "__main__":
     write("Menu", menu_scene())
-    for s in ("Driving School+Pakring", "Drawline Parking", "Escape Parking", "Zigzag Parking"):
+    # The driving scene (tools/parking) and "Drawline Parking" (tools/drawline) have their own
+    # generators.
+    for s in ("Escape Parking", "Zigzag Parking"):
         write(s, stand_in_scene(s))
