@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
+#include "game/gameplay/LevelManagerUpdated.h"
 #include "game/modes/escape/CarEscape.h"
 #include "game/modes/escape/CarEscapeAdManager.h"
 #include "game/modes/escape/CarEscapeLevelComplete.h"
@@ -112,6 +113,8 @@ void EscapeLevelManager::LoadLevel(const std::string& levelName) {
     if (MenuSession::modeName != scenes::kEscape) return;
     if (!CarEscapeLevelComplete::carEscapeCompleted)
         AnalyticsHandler::SendLevel(events::EPLevelReplay, MenuSession::LevelNum);
+    // One count of escape reloads for the whole process, kept by the game's level manager.
+    int& counter = LevelManagerUpdated::counter;
     ++counter;
     if (counter % 2 == 0)
         if (auto* ads = carEscapeAdManager.get()) ads->ShowInterstitialAd(true);
@@ -132,8 +135,7 @@ ENGINE_REFLECT(EscapeLevelManager, engine::Behaviour) {
         .field("levelLayout", &EscapeLevelManager::levelLayout)
         .field("par", &EscapeLevelManager::par)
         .field("statesExplored", &EscapeLevelManager::statesExplored);
-    r.staticField("instance", &EscapeLevelManager::instance)
-        .staticField("counter", &EscapeLevelManager::counter);
+    r.staticField("instance", &EscapeLevelManager::instance);
     r.op("LoadLevel", &EscapeLevelManager::LoadLevel)
         .op("loadScene", &EscapeLevelManager::loadScene);
 }
