@@ -14,6 +14,7 @@
 #include "engine/device/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #ifdef CURBSIDE_HAS_BACKEND
@@ -57,15 +58,19 @@ int App::Start() {
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
     // A throw-away run (prefs in memory) keeps no analytics file either, unless asked for one.
-    if (!cl_.analyticsLog.empty()) sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
-    else if (cl_.prefs != ":memory:") sdk::AnalyticsSdk::SetLogPath(sdk::AnalyticsSdk::DefaultLogPath());
+    if (!cl_.analyticsLog.empty())
+        sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
+    else if (cl_.prefs != ":memory:")
+        sdk::AnalyticsSdk::SetLogPath(sdk::AnalyticsSdk::DefaultLogPath());
     if (cl_.offline) Device::OverrideNetwork(false);
     if (cl_.ram) Device::OverrideMemory(*cl_.ram);
     if (cl_.os) Device::OverrideOS(*cl_.os);
     Device::SetLinksDisabled(cl_.headless);
     Device::SetHeadlessScreen(cl_.headless && !cl_.render);
-    Random::Seed(cl_.seed ? *cl_.seed : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
+    Random::Seed(cl_.seed ? *cl_.seed
+                          : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
 
+    ConfigureAds();
     rt_ = std::make_unique<Runtime>();
     OpenPresenter();
     SceneManager::SetFlow(cl_.flow);
@@ -78,13 +83,27 @@ int App::Start() {
     return 0;
 }
 
+// Before the runtime exists: its ad network (and every fresh process of `restart`) starts
+// from this.
+void App::ConfigureAds() {
+    sdk::AdNetwork::Config ads;
+    sdk::AdNetwork::ParseMode(cl_.ads, ads.mode);
+    ads.slowSeconds = cl_.adsSlowSeconds;
+    ads.seed = cl_.seed ? *cl_.seed : 1;
+    // Headless runs wait for the network's answers each frame so they repeat exactly; the
+    // window lets its thread run free.
+    ads.lockstep = cl_.headless || cl_.demo;
+    sdk::AdNetwork::SetDefault(ads);
+}
+
 void App::LoadScene(const std::string& nameOrIndex) {
     std::string name = nameOrIndex;
     bool numeric = !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
     if (numeric) {
         name = SceneManager::NameAt(std::stoi(nameOrIndex));
         if (name.empty())
-            throw DataError("no scene at build index " + nameOrIndex + " of the " + SceneManager::flow() + " build list");
+            throw DataError("no scene at build index " + nameOrIndex + " of the " +
+                            SceneManager::flow() + " build list");
     }
     SceneManager::Get()->LoadNow(name);
     StepFrame();

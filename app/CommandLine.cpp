@@ -13,12 +13,16 @@ bool ParseInt(const char* s, long long& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: curbside [--flow mode|chapter] [--scene NAME|INDEX] [--headless] [--script FILE]\n"
-           "                [--console] [--prefs PATH] [--seed N] [--offline] [--ram MB] [--os TEXT]\n"
+    return "usage: curbside [--flow mode|chapter] [--scene NAME|INDEX] [--headless] [--script "
+           "FILE]\n"
+           "                [--console] [--prefs PATH] [--seed N] [--offline] [--ram MB] [--os "
+           "TEXT]\n"
            "                [--windowed|--fullscreen] [--size WxH] [--version] [--help]\n"
            "                [--render] [--frames N] [--analytics-log PATH] [--demo]\n"
+           "                [--ads house|none|flaky|slow SECONDS]\n"
            "\n"
-           "  --flow F            front end: mode (main menu, seven modes) or chapter (five chapters)\n"
+           "  --flow F            front end: mode (main menu, seven modes) or chapter (five "
+           "chapters)\n"
            "  --scene S           start in scene S (a name, or an index of the flow's build list)\n"
            "  --headless          no window, no sound; frames advance exactly 1/60 s\n"
            "  --script FILE       run an automation script (headless), then exit with its status\n"
@@ -31,7 +35,10 @@ const char* CommandLine::Usage() {
            "  --render            headless with the offscreen renderer, for screenshots\n"
            "  --frames N          headless without a script: run N frames, then exit\n"
            "  --analytics-log P   where design events are appended as JSON lines\n"
-           "  --demo              play the attract demo (used when there is no display)\n";
+           "  --demo              play the attract demo (used when there is no display)\n"
+           "  --ads NETWORK       house ads: house (always fill, the default), none (never fill),\n"
+           "                      flaky (fill at random, seeded by --seed), slow SECONDS (fill "
+           "late)\n";
 }
 
 std::string CommandLine::Parse(int argc, char** argv) {
@@ -48,7 +55,8 @@ std::string CommandLine::Parse(int argc, char** argv) {
             const char* v = value("flow");
             if (!v) return missing(a);
             flow = v;
-            if (flow != "mode" && flow != "chapter") return "--flow must be mode or chapter, not " + flow;
+            if (flow != "mode" && flow != "chapter")
+                return "--flow must be mode or chapter, not " + flow;
         } else if (a == "--scene") {
             const char* v = value("scene");
             if (!v) return missing(a);
@@ -75,17 +83,33 @@ std::string CommandLine::Parse(int argc, char** argv) {
             const char* v = value("path");
             if (!v) return missing(a);
             analyticsLog = v;
+        } else if (a == "--ads") {
+            const char* v = value("network");
+            if (!v) return missing(a);
+            ads = v;
+            if (ads != "house" && ads != "none" && ads != "flaky" && ads != "slow")
+                return "--ads must be house, none, flaky or slow, not " + ads;
+            if (ads == "slow") {
+                const char* secs = value("seconds");
+                char* end = nullptr;
+                adsSlowSeconds = secs ? std::strtod(secs, &end) : -1.0;
+                if (!secs || !end || *end != '\0' || end == secs || !(adsSlowSeconds >= 0.0) ||
+                    adsSlowSeconds > 3600.0)
+                    return "--ads slow needs SECONDS (0 to 3600)";
+            }
         } else if (a == "--seed") {
             const char* v = value("n");
             if (!v) return missing(a);
-            if (!ParseInt(v, n) || n < 0) return std::string("--seed needs a whole number, not ") + v;
+            if (!ParseInt(v, n) || n < 0)
+                return std::string("--seed needs a whole number, not ") + v;
             seed = static_cast<uint64_t>(n);
         } else if (a == "--offline") {
             offline = true;
         } else if (a == "--ram") {
             const char* v = value("mb");
             if (!v) return missing(a);
-            if (!ParseInt(v, n) || n < 0 || n > 1 << 24) return std::string("--ram needs megabytes, not ") + v;
+            if (!ParseInt(v, n) || n < 0 || n > 1 << 24)
+                return std::string("--ram needs megabytes, not ") + v;
             ram = static_cast<int>(n);
         } else if (a == "--os") {
             const char* v = value("text");
@@ -100,14 +124,16 @@ std::string CommandLine::Parse(int argc, char** argv) {
             if (!v) return missing(a);
             int w = 0, h = 0;
             char x = 0, extra = 0;
-            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 160 || h < 120 || w > 16384 || h > 16384)
+            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 160 ||
+                h < 120 || w > 16384 || h > 16384)
                 return std::string("--size needs WIDTHxHEIGHT (at least 160x120), not ") + v;
             width = w;
             height = h;
         } else if (a == "--frames") {
             const char* v = value("n");
             if (!v) return missing(a);
-            if (!ParseInt(v, n) || n < 0) return std::string("--frames needs a whole number, not ") + v;
+            if (!ParseInt(v, n) || n < 0)
+                return std::string("--frames needs a whole number, not ") + v;
             frames = static_cast<int>(n);
         } else if (a == "--version") {
             version = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/console/ConsoleExpr.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -10,20 +9,6 @@ namespace game {
 namespace {
 engine::SystemRegistration reg(902, [] { return std::make_unique<AdCallLog>(); });
 
-const bool kRoot = [] {
-    engine::ConsoleExpr::RegisterRoot(
-        "ads", [](const std::string& member, const std::string& arg) -> engine::Value {
-            AdCallLog* log = AdCallLog::Get();
-            if (member == "count") return AdCallLog::Count(arg);
-            if (member == "total") return log ? static_cast<int>(log->calls().size()) : 0;
-            if (member == "last") {
-                if (!log || log->calls().empty()) return nullptr;
-                return log->calls().back();
-            }
-            throw engine::ScriptError("unknown ads." + member + " (count, last, total)");
-        });
-    return true;
-}();
 }  // namespace
 
 AdCallLog* AdCallLog::Get() {

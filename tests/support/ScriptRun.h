@@ -15,7 +15,8 @@ struct ScriptRun {
 };
 
 // `args` go before --script; stderr joins the output only when asked (log lines are noise
-// for most checks).
+// for most checks). Scripts get an ad network that never fills unless they pick one with
+// --ads, so no house ad covers the screens they press.
 inline ScriptRun RunConsoleScript(const std::string& script, const std::string& args,
                                   bool withStderr = false) {
     namespace fs = std::filesystem;
@@ -23,7 +24,8 @@ inline ScriptRun RunConsoleScript(const std::string& script, const std::string& 
     fs::path file = fs::temp_directory_path() / ("curbside-script-" + std::to_string(::getpid()) +
                                                  "-" + std::to_string(counter++) + ".txt");
     std::ofstream(file) << script;
-    std::string cmd = std::string(CURBSIDE_BINARY) + " --headless --prefs :memory: " + args +
+    std::string cmd = std::string(CURBSIDE_BINARY) + " --headless --prefs :memory: " +
+                      (args.find("--ads") == std::string::npos ? "--ads none " : "") + args +
                       " --script " + file.string() + (withStderr ? " 2>&1" : " 2>/dev/null");
     ScriptRun r;
     FILE* p = popen(cmd.c_str(), "r");
