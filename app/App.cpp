@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "engine/console/Console.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -237,6 +239,18 @@ int App::RunWindow() {
     WindowSession& win = *presenter_->window;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    auto seconds = [&](Clock::time_point t) {
+        return std::chrono::duration<double>(t - start).count();
+    };
+    // The cap: --fps, else the player's "FrameRateCap" (0 uncapped), else the display's rate
+    // when the swap does not wait for it.
+    const int asked = cl_.fps ? *cl_.fps : PlayerPrefs::GetInt("FrameRateCap", -1);
+    const int refresh = win.window().refreshRate();
+    bool swapWaits = win.window().vsync();
+    FramePacer pacer(FramePacer::ChooseRate(asked, swapWaits, refresh));
+    // Some drivers accept a swap interval and then do not wait: if the first second of frames
+    // runs far faster than the display, pace as if vsync had been refused.
+    int probeFrames = 0;
     auto last = start;
     while (!rt_->quitRequested()) {
         const auto now = Clock::now();
@@ -245,7 +259,15 @@ int App::RunWindow() {
         last = now;
         if (!win.Pump(dt)) break;
         rt_->Step(dt);
-        win.Present(std::chrono::duration<double>(now - start).count());
+        win.Present(seconds(now));
+        if (swapWaits && ++probeFrames == 60) {
+            if (seconds(Clock::now()) < 0.5 * 60.0 / refresh) {
+                swapWaits = false;
+                pacer.SetRate(FramePacer::ChooseRate(asked, false, refresh));
+            }
+        }
+        if (const double sleep = pacer.SleepFor(seconds(Clock::now())); sleep > 0.0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
     return 0;
 #else

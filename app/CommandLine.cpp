@@ -18,7 +18,7 @@ const char* CommandLine::Usage() {
            "                [--console] [--prefs PATH] [--seed N] [--offline] [--ram MB] [--os "
            "TEXT]\n"
            "                [--windowed|--fullscreen] [--size WxH] [--version] [--help]\n"
-           "                [--render] [--frames N] [--analytics-log PATH] [--demo]\n"
+           "                [--render] [--frames N] [--analytics-log PATH] [--demo] [--fps N]\n"
            "                [--ads house|none|flaky|slow SECONDS]\n"
            "\n"
            "  --flow F            front end: mode (main menu, seven modes) or chapter (five "
@@ -36,6 +36,8 @@ const char* CommandLine::Usage() {
            "  --frames N          headless without a script: run N frames, then exit\n"
            "  --analytics-log P   where design events are appended as JSON lines\n"
            "  --demo              play the attract demo (used when there is no display)\n"
+           "  --fps N             cap the window at N frames a second; 0 uncapped (for "
+           "measuring)\n"
            "  --ads NETWORK       house ads: house (always fill, the default), none (never fill),\n"
            "                      flaky (fill at random, seeded by --seed), slow SECONDS (fill "
            "late)\n";
@@ -135,6 +137,12 @@ std::string CommandLine::Parse(int argc, char** argv) {
             if (!ParseInt(v, n) || n < 0)
                 return std::string("--frames needs a whole number, not ") + v;
             frames = static_cast<int>(n);
+        } else if (a == "--fps") {
+            const char* v = value("n");
+            if (!v) return missing(a);
+            if (!ParseInt(v, n) || n < 0 || n > 1000)
+                return std::string("--fps needs 0 to 1000, not ") + v;
+            fps = static_cast<int>(n);
         } else if (a == "--version") {
             version = true;
         } else if (a == "--help" || a == "-h") {

@@ -21,7 +21,8 @@ struct CommandLine {
     std::optional<std::string> os;
     std::optional<bool> fullscreen;
     int width = 1280, height = 720;
-    int frames = -1;  // headless without a script: how many frames to run
+    int frames = -1;         // headless without a script: how many frames to run
+    std::optional<int> fps;  // window frame cap; 0 uncapped; unset: the "FrameRateCap" setting
     bool version = false, help = false;
 
     // Returns an error message for a bad option or value, empty when all is well.

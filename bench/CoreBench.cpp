@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/PrefStore.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -30,11 +30,34 @@ using namespace engine;
 
 static void BM_FrameWith1000Behaviours(benchmark::State& state) {
     Runtime rt;
-    for (int i = 0; i < 1000; ++i) CreateGameObject("S" + std::to_string(i))->AddComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i)
+        CreateGameObject("S" + std::to_string(i))->AddComponent<Spinner>();
     rt.Step(Runtime::kHeadlessFrame);
     for (auto _ : state) rt.Step(Runtime::kHeadlessFrame);
 }
 BENCHMARK(BM_FrameWith1000Behaviours)->Unit(benchmark::kMicrosecond);
+
+// The same frame with 10,000 widgets beside the spinners: behaviours that override none of the
+// per-frame callbacks, as most buttons, images and props are. Compare with the frame above.
+namespace engine {
+class StillWidget : public Behaviour {
+public:
+    void OnEnable() override { ++enables; }
+    int enables = 0;
+};
+ENGINE_REFLECT(StillWidget, Behaviour) {}
+}  // namespace engine
+
+static void BM_FrameWith1000BehavioursAnd10000StillWidgets(benchmark::State& state) {
+    Runtime rt;
+    for (int i = 0; i < 1000; ++i)
+        CreateGameObject("S" + std::to_string(i))->AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        CreateGameObject("W" + std::to_string(i))->AddComponent<StillWidget>();
+    rt.Step(Runtime::kHeadlessFrame);
+    for (auto _ : state) rt.Step(Runtime::kHeadlessFrame);
+}
+BENCHMARK(BM_FrameWith1000BehavioursAnd10000StillWidgets)->Unit(benchmark::kMicrosecond);
 
 static void BM_10000RoutineResumes(benchmark::State& state) {
     Runtime rt;
@@ -45,7 +68,8 @@ static void BM_10000RoutineResumes(benchmark::State& state) {
     }
     rt.Step(Runtime::kHeadlessFrame);
     for (auto _ : state) rt.Step(Runtime::kHeadlessFrame);  // one frame resumes all 10,000
-    state.counters["resumes/frame"] = benchmark::Counter(resumes, benchmark::Counter::kAvgIterations);
+    state.counters["resumes/frame"] =
+        benchmark::Counter(resumes, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_10000RoutineResumes)->Unit(benchmark::kMicrosecond);
 

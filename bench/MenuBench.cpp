@@ -56,5 +56,7 @@ BENCHMARK_CAPTURE(BM_LoadGameplayScene, Zigzag, std::string("Zigzag Parking"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadGameplayScene, BackToMenu, std::string("Menu"))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadGameplayScene, TestTrack, std::string("TestTrack"))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

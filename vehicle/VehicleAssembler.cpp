@@ -52,11 +52,11 @@ void Show(GameObject* go, const std::string& mesh, const std::string& material) 
 
 }  // namespace
 
-std::string VehicleAssembler::LampMaterial(const VehicleSpec& s, const std::string& lamp) {
+std::string VehicleAssembler::LampMaterial(const VehicleDef& s, const std::string& lamp) {
     return lamp + "_" + s.name;
 }
 
-void VehicleAssembler::DefineMaterials(const VehicleSpec& s) {
+void VehicleAssembler::DefineMaterials(const VehicleDef& s) {
     if (!engine::MaterialLibrary::Find("VehicleBody"))
         engine::MaterialLibrary::Define(engine::Material("VehicleBody", vec4(1.0f)));
     for (const LampLook& l : kLamps) {
@@ -68,7 +68,7 @@ void VehicleAssembler::DefineMaterials(const VehicleSpec& s) {
     }
 }
 
-GameObject* VehicleAssembler::Build(const VehicleSpec& s, engine::Scene* scene) {
+GameObject* VehicleAssembler::Build(const VehicleDef& s, engine::Scene* scene) {
     auto* rt = engine::Runtime::Current();
     if (!engine::MeshLibrary::Has(VehicleModel::BodyMesh(s))) VehicleModel::Register(s);
     DefineMaterials(s);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "vehicle/VehicleSpec.h"
+#include "vehicle/VehicleDef.h"
 
 namespace engine {
 class GameObject;
@@ -22,10 +22,10 @@ class VehicleAssembler {
 public:
     // Builds the vehicle in `scene` (the runtime's template scene for templates, or the active
     // scene when null). Meshes and lamp materials are registered first if missing.
-    static engine::GameObject* Build(const VehicleSpec& s, engine::Scene* scene = nullptr);
+    static engine::GameObject* Build(const VehicleDef& s, engine::Scene* scene = nullptr);
     // Library names of the vehicle's lamp materials.
-    static std::string LampMaterial(const VehicleSpec& s, const std::string& lamp);
-    static void DefineMaterials(const VehicleSpec& s);
+    static std::string LampMaterial(const VehicleDef& s, const std::string& lamp);
+    static void DefineMaterials(const VehicleDef& s);
 };
 
 }  // namespace vehicle

@@ -14,10 +14,10 @@ glm::vec4 Rgb(int hex) {
     return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, 1.0f};
 }
 
-std::vector<VehicleSpec> MakeAll() {
-    std::vector<VehicleSpec> v;
-    auto add = [&](VehicleSpec s) { v.push_back(std::move(s)); };
-    VehicleSpec s;
+std::vector<VehicleDef> MakeAll() {
+    std::vector<VehicleDef> v;
+    auto add = [&](VehicleDef s) { v.push_back(std::move(s)); };
+    VehicleDef s;
 
     s = {};  // a small, nimble city car: short boot, upright tail
     s.name = "Hatchback", s.style = BodyStyle::Hatchback;
@@ -141,13 +141,13 @@ std::vector<VehicleSpec> MakeAll() {
 
 VehicleCatalog::VehicleCatalog() { RegisterTemplates(); }
 
-const std::vector<VehicleSpec>& VehicleCatalog::All() {
-    static const std::vector<VehicleSpec> all = MakeAll();
+const std::vector<VehicleDef>& VehicleCatalog::All() {
+    static const std::vector<VehicleDef> all = MakeAll();
     return all;
 }
 
-const VehicleSpec* VehicleCatalog::Find(const std::string& name) {
-    for (const VehicleSpec& s : All())
+const VehicleDef* VehicleCatalog::Find(const std::string& name) {
+    for (const VehicleDef& s : All())
         if (s.name == name) return &s;
     return nullptr;
 }
@@ -156,7 +156,7 @@ void VehicleCatalog::RegisterTemplates() {
     auto* rt = engine::Runtime::Current();
     auto* prefabs = engine::PrefabLibrary::Get();
     if (!rt || !prefabs) return;
-    for (const VehicleSpec& s : All()) {
+    for (const VehicleDef& s : All()) {
         std::string name = TemplateName(s.name);
         if (prefabs->Find(name, &name)) continue;  // quietly: a miss is expected here
         prefabs->Register(TemplateName(s.name), VehicleAssembler::Build(s, rt->templateScene()));

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "vehicle/VehicleSpec.h"
+#include "vehicle/VehicleDef.h"
 
 namespace vehicle {
 
@@ -13,8 +13,8 @@ namespace vehicle {
 class VehicleCatalog : public engine::EngineSystem {
 public:
     VehicleCatalog();
-    static const std::vector<VehicleSpec>& All();
-    static const VehicleSpec* Find(const std::string& name);
+    static const std::vector<VehicleDef>& All();
+    static const VehicleDef* Find(const std::string& name);
     static std::string TemplateName(const std::string& name) { return "vehicles/" + name; }
     // Builds and registers every template (once per runtime).
     static void RegisterTemplates();

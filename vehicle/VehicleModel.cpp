@@ -72,7 +72,7 @@ void AddCabin(MeshBuilder& b, const Cabin& c, const vec4& paint, bool sideGlass 
 }
 
 // Shared parts: the lower body, bumpers, sills and wheel arches.
-void LowerBody(MeshBuilder& b, const VehicleSpec& s) {
+void LowerBody(MeshBuilder& b, const VehicleDef& s) {
     float hl = s.length * 0.5f, hw = s.width * 0.5f;
     Bevel(b, s.paint, {-hw, s.clearance + 0.08f, -hl + 0.06f}, {hw, s.beltline, hl - 0.06f}, 0.08f);
     // Bumpers and sills.
@@ -93,14 +93,14 @@ void LowerBody(MeshBuilder& b, const VehicleSpec& s) {
         {hw * 0.55f, s.beltline - 0.08f, hl + 0.005f});
 }
 
-Cabin StandardCabin(const VehicleSpec& s) {
+Cabin StandardCabin(const VehicleDef& s) {
     float hl = s.length * 0.5f, hw = s.width * 0.5f;
     float zr0 = -hl + s.trunk, zf0 = hl - s.hood;
     return Cabin{s.beltline,        zr0,       zf0, hw - 0.04f, s.roof, zr0 + s.rearRake,
                  zf0 - s.frontRake, hw - 0.16f};
 }
 
-void Extras(MeshBuilder& b, const VehicleSpec& s, const Cabin& c) {
+void Extras(MeshBuilder& b, const VehicleDef& s, const Cabin& c) {
     float hl = s.length * 0.5f, hw = s.width * 0.5f;
     switch (s.style) {
         case BodyStyle::Taxi: {
@@ -195,7 +195,7 @@ void Extras(MeshBuilder& b, const VehicleSpec& s, const Cabin& c) {
 
 }  // namespace
 
-engine::Mesh VehicleModel::Body(const VehicleSpec& s) {
+engine::Mesh VehicleModel::Body(const VehicleDef& s) {
     MeshBuilder b;
     LowerBody(b, s);
     Cabin c = StandardCabin(s);
@@ -218,7 +218,7 @@ engine::Mesh VehicleModel::Body(const VehicleSpec& s) {
     return b.Build();
 }
 
-engine::Mesh VehicleModel::Lamps(const VehicleSpec& s, Lamp which) {
+engine::Mesh VehicleModel::Lamps(const VehicleDef& s, Lamp which) {
     MeshBuilder b;
     b.SetColor(vec4(1.0f));  // the material gives the colour
     float hl = s.length * 0.5f, hw = s.width * 0.5f;
@@ -261,12 +261,12 @@ engine::Mesh VehicleModel::Lamps(const VehicleSpec& s, Lamp which) {
     return b.Build();
 }
 
-std::string VehicleModel::LampMesh(const VehicleSpec& s, Lamp which) {
+std::string VehicleModel::LampMesh(const VehicleDef& s, Lamp which) {
     static const char* names[] = {"head", "brake", "reverse", "indicator_left", "indicator_right"};
     return "vehicles/" + s.name + "/" + names[static_cast<int>(which)];
 }
 
-void VehicleModel::Register(const VehicleSpec& s) {
+void VehicleModel::Register(const VehicleDef& s) {
     engine::MeshLibrary::Register(BodyMesh(s), Body(s));
     for (Lamp l :
          {Lamp::Head, Lamp::Brake, Lamp::Reverse, Lamp::IndicatorLeft, Lamp::IndicatorRight})

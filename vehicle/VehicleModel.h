@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/render/Mesh.h"
-#include "vehicle/VehicleSpec.h"
+#include "vehicle/VehicleDef.h"
 
 namespace vehicle {
 
@@ -13,14 +13,14 @@ class VehicleModel {
 public:
     enum class Lamp { Head, Brake, Reverse, IndicatorLeft, IndicatorRight };
 
-    static engine::Mesh Body(const VehicleSpec& s);
-    static engine::Mesh Lamps(const VehicleSpec& s, Lamp which);
+    static engine::Mesh Body(const VehicleDef& s);
+    static engine::Mesh Lamps(const VehicleDef& s, Lamp which);
     // Library names of the meshes Register() makes for a vehicle.
-    static std::string BodyMesh(const VehicleSpec& s) { return "vehicles/" + s.name + "/body"; }
-    static std::string LampMesh(const VehicleSpec& s, Lamp which);
-    static std::string WheelMesh(const VehicleSpec& s) { return "vehicles/" + s.name + "/wheel"; }
+    static std::string BodyMesh(const VehicleDef& s) { return "vehicles/" + s.name + "/body"; }
+    static std::string LampMesh(const VehicleDef& s, Lamp which);
+    static std::string WheelMesh(const VehicleDef& s) { return "vehicles/" + s.name + "/wheel"; }
     // Puts the body, lamps and wheel of the vehicle into the mesh library.
-    static void Register(const VehicleSpec& s);
+    static void Register(const VehicleDef& s);
 };
 
 }  // namespace vehicle

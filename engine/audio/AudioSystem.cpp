@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/console/ConsoleExpr.h"
+#include "engine/core/ScriptRoots.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -18,7 +18,7 @@ AudioSystem::AudioSystem() {
     AudioLog::Clear();
     // audio.count("coin"): plays of a clip; audio.playing("engine"): sources sounding it now;
     // audio.last: the clip started last; audio.total: every play.
-    ConsoleExpr::RegisterRoot(
+    ScriptRoots::Register(
         "audio", [](const std::string& member, const std::string& arg) -> Value {
             if (member == "count") return AudioLog::Count(arg);
             if (member == "total") return static_cast<int64_t>(AudioLog::entries().size());

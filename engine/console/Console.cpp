@@ -1,14 +1,18 @@
 #include "engine/console/Console.h"
 
 #include <cmath>
+#include <cstdio>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LevelBot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/device/Device.h"
+#include "engine/input/CanvasPoint.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -52,6 +56,34 @@ OpArg ParseArg(const std::string& t) {
     return Number(t, "a number, true/false, \"text\" or @\"PATH\"");
 }
 
+// `set` writes references by scene path: @"Canvas/Panel" arrives here as the path text.
+class PathRefs : public RefCodec {
+public:
+    GameObject* ReadObject(const Value& v) override {
+        if (v.is_null()) return nullptr;
+        if (!v.is_string()) throw DataError("a reference is written @\"PATH\" or none");
+        GameObject* go = FindObject(v.get<std::string>());
+        if (!go) throw DataError("no object at \"" + v.get<std::string>() + "\"");
+        return go;
+    }
+    Value WriteObject(const GameObject* go) override {
+        return go ? Value(go->transform()->path()) : Value();
+    }
+};
+
+std::string& LastBotResult() {
+    static std::string result = "none";
+    return result;
+}
+
+const bool kBotRoot = [] {
+    ConsoleExpr::RegisterRoot("bot", [](const std::string& member, const std::string&) -> Value {
+        if (member != "result") throw ScriptError("bot has result only, not " + member);
+        return LastBotResult();
+    });
+    return true;
+}();
+
 }  // namespace
 
 std::vector<std::string> Console::Tokenize(const std::string& line) {
@@ -62,8 +94,10 @@ std::vector<std::string> Console::Tokenize(const std::string& line) {
         char c = line[i];
         if (inQuote) {
             cur += c;
-            if (c == '\\' && i + 1 < line.size()) cur += line[++i];
-            else if (c == '"') inQuote = false;
+            if (c == '\\' && i + 1 < line.size())
+                cur += line[++i];
+            else if (c == '"')
+                inQuote = false;
             continue;
         }
         if (c == '#' && !any && cur.empty()) break;
@@ -85,19 +119,14 @@ void Console::Frames(int n) {
     for (int i = 0; i < n; ++i) host_.StepFrame();
 }
 
-glm::vec2 Console::CanvasToScreen(float x, float y) const {
-    // Canvas units: the reference frame of the orientation, origin top-left as in a screenshot.
-    bool portrait = Device::isPortrait();
-    float refW = portrait ? 1080.0f : 1920.0f, refH = portrait ? 1920.0f : 1080.0f;
-    float sw = static_cast<float>(Device::screenWidth()), sh = static_cast<float>(Device::screenHeight());
-    return {x * sw / refW, sh - y * sh / refH};
-}
+glm::vec2 Console::CanvasToScreen(float x, float y) const { return engine::CanvasToScreen(x, y); }
 
 void Console::Pointer(const std::vector<std::string>& t) {
     const std::string& cmd = t[0];
     auto xy = [&](size_t i) {
         if (t.size() < i + 2) throw ScriptError(cmd + " needs X Y");
-        return CanvasToScreen(static_cast<float>(Number(t[i], "X")), static_cast<float>(Number(t[i + 1], "Y")));
+        return CanvasToScreen(static_cast<float>(Number(t[i], "X")),
+                              static_cast<float>(Number(t[i + 1], "Y")));
     };
     if (cmd == "tap") {
         glm::vec2 p;
@@ -107,7 +136,9 @@ void Console::Pointer(const std::vector<std::string>& t) {
             if (!go) throw ScriptError("no object at \"" + path + "\"");
             auto* router = PointerRouter::Get();
             auto where = router ? router->Locate(go) : std::nullopt;
-            if (!where) throw ScriptError("\"" + path + "\" is not on screen (no widget or collider seen by a camera)");
+            if (!where)
+                throw ScriptError("\"" + path +
+                                  "\" is not on screen (no widget or collider seen by a camera)");
             p = *where;
         } else {
             p = xy(1);
@@ -149,8 +180,10 @@ void Console::RunLine(const std::string& line) {
         need(2, "scene NAME|INDEX");
         std::string rest = line.substr(line.find("scene") + 5);
         rest = rest.substr(rest.find_first_not_of(" \t"));
-        if (rest[0] == '"') rest = Unquote(Tokenize(rest)[0]);
-        else rest = t[1];
+        if (rest[0] == '"')
+            rest = Unquote(Tokenize(rest)[0]);
+        else
+            rest = t[1];
         try {
             host_.LoadScene(rest);
         } catch (const DataError& e) {
@@ -181,11 +214,16 @@ void Console::RunLine(const std::string& line) {
         if (!type) throw ScriptError("unknown type " + typeName);
         if (!type->FindOp(op)) throw ScriptError("type " + typeName + " has no operation " + op);
         Component* target = nullptr;
-        if (on) target = on->GetComponent(type);
-        else if (auto all = GameObject::FindObjectsOfType(type); !all.empty()) target = all.front();
-        if (!target) throw ScriptError(on ? "\"" + on->name + "\" has no " + typeName : "no live " + typeName);
+        if (on)
+            target = on->GetComponent(type);
+        else if (auto all = GameObject::FindObjectsOfType(type); !all.empty())
+            target = all.front();
+        if (!target)
+            throw ScriptError(on ? "\"" + on->name + "\" has no " + typeName
+                                 : "no live " + typeName);
         std::string err;
-        if (!Runtime::Current()->CallOp(target, op, ParseArg(t.size() > i + 1 ? t[i + 1] : ""), &err))
+        if (!Runtime::Current()->CallOp(target, op, ParseArg(t.size() > i + 1 ? t[i + 1] : ""),
+                                        &err))
             throw ScriptError(err);
     } else if (cmd == "send") {
         need(3, "send \"PATH\" NAME [ARG]");
@@ -211,7 +249,8 @@ void Console::RunLine(const std::string& line) {
     } else if (cmd == "pref") {
         need(2, "pref set KEY VALUE | pref delete KEY | pref clear");
         auto& p = PlayerPrefs::Store();
-        if (t[1] == "clear") p.DeleteAll();
+        if (t[1] == "clear")
+            p.DeleteAll();
         else if (t[1] == "delete") {
             need(3, "pref delete KEY");
             p.DeleteKey(Unquote(t[2]));
@@ -219,46 +258,170 @@ void Console::RunLine(const std::string& line) {
             need(4, "pref set KEY VALUE");
             std::string key = Unquote(t[2]);
             const std::string& v = t[3];
-            if (v[0] == '"') p.SetString(key, Unquote(v));
-            else if (v.find('.') != std::string::npos) p.SetFloat(key, static_cast<float>(Number(v, "a float")));
-            else p.SetInt(key, static_cast<int>(Number(v, "an int")));
+            if (v[0] == '"')
+                p.SetString(key, Unquote(v));
+            else if (v.find('.') != std::string::npos)
+                p.SetFloat(key, static_cast<float>(Number(v, "a float")));
+            else
+                p.SetInt(key, static_cast<int>(Number(v, "an int")));
         } else {
             throw ScriptError("unknown pref command " + t[1]);
         }
     } else if (cmd == "device") {
-        need(3, "device network on|off | device ram MB | device os \"TEXT\" | device orientation portrait|landscape");
-        if (t[1] == "network") Device::OverrideNetwork(t[2] == "on");
-        else if (t[1] == "ram") Device::OverrideMemory(static_cast<int>(Number(t[2], "megabytes")));
-        else if (t[1] == "os") Device::OverrideOS(Unquote(t[2]));
+        need(3,
+             "device network on|off | device ram MB | device os \"TEXT\" | device orientation "
+             "portrait|landscape");
+        if (t[1] == "network")
+            Device::OverrideNetwork(t[2] == "on");
+        else if (t[1] == "ram")
+            Device::OverrideMemory(static_cast<int>(Number(t[2], "megabytes")));
+        else if (t[1] == "os")
+            Device::OverrideOS(Unquote(t[2]));
         else if (t[1] == "orientation") {
-            if (t[2] == "portrait") Device::SetOrientation(ScreenOrientation::Portrait);
-            else if (t[2] == "landscape" || t[2] == "landscape-left") Device::SetOrientation(ScreenOrientation::LandscapeLeft);
-            else if (t[2] == "landscape-right") Device::SetOrientation(ScreenOrientation::LandscapeRight);
-            else throw ScriptError("orientation is portrait or landscape");
-        } else throw ScriptError("unknown device setting " + t[1]);
-    } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "drag") {
+            if (t[2] == "portrait")
+                Device::SetOrientation(ScreenOrientation::Portrait);
+            else if (t[2] == "landscape" || t[2] == "landscape-left")
+                Device::SetOrientation(ScreenOrientation::LandscapeLeft);
+            else if (t[2] == "landscape-right")
+                Device::SetOrientation(ScreenOrientation::LandscapeRight);
+            else
+                throw ScriptError("orientation is portrait or landscape");
+        } else
+            throw ScriptError("unknown device setting " + t[1]);
+    } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" ||
+               cmd == "drag") {
         Pointer(t);
     } else if (cmd == "scroll") {
         // Wheel notches where the pointer last went (move/press): DY > 0 is away from the player.
         need(3, "scroll DX DY");
-        Input::InjectScroll({static_cast<float>(Number(t[1], "DX")),
-                             static_cast<float>(Number(t[2], "DY"))});
+        Input::InjectScroll(
+            {static_cast<float>(Number(t[1], "DX")), static_cast<float>(Number(t[2], "DY"))});
     } else if (cmd == "key" || cmd == "button") {
         need(3, "key NAME down|up");
         bool down = t[2] == "down";
         if (!down && t[2] != "up") throw ScriptError("expected down or up, got " + t[2]);
         std::string name = Unquote(t[1]);
-        if (cmd == "key") Input::InjectKey(name, down);
-        else Input::InjectButton(name, down);
+        if (cmd == "key")
+            Input::InjectKey(name, down);
+        else
+            Input::InjectButton(name, down);
     } else if (cmd == "tilt") {
         need(2, "tilt X");
         Input::InjectTilt({static_cast<float>(Number(t[1], "a tilt")), 0.0f, -1.0f});
+    } else if (cmd == "set") {
+        need(3, "set EXPR VALUE");
+        std::string value = t[2];
+        for (size_t i = 3; i < t.size(); ++i) value += " " + t[i];
+        Set(t[1], value);
+    } else if (cmd == "bot") {
+        if (t.size() != 3 || t[1] != "play") throw ScriptError("usage: bot play SECONDS");
+        BotPlay(Number(t[2], "seconds"));
     } else if (cmd == "screenshot") {
         need(2, "screenshot FILE");
-        if (!host_.Screenshot(Unquote(t[1]))) throw ScriptError("screenshot needs a renderer (run without --headless, or with --render)");
+        if (!host_.Screenshot(Unquote(t[1])))
+            throw ScriptError(
+                "screenshot needs a renderer (run without --headless, or with --render)");
     } else {
         throw ScriptError("unknown command " + cmd);
     }
+}
+
+void Console::Set(const std::string& target, const std::string& valueText) {
+    Value value = valueText[0] == '@' ? Value(Unquote(valueText.substr(1)))
+                                      : ConsoleExpr::ParseLiteral(valueText);
+    // TYPE::field, a class-wide field.
+    if (size_t sep = target.find("::"); sep != std::string::npos) {
+        std::string typeName = target.substr(0, sep), field = target.substr(sep + 2);
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        if (!type) throw ScriptError("unknown type " + typeName);
+        const StaticFieldInfo* sf = type->FindStatic(field);
+        if (!sf) throw ScriptError("type " + typeName + " has no class-wide field " + field);
+        if (!sf->set) throw ScriptError(target + " is not writable");
+        try {
+            sf->set(value);
+        } catch (const std::exception& e) {
+            throw ScriptError("cannot set " + target + ": " + e.what());
+        }
+        return;
+    }
+    // TYPE.field, "PATH".TYPE.field or "PATH".field.
+    GameObject* on = nullptr;
+    std::string rest = target;
+    if (!rest.empty() && rest[0] == '"') {
+        size_t close = rest.find('"', 1);
+        if (close == std::string::npos || close + 1 >= rest.size() || rest[close + 1] != '.')
+            throw ScriptError("expected \"PATH\".FIELD, got " + target);
+        std::string path = rest.substr(1, close - 1);
+        on = FindObject(path);
+        if (!on) throw ScriptError("no object at \"" + path + "\"");
+        rest = rest.substr(close + 2);
+    }
+    std::string typeName, field = rest;
+    if (size_t dot = rest.find('.'); dot != std::string::npos)
+        typeName = rest.substr(0, dot), field = rest.substr(dot + 1);
+    if (field.find('.') != std::string::npos || field.find('[') != std::string::npos)
+        throw ScriptError("set writes one field of a component, not " + target);
+    Component* comp = nullptr;
+    if (!typeName.empty()) {
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        if (!type) throw ScriptError("unknown type " + typeName);
+        if (on)
+            comp = on->GetComponent(type);
+        else if (auto all = GameObject::FindObjectsOfType(type); !all.empty())
+            comp = all.front();
+        if (!comp)
+            throw ScriptError(on ? "\"" + on->name + "\" has no " + typeName
+                                 : "no live " + typeName);
+    } else {
+        if (!on)
+            throw ScriptError("expected TYPE.FIELD, \"PATH\".FIELD or TYPE::FIELD, got " + target);
+        for (const auto& c : on->components())
+            if (c->type() && c->type()->FindField(field)) {
+                comp = c.get();
+                break;
+            }
+        if (!comp) throw ScriptError("object \"" + on->name + "\" has no field " + field);
+    }
+    const TypeInfo* type = comp->type();
+    const FieldInfo* info = type ? type->FindField(field) : nullptr;
+    if (!info)
+        throw ScriptError("type " + (type ? type->name : std::string("?")) + " has no field " +
+                          field);
+    if (!info->set) throw ScriptError(target + " is not writable");
+    PathRefs refs;
+    try {
+        type->SetField(comp, field, value, &refs);
+    } catch (const std::exception& e) {
+        throw ScriptError("cannot set " + target + ": " + e.what());
+    }
+}
+
+void Console::BotPlay(double seconds) {
+    if (!(seconds > 0)) throw ScriptError("bot play needs a positive number of seconds");
+    std::unique_ptr<LevelBot> bot = LevelBots::ForLiveScene();
+    if (!bot)
+        throw ScriptError("no bot can play scene \"" + Runtime::Current()->activeScene()->name() +
+                          "\"");
+    const float dt = 1.0f / 60.0f;
+    const long limit = std::lround(seconds * 60.0);
+    long frame = 0;
+    LevelBot::Outcome outcome = LevelBot::Outcome::Playing;
+    while (frame < limit && outcome == LevelBot::Outcome::Playing) {
+        bot->Tick(dt);
+        host_.StepFrame();
+        ++frame;
+        outcome = bot->outcome();
+        if (Runtime::Current()->quitRequested()) break;
+    }
+    bot->Stop();
+    host_.StepFrame();
+    const char* word = outcome == LevelBot::Outcome::Won      ? "won"
+                       : outcome == LevelBot::Outcome::Failed ? "failed"
+                                                              : "timeout";
+    LastBotResult() = word;
+    char secs[32];
+    std::snprintf(secs, sizeof secs, "%.1f", static_cast<double>(frame) / 60.0);
+    out_ << "bot: " << word << " after " << secs << " s\n";
 }
 
 int Console::RunScript(std::istream& in, const std::string& name) {

@@ -31,6 +31,8 @@ private:
     void Pointer(const std::vector<std::string>& t);
     glm::vec2 CanvasToScreen(float x, float y) const;
     void Frames(int n);
+    void Set(const std::string& target, const std::string& value);
+    void BotPlay(double seconds);
     ConsoleHost& host_;
     std::ostream& out_;
     ConsoleExpr expr_;

@@ -17,11 +17,6 @@
 namespace engine {
 namespace {
 
-std::map<std::string, ConsoleExpr::RootFn>& Roots() {
-    static std::map<std::string, ConsoleExpr::RootFn> r;
-    return r;
-}
-
 // References read through the console stay live objects until they are printed.
 class ConsoleRefs : public RefCodec {
 public:
@@ -239,10 +234,6 @@ Value Builtin(const std::string& root, const std::string& member, const std::str
 
 }  // namespace
 
-void ConsoleExpr::RegisterRoot(const std::string& root, RootFn fn) {
-    Roots()[root] = std::move(fn);
-}
-
 Value ConsoleExpr::Evaluate(const std::string& expr) const {
     Lexer lx(expr);
     Cursor c;
@@ -263,11 +254,12 @@ Value ConsoleExpr::Evaluate(const std::string& expr) const {
             if (!s)
                 throw ScriptError("type " + head + " has no class-wide field \"" + field + "\"");
             c = Cursor::Of(s->get());
-        } else if (builtin || Roots().count(head)) {
+        } else if (const ScriptRoots::Fn* root = builtin ? nullptr : ScriptRoots::Find(head);
+                   builtin || root) {
             if (!lx.eat('.')) throw ScriptError("expected " + head + ".member");
             std::string member = lx.ident();
             std::string arg = lx.callArg();
-            c = Cursor::Of(builtin ? Builtin(head, member, arg) : Roots()[head](member, arg));
+            c = Cursor::Of(builtin ? Builtin(head, member, arg) : (*root)(member, arg));
         } else {
             const TypeInfo* type = TypeRegistry::Get().Find(head);
             if (!type) throw ScriptError("unknown type or root \"" + head + "\"");

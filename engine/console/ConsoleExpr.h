@@ -4,13 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ScriptRoots.h"
 #include "engine/core/Value.h"
 
 namespace engine {
-
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // Evaluates console expressions: "PATH".TYPE.field, TYPE.field, TYPE::static, pref.int("K"),
 // time.scale, scene.name, ... followed by .field, [index] and .count. Objects that do not
@@ -26,10 +23,12 @@ public:
     static Value ParseLiteral(const std::string& text);
     static bool Compare(const Value& seen, const std::string& op, const Value& expected);
 
-    // Extra roots, e.g. "events" and "ads", added by the modules that own them. The function
-    // gets the member name and the quoted argument ("" when none).
-    using RootFn = std::function<Value(const std::string& member, const std::string& arg)>;
-    static void RegisterRoot(const std::string& root, RootFn fn);
+    // Extra roots, e.g. "events" and "ads": the same as ScriptRoots::Register, which modules
+    // below the console use.
+    using RootFn = ScriptRoots::Fn;
+    static void RegisterRoot(const std::string& root, RootFn fn) {
+        ScriptRoots::Register(root, std::move(fn));
+    }
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/graphics/GraphicsSystem.h"
 
-#include "engine/console/ConsoleExpr.h"
+#include "engine/core/ScriptRoots.h"
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderSettings.h"
@@ -12,7 +12,7 @@ static SystemRegistration g_graphics(5, [] { return std::make_unique<GraphicsSys
 GraphicsSystem::GraphicsSystem() {
     ResetAll();
     // quality.shadows -> "Off" | "Hard" | "Soft"; quality.shadowResolution; quality.shadowDistance
-    ConsoleExpr::RegisterRoot(
+    ScriptRoots::Register(
         "quality", [](const std::string& member, const std::string&) -> Value {
             if (member == "shadows") return QualitySettings::Name(QualitySettings::shadows());
             if (member == "shadowResolution")

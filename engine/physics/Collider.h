@@ -3,11 +3,10 @@
 #include "engine/physics/ShapeDesc.h"
 #include "engine/render/Bounds.h"
 
-class btCollisionObject;
-
 namespace engine {
 
 class Rigidbody;
+struct PhysicsRecord;
 
 // A shape that touches, triggers and stops rays. Solid colliders on an object and its children
 // join the nearest Rigidbody above them into one body; without one they are static. A trigger
@@ -30,8 +29,8 @@ public:
 
 private:
     friend class PhysicsWorld;
-    bool registered_ = false;              // the physics world is simulating it
-    btCollisionObject* native_ = nullptr;  // the native object it is part of
+    bool registered_ = false;          // the physics world is simulating it
+    PhysicsRecord* record_ = nullptr;  // the native object it is part of
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/NativeBody.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsShapes.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,25 +20,8 @@ namespace engine {
 
 static SystemRegistration g_physics(20, [] { return std::make_unique<PhysicsWorld>(); });
 
-namespace {
-
-btVector3 Bt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
-btQuaternion Bt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-glm::vec3 Glm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
-glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
-btTransform PoseOf(const Transform* t) { return btTransform(Bt(t->rotation()), Bt(t->position())); }
-
-void ClearChanged(Transform* t) {
-    t->hasChanged = false;
-    for (Transform* c : t->children()) ClearChanged(c);
-}
-
-// Resting contacts hover within a few millimetres; triggers want real overlap.
-constexpr float kTouchSlop = 0.005f;
-constexpr float kRestSeconds = 1.0f;
-
 // One native collision object: a body with its solid colliders, a static collider or a trigger.
-struct Rec {
+struct PhysicsRecord {
     enum class Kind { Body, Static, Trigger };
     Kind kind = Kind::Static;
     Rigidbody* rb = nullptr;       // the body, or the body a trigger moves with
@@ -62,6 +46,23 @@ struct Rec {
         return parts[0];
     }
 };
+
+namespace {
+using Rec = PhysicsRecord;
+btVector3 Bt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+btQuaternion Bt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+glm::vec3 Glm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+btTransform PoseOf(const Transform* t) { return btTransform(Bt(t->rotation()), Bt(t->position())); }
+
+void ClearChanged(Transform* t) {
+    t->hasChanged = false;
+    for (Transform* c : t->children()) ClearChanged(c);
+}
+
+// Resting contacts hover within a few millimetres; triggers want real overlap.
+constexpr float kTouchSlop = 0.005f;
+constexpr float kRestSeconds = 1.0f;
 
 Rec* RecOf(const btCollisionObject* o) {
     return o ? static_cast<Rec*>(o->getUserPointer()) : nullptr;
@@ -230,7 +231,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Unplace(Collider* c, ColState& st) {
-        c->native_ = nullptr;
+        c->record_ = nullptr;
         if (st.own) {
             RemoveFromWorld(*st.own);
             st.own.reset();
@@ -277,7 +278,7 @@ struct PhysicsWorld::Impl {
             }
             r->dirty = false;
             st.rec = r.get();
-            c->native_ = r->obj.get();
+            c->record_ = r.get();
             st.own = std::move(r);
             AddToWorld(*st.rec);
         } else {
@@ -365,7 +366,7 @@ struct PhysicsWorld::Impl {
         }
         if (!r.obj) {
             btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, r.shape.get());
-            auto body = std::make_unique<btRigidBody>(info);
+            auto body = std::make_unique<NativeBody>(info);
             body->setUserPointer(&r);
             body->setWorldTransform(PoseOf(rb->transform()));
             body->setInterpolationWorldTransform(body->getWorldTransform());
@@ -396,7 +397,7 @@ struct PhysicsWorld::Impl {
             r.obj->setCcdMotionThreshold(thinnest * 0.5f);
             r.obj->setCcdSweptSphereRadius(thinnest * 0.8f);
         }
-        for (Collider* part : r.parts) part->native_ = r.obj.get();
+        for (Collider* part : r.parts) part->record_ = &r;
         rb->appliedMass_ = -1.0f;  // the inertia follows the new shape
         rb->ApplyMaterial();
         r.dirty = false;
@@ -458,7 +459,7 @@ struct PhysicsWorld::Impl {
             WriteBack();
         }
         GatherContacts();
-        tracker.Finish([](Collider* c) { return c->native_ && !c->native_->isActive(); });
+        tracker.Finish([](Collider* c) { return c->record_ && !c->record_->obj->isActive(); });
         tracker.Deliver([](Collider* c) { return c->registered_; });
     }
 
@@ -561,8 +562,6 @@ PhysicsWorld* PhysicsWorld::Get() {
     auto* rt = Runtime::Current();
     return rt ? rt->system<PhysicsWorld>() : nullptr;
 }
-
-btDiscreteDynamicsWorld* PhysicsWorld::BulletWorld() const { return &impl_->world; }
 
 void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
 

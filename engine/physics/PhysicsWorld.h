@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
-
-class btDiscreteDynamicsWorld;
 
 namespace engine {
 
@@ -17,18 +15,13 @@ class Rigidbody;
 // Runs the physics library behind the engine's own types: steps it in the fixed step, keeps
 // bodies and transforms in sync both ways, and calls the trigger and collision callbacks
 // after each step.
-//
-// For packages that need the library itself (the raycast vehicle): BulletWorld() is the
-// dynamics world and Rigidbody::BulletBody() a body in it. Actions and constraints added there
-// are stepped with everything else; remove them before the body goes away (in OnDisable).
+// The library stays behind this folder: no header outside engine/physics names its types.
 // The world is created with the runtime and lives until it ends.
 class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     static PhysicsWorld* Get();
-
-    btDiscreteDynamicsWorld* BulletWorld() const;
 
     void FixedStep(float dt) override;
     void OnComponentDestroyed(Component* c) override;

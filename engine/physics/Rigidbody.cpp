@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <btBulletDynamicsCommon.h>
+#include "engine/physics/NativeBody.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
-class btRigidBody;
-
 namespace engine {
+
+class NativeBody;  // the physics library's body, known only inside engine/physics
 
 // A simulated body: the solid colliders on its object and children move with it. Game code
 // that writes the transform teleports it; a kinematic body follows its transform and pushes
@@ -48,10 +48,6 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
-    // The native body, for packages that build on the physics library itself (the raycast
-    // vehicle). Null until the first physics step or ray after the body woke up.
-    btRigidBody* BulletBody() const { return body_; }
-
     void OnEnable() override;
     void OnDisable() override;
 
@@ -64,7 +60,7 @@ private:
     // Spin the solver leaves on locked axes (turning effects, rounding) is taken away.
     void MaskVelocities();  // mass, drag, gravity and constraints onto the native body
 
-    btRigidBody* body_ = nullptr;
+    NativeBody* body_ = nullptr;  // null until the first step or ray after waking
     bool kinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     glm::vec3 velocity_{0.0f}, angularVelocity_{0.0f};  // while there is no native body

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/console/ConsoleExpr.h"
+#include "engine/core/ScriptRoots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -21,7 +21,7 @@ using engine::ui::Selectable;
 namespace {
 // `nav.selected` in the console: the path of the selected element, none when nothing is.
 const bool kRoot = [] {
-    engine::ConsoleExpr::RegisterRoot(
+    engine::ScriptRoots::Register(
         "nav", [](const std::string& member, const std::string&) -> engine::Value {
             if (member != "selected")
                 throw engine::ScriptError("unknown nav." + member + " (selected)");

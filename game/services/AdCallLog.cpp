@@ -8,7 +8,6 @@ namespace game {
 
 namespace {
 engine::SystemRegistration reg(902, [] { return std::make_unique<AdCallLog>(); });
-
 }  // namespace
 
 AdCallLog* AdCallLog::Get() {

@@ -1,7 +1,7 @@
 // The console's `ads` root: what the game asked of the ad service and what the network did.
 #include <string>
 
-#include "engine/console/ConsoleExpr.h"
+#include "engine/core/ScriptRoots.h"
 #include "game/services/AdCallLog.h"
 #include "game/services/AdmobAdsManager.h"
 #include "sdk/ads/AdNetwork.h"
@@ -52,7 +52,7 @@ bool BannerVisible(sdk::AdKind kind) {
 }
 
 const bool kRoot = [] {
-    engine::ConsoleExpr::RegisterRoot(
+    engine::ScriptRoots::Register(
         "ads", [](const std::string& member, const std::string& arg) -> engine::Value {
             AdCallLog* log = AdCallLog::Get();
             if (member == "count") return AdCallLog::Count(arg);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/console/ConsoleExpr.h"
+#include "engine/core/ScriptRoots.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -66,7 +66,7 @@ engine::SystemRegistration reg(900, [] { return std::make_unique<AnalyticsReset>
 
 // events.count("ID"), events.last, events.value("ID"), events.total, events.initialized
 const bool kRoot = [] {
-    engine::ConsoleExpr::RegisterRoot(
+    engine::ScriptRoots::Register(
         "events", [](const std::string& member, const std::string& arg) -> engine::Value {
             if (member == "count") return AnalyticsSdk::Count(arg);
             if (member == "total") return static_cast<int>(AnalyticsSdk::events().size());

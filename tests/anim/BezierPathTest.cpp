@@ -26,6 +26,7 @@ TEST_F(BezierPathTest, StraightPathHasItsLengthAndPointsAtDistances) {
 }
 
 struct EndCase {
+    const char* name;
     EndOfPathInstruction end;
     float distance;
     float expectedX;
@@ -39,13 +40,15 @@ TEST_P(PathEnds, DistancesBeyondTheEndFollowTheInstruction) {
                 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, PathEnds,
-                         ::testing::Values(EndCase{EndOfPathInstruction::Loop, 13.0f, 3.0f},
-                                           EndCase{EndOfPathInstruction::Loop, -2.0f, 8.0f},
-                                           EndCase{EndOfPathInstruction::Reverse, 13.0f, 7.0f},
-                                           EndCase{EndOfPathInstruction::Reverse, 21.0f, 1.0f},
-                                           EndCase{EndOfPathInstruction::Stop, 13.0f, 10.0f},
-                                           EndCase{EndOfPathInstruction::Stop, -1.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    All, PathEnds,
+    ::testing::Values(EndCase{"LoopPastTheEnd", EndOfPathInstruction::Loop, 13.0f, 3.0f},
+                      EndCase{"LoopBeforeTheStart", EndOfPathInstruction::Loop, -2.0f, 8.0f},
+                      EndCase{"ReversePastTheEnd", EndOfPathInstruction::Reverse, 13.0f, 7.0f},
+                      EndCase{"ReverseTwiceOver", EndOfPathInstruction::Reverse, 21.0f, 1.0f},
+                      EndCase{"StopPastTheEnd", EndOfPathInstruction::Stop, 13.0f, 10.0f},
+                      EndCase{"StopBeforeTheStart", EndOfPathInstruction::Stop, -1.0f, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BezierPathTest, ReversingFacesBackOnTheWayHome) {
     BezierPath* p = Straight();

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/backend/scene/FrameCheck.h"
 #include "engine/render/Png.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/ScriptRun.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -62,29 +64,20 @@ TEST_P(BuildListRenderTest, EverySceneRendersAPicture) {
 TEST_P(BuildListRenderTest, ConsoleScreenshotsOfEveryScene) {
     const std::string flow = GetParam();
     SceneManager::SetFlow(flow);
-    const fs::path script = ShotDir() / ("console-" + flow + ".txt");
-    {
-        std::ofstream out(script);
-        for (size_t i = 0; i < SceneManager::buildList().size(); ++i) {
-            const fs::path file = ShotDir() / ("console-" + ShotName(flow, static_cast<int>(i),
-                                                                     SceneManager::buildList()[i]));
-            out << "scene " << i << "\nframes " << kSettleFrames << "\nscreenshot \""
-                << file.string() << "\"\n";
-        }
+    std::ostringstream script;
+    for (size_t i = 0; i < SceneManager::buildList().size(); ++i) {
+        const fs::path file = ShotDir() / ("console-" + ShotName(flow, static_cast<int>(i),
+                                                                 SceneManager::buildList()[i]));
+        script << "scene " << i << "\nframes " << kSettleFrames << "\nscreenshot \""
+               << file.string() << "\"\n";
     }
     SceneManager::SetFlow("mode");
-    const std::string cmd = std::string(CURBSIDE_BINARY) + " --render --prefs :memory: --flow " +
-                            flow + " --script \"" + script.string() + "\" 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) output += buf;
-    const int status = pclose(p);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("0 failed"), std::string::npos) << output;
+    const ScriptRun r = RunConsoleScript(script.str(), "--render --flow " + flow, true);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("0 failed"), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFrontEnds, BuildListRenderTest, ::testing::Values("mode", "chapter"));
+INSTANTIATE_TEST_SUITE_P(BothFrontEnds, BuildListRenderTest, ::testing::Values("mode", "chapter"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

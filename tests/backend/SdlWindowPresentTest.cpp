@@ -5,13 +5,14 @@
 
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/gl/SdlGlContext.h"
+#include "tests/support/Display.h"
 
 namespace engine {
 namespace {
 
 // The window path: render, present to framebuffer 0, and find the frame there before the swap.
 TEST(SdlWindowPresent, FrameReachesTheWindowFramebuffer) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    SKIP_WITHOUT_DISPLAY();
     std::string error;
     auto context = SdlGlContext::Create("Curbside test", 320, 200, false, &error);
     ASSERT_NE(context, nullptr) << error;

@@ -50,6 +50,18 @@ TEST_F(RoutineTest, GameTimeWaitsStopAtTimeScaleZeroRealTimeWaitsDoNot) {
     EXPECT_EQ(seq->gameSteps, 1);
 }
 
+// After a pause the two clocks differ: a real-time wait counts from real time, so a deadline
+// taken from game time would already have passed when it starts.
+TEST_F(RoutineTest, ARealTimeWaitStartedAfterAPauseWaitsItsFullTime) {
+    Time::SetTimeScale(0.0f);
+    Seconds(1.0);
+    seq->StartRoutine(seq->RealWait(0.5));
+    Seconds(0.4);
+    EXPECT_EQ(seq->realSteps, 0) << "0.4 s of 0.5 s";
+    Seconds(0.15);
+    EXPECT_EQ(seq->realSteps, 1);
+}
+
 TEST_F(RoutineTest, BodyRunsAtOnceAndATinyWaitResumesOnTheNextFrame) {
     bool started = false;
     auto body = [&]() -> Routine {

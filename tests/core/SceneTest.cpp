@@ -13,7 +13,9 @@ public:
     int value = 0;
     Ref<GameObject> other;
 };
-ENGINE_REFLECT(Marker, Behaviour) { r.field("value", &Marker::value).field("other", &Marker::other); }
+ENGINE_REFLECT(Marker, Behaviour) {
+    r.field("value", &Marker::value).field("other", &Marker::other);
+}
 }  // namespace engine
 
 using namespace engine;
@@ -23,17 +25,23 @@ namespace fs = std::filesystem;
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
-        root = fs::temp_directory_path() / ("curbside-scenes-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("curbside-scenes-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "scenes");
         fs::create_directories(root / "prefabs");
         fs::create_directories(root / "buildlists");
         previous = Assets::Root();
         Assets::SetRoot(root.string());
         Write("buildlists/mode.json", R"({"scenes": ["First", "Second"]})");
-        Write("scenes/First.json", R"({"objects": [{"name": "A", "components": [{"type": "Marker", "value": 1}]}]})");
-        Write("scenes/Second.json", R"({"objects": [{"name": "B"}, {"prefab": "Cone", "name": "Cone1", "position": [1, 0, 0]}]})");
-        Write("prefabs/Cone.json", R"({"name": "Cone", "components": [{"type": "Marker", "value": 5}], "children": [{"name": "Tip"}]})");
+        Write("scenes/First.json",
+              R"({"objects": [{"name": "A", "components": [{"type": "Marker", "value": 1}]}]})");
+        Write(
+            "scenes/Second.json",
+            R"({"objects": [{"name": "B"}, {"prefab": "Cone", "name": "Cone1", "position": [1, 0, 0]}]})");
+        Write(
+            "prefabs/Cone.json",
+            R"({"name": "Cone", "components": [{"type": "Marker", "value": 5}], "children": [{"name": "Tip"}]})");
         SceneManager::SetFlow("mode");
     }
     ~SceneTest() override {
@@ -41,7 +49,9 @@ protected:
         SceneManager::SetFlow("mode");
         fs::remove_all(root);
     }
-    void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(root / rel) << text;
+    }
     std::string LoadError(const std::string& json) {
         Write("scenes/Bad.json", json);
         try {
@@ -60,7 +70,8 @@ TEST_F(SceneTest, LoadsByIndexAndNameWithPrefabsAndReportsTheActiveScene) {
     EXPECT_EQ(SceneManager::activeSceneName(), "First");
     EXPECT_EQ(SceneManager::activeSceneIndex(), 0);
     SceneManager::LoadScene(1);
-    EXPECT_EQ(SceneManager::activeSceneName(), "First") << "a load asked for mid-frame happens at its end";
+    EXPECT_EQ(SceneManager::activeSceneName(), "First")
+        << "a load asked for mid-frame happens at its end";
     Frames(1);
     EXPECT_EQ(SceneManager::activeSceneName(), "Second");
     GameObject* cone = GameObject::Find("Cone1");
@@ -101,12 +112,22 @@ TEST_F(SceneTest, BrokenScenesAreRejectedWithFileJsonPathAndWhatWasExpected) {
         const char* mentions;
     } cases[] = {
         {R"({"objects": [{"name": "A",}]})", "JSON syntax error"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})", "objects[0].components[0].type: unknown component type \"NoSuchThing\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Marker", "valu": 1}]}]})", "objects[0].components[0].valu: type Marker has no field \"valu\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Marker", "value": "one"}]}]})", "objects[0].components[0].value: expected a whole number, got a text"},
-        {R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Marker", "other": "A/Missing"}]}]})", "objects[1].components[0].other: no object at path \"A/Missing\""},
-        {R"({"objects": [{"name": "A", "children": [{"prefab": "Nope"}]}]})", "objects[0].children[0].prefab: no template \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})",
+         "objects[0].components[0].type: unknown component type \"NoSuchThing\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Marker", "valu": 1}]}]})",
+         "objects[0].components[0].valu: type Marker has no field \"valu\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Marker", "value": "one"}]}]})",
+         "objects[0].components[0].value: expected a whole number, got a text"},
+        {R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Marker", "other": "A/Missing"}]}]})",
+         "objects[1].components[0].other: no object at path \"A/Missing\""},
+        {R"({"objects": [{"name": "A", "children": [{"prefab": "Nope"}]}]})",
+         "objects[0].children[0].prefab: no template \"Nope\""},
         {R"({"objects": [{"nmae": "A"}]})", "objects[0]: unknown key \"nmae\""},
+        {R"({"objects": [{"name": "A", "layer": "Cars"}]})", "objects[0]: unknown layer \"Cars\""},
+        {R"({"objects": [{"prefab": "Cone", "overrides": {"Tip": {"children": [{"name": "X"}]}}}]})",
+         "objects[0].overrides[\"Tip\"]: overrides cannot add children"},
+        {R"({"objects": [{"prefab": "Cone", "overrides": {"Top": {"active": false}}}]})",
+         "objects[0].overrides[\"Top\"]: no child \"Top\" in \"Cone\""},
     };
     for (const auto& c : cases) {
         std::string err = LoadError(c.json);
@@ -124,7 +145,9 @@ TEST_F(SceneTest, BrokenScenesAreRejectedWithFileJsonPathAndWhatWasExpected) {
 
 TEST_F(SceneTest, AFailedLoadLeavesTheCurrentSceneWhole) {
     SceneManager::Get()->LoadNow("First");
-    Write("scenes/Bad.json", R"({"objects": [{"name": "X"}, {"name": "Y", "components": [{"type": "Marker", "value": true}]}]})");
+    Write(
+        "scenes/Bad.json",
+        R"({"objects": [{"name": "X"}, {"name": "Y", "components": [{"type": "Marker", "value": true}]}]})");
     SceneManager::LoadScene("Bad");
     Frames(1);
     EXPECT_EQ(SceneManager::activeSceneName(), "First");

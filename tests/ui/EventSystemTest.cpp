@@ -31,6 +31,19 @@ TEST_F(UiTest, ClickOnlyWhenDownAndUpLandOnTheSameButton) {
     Tap({150, 450});
     EXPECT_EQ(bb->clickCount(), 1);
     EXPECT_EQ(ba->clickCount(), 1);
+
+    // A slip of a few pixels, too small to be a drag, onto the button beside it.
+    auto* c = MakeRect("C", canvas, {300, 100}, {200, 100});
+    auto* bc = c->AddComponent<Button>();
+    Frames(1);
+    engine::Input::InjectPointerDown(0, {297, 150});
+    Frames(1);
+    engine::Input::InjectPointerMove(0, {303, 150});
+    Frames(1);
+    engine::Input::InjectPointerUp(0);
+    Frames(1);
+    EXPECT_EQ(ba->clickCount(), 1) << "released on the neighbour of the pressed button";
+    EXPECT_EQ(bc->clickCount(), 0) << "released on a button it was not pressed on";
 }
 
 TEST_F(UiTest, UnresponsiveButtonSwallowsThePressAndDoesNothing) {

@@ -51,11 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Cars, LaunchTest,
                                            LaunchCase{"Sedan", "semiarcade", 41.0f, 40.0f, 4.0f},
                                            LaunchCase{"Minibus", "semiarcade", 100.0f, 60.0f, 8.0f},
                                            LaunchCase{"SportsCar", "fun", 240.0f, 100.0f, 6.0f},
-                                           LaunchCase{"Jeep", "fun", 60.0f, 57.0f, 6.0f}));
+                                           LaunchCase{"Jeep", "fun", 60.0f, 57.0f, 6.0f}),
+                         [](const auto& info) { return std::string(info.param.car); });
 
 TEST_F(VehicleTest, BrakingStopsWithinBoundedDistanceAndStaysStopped) {
-    // Bounds around v²/2a at the car's rated brake (9 m/s² for the family cars): a stop from
-    // 100 km/h that averages under 7.7 m/s² fails, as does one that stops on the spot.
+    // Bounds around v²/2a at the car's rated brake (9 m/s² for the family cars: 42.9 m from
+    // 100 km/h, a little less with rolling drag): a stop that averages under 8.7 m/s² fails, as
+    // does one that stops on the spot. Brake force split evenly instead of by tyre load locks
+    // the light rear tyres early and lands every row here past its upper bound.
     struct Case {
         const char* car;
         const char* preset;
@@ -63,9 +66,9 @@ TEST_F(VehicleTest, BrakingStopsWithinBoundedDistanceAndStaysStopped) {
         float shortest, longest;  // metres
     };
     const Case cases[] = {
-        {"Sedan", "semiarcade", 30.0f, 2.5f, 6.0f}, {"Sedan", "semiarcade", 100.0f, 34.0f, 50.0f},
-        {"Sedan", "fun", 100.0f, 34.0f, 50.0f},     {"Minibus", "semiarcade", 100.0f, 34.0f, 50.0f},
-        {"Minibus", "fun", 100.0f, 34.0f, 50.0f},   {"SportsCar", "fun", 100.0f, 28.0f, 42.0f}};
+        {"Sedan", "semiarcade", 30.0f, 3.0f, 3.9f}, {"Sedan", "semiarcade", 100.0f, 37.0f, 44.0f},
+        {"Sedan", "fun", 100.0f, 37.0f, 44.0f},     {"Minibus", "semiarcade", 100.0f, 37.0f, 45.0f},
+        {"Minibus", "fun", 100.0f, 37.0f, 45.0f},   {"SportsCar", "fun", 100.0f, 30.0f, 36.0f}};
     MakeGround(900.0f);
     for (const Case& c : cases) {
         vehicle::CarSettings::SelectBehavior(c.preset);

@@ -84,6 +84,7 @@ TEST_F(ChaseCameraTest, DragAreaAddsAFifthOfTheDragToTheYawOffset) {
 
 namespace {
 struct CycleCase {
+    const char* name;
     bool hood, wheel, cinematic, top, orbit;
     std::vector<CameraMode> seen;  // after each press, from third person
 };
@@ -115,16 +116,24 @@ using M = CameraMode;
 INSTANTIATE_TEST_SUITE_P(
     Flags, CameraCycleTest,
     ::testing::Values(
-        CycleCase{false, false, false, false, false, {M::TPS, M::TPS}},
-        CycleCase{true, true, false, false, false, {M::FPS, M::WHEEL, M::TPS, M::FPS}},
+        CycleCase{"ThirdPersonOnly", false, false, false, false, false, {M::TPS, M::TPS}},
         CycleCase{
-            false, true, true, true, false, {M::WHEEL, M::CINEMATIC, M::TOP, M::TPS, M::WHEEL}},
-        CycleCase{true,
+            "HoodAndWheel", true, true, false, false, false, {M::FPS, M::WHEEL, M::TPS, M::FPS}},
+        CycleCase{"WheelCinematicTop",
+                  false,
+                  true,
+                  true,
+                  true,
+                  false,
+                  {M::WHEEL, M::CINEMATIC, M::TOP, M::TPS, M::WHEEL}},
+        CycleCase{"Every",
                   true,
                   true,
                   true,
                   true,
-                  {M::FPS, M::WHEEL, M::CINEMATIC, M::TOP, M::ORBIT, M::TPS}}));
+                  true,
+                  {M::FPS, M::WHEEL, M::CINEMATIC, M::TOP, M::ORBIT, M::TPS}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChaseCameraTest, InstalledSwitcherReplacesTheDefaultCycle) {
     MakeGround();

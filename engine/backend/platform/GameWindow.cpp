@@ -27,7 +27,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
     else
         w->context_->SetVsync(false);
     if (o.vsync && !w->vsync_)
-        Log::Warn("window", "the driver refused vsync; frames are not capped");
+        Log::Info("window", "the driver refused vsync; the loop paces itself by sleeping");
     if (o.fullscreen) w->ToggleFullscreen();
     return w;
 }
@@ -45,6 +45,14 @@ glm::ivec2 GameWindow::windowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(sdl(), &w, &h);
     return {w, h};
+}
+
+int GameWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(sdl());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     bool fullscreen() const { return fullscreen_; }
     bool vsync() const { return vsync_; }
     glm::ivec2 windowSize() const;  // points
+    // The refresh rate of the display the window is on, in Hz; 60 when the system does not say.
+    int refreshRate() const;
     glm::ivec2 drawableSize() const { return context_->DrawableSize(); }
     SdlGlContext& context() { return *context_; }
     SDL_Window* sdl() const { return context_->Window(); }

@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/backend/platform/KeyNames.h"
-#include "engine/backend/platform/Letterbox.h"
+#include "engine/backend/scene/Letterbox.h"
 #include "engine/input/Input.h"
 
 namespace engine {

@@ -2,11 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlContext.h"
-#include "engine/backend/platform/Letterbox.h"
+#include "engine/backend/scene/Letterbox.h"
 #include "engine/backend/platform/ScreenshotFile.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -96,6 +97,13 @@ void WindowSession::Present(double realSeconds) {
     view_.renderer().Present(map.drawable, map.frame);
     if (showInspector_) inspector_.Draw();
     window_->context().SwapBuffers();
+    if (!shownFirstFrame_) {
+        // On the wall clock, so a measuring script can take it from the moment it launched us.
+        shownFirstFrame_ = true;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        Log::Info("window", "first frame shown at unix ms " + std::to_string(ms.count()));
+    }
 
     if (AudioSystem* audio = AudioSystem::Get()) {
         sound_->Update(audio->mixdown());

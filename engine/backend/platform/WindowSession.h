@@ -46,6 +46,7 @@ private:
     Inspector inspector_;
     bool showFrameTime_ = false, showInspector_ = false, inspectorTried_ = false;
     bool screenshotDue_ = false;
+    bool shownFirstFrame_ = false;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/backend/gl/GlErrors.h"
-#include "engine/backend/platform/Letterbox.h"
+#include "engine/backend/scene/Letterbox.h"
 #include "engine/device/Device.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include "engine/backend/gl/SdlGlContext.h"
 #include "engine/backend/platform/Inspector.h"
+#include "tests/support/Display.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ namespace {
 // A press that jumps onto a panel in one frame must be the inspector's, whatever ImGui's
 // hover flag from the frame before says; a press beside the panels is the game's.
 TEST(Inspector, CoversItsPanelsAsDrawnAndNothingElse) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    SKIP_WITHOUT_DISPLAY();
     std::string error;
     auto context = SdlGlContext::Create("Curbside inspector test", 1280, 720, false, &error);
     ASSERT_NE(context, nullptr) << error;

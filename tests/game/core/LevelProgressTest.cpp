@@ -84,7 +84,28 @@ INSTANTIATE_TEST_SUITE_P(Modes, PuzzleModeProgress,
                          ::testing::Values(PuzzleCase{"Drawline Parking", "DP",
                                                       "Drawline Parking Mode Level Completed :  "},
                                            PuzzleCase{"Escape Parking", "EP",
-                                                      "Escape Parking Mode Level Completed :  "}));
+                                                      "Escape Parking Mode Level Completed :  "}),
+                         [](const auto& info) { return std::string(info.param.prefix); });
+
+// The dashboards key on these exact texts, misspelling and trailing spaces included.
+TEST_F(LevelProgressTest, EveryModeSendsItsOwnCompletedEventSpelling) {
+    struct Row {
+        const char* mode;
+        const char* event;
+    };
+    const Row rows[] = {{"DS", "Driving School Mode Level Completed :  "},
+                        {"Basic Parking", "Basic Parking Mode Level Completed :  "},
+                        {"Advanced Parking", "Advabced Parking Mode Level Completed :  "},
+                        {"One Touch Parking", "One Touch Parking Mode Level Completed :  "},
+                        {"Drawline Parking", "Drawline Parking Mode Level Completed :  "},
+                        {"Escape Parking", "Escape Parking Mode Level Completed :  "}};
+    for (const Row& r : rows) {
+        sdk::AnalyticsSdk::Clear();
+        LevelProgress::Complete(r.mode, 2);
+        ASSERT_EQ(sdk::AnalyticsSdk::events().size(), 1u) << r.mode;
+        EXPECT_EQ(sdk::AnalyticsSdk::events()[0].id, std::string(r.event) + "3") << r.mode;
+    }
+}
 
 TEST_F(LevelProgressTest, ModesWithoutProgressChangeNothing) {
     for (const char* mode : {"Zigzag Parking", "Bogus", ""}) {

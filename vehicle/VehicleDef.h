@@ -23,7 +23,7 @@ enum class BodyStyle {
 // Everything that makes one vehicle of the catalogue: its shape, paint, weight, how it drives
 // and where the chase camera sits. Lengths in metres, the car's origin on the ground midway
 // between the axles, +z forward.
-struct VehicleSpec {
+struct VehicleDef {
     std::string name;  // template name under "vehicles/"
     BodyStyle style = BodyStyle::Sedan;
     // Shape.

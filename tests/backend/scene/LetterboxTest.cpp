@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/backend/platform/Letterbox.h"
+#include "engine/backend/scene/Letterbox.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "engine/backend/platform/Letterbox.h"
+#include "engine/backend/scene/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>

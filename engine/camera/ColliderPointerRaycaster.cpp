@@ -1,4 +1,4 @@
-#include "engine/physics/ColliderPointerRaycaster.h"
+#include "engine/camera/ColliderPointerRaycaster.h"
 
 #include <algorithm>
 

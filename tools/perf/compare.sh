@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Runs the game in a window on a private Xvfb for a while and prints what the frame costs:
+# first-frame time, frames a second, p50/p95/p99 frame time (from Mesa's HUD dump, which needs
+# no code of ours), CPU per drawn frame, CPU in cores, resident memory. Saves, logs and the
+# pictures folder live in a throw-away folder, never in the player's own.
+#
+#   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
+#                         [--fps N] [--size WxH] [--label TEXT] [-- more game options]
+#
+# --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
+# --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label=""
+extra=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds=$2; shift 2 ;;
+    --warmup) warmup=$2; shift 2 ;;
+    --scene) scene=$2; shift 2 ;;
+    --threads) threads=$2; shift 2 ;;
+    --fps) fps=$2; shift 2 ;;
+    --size) size=$2; shift 2 ;;
+    --label) label=$2; shift 2 ;;
+    --) shift; extra=("$@"); break ;;
+    *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+game=${CURBSIDE_BIN:-build/curbside}
+[ -x "$game" ] || { echo "compare.sh: $game is not built (make build)" >&2; exit 2; }
+command -v Xvfb >/dev/null || { echo "compare.sh: Xvfb is missing (scripts/install-deps.sh)" >&2; exit 2; }
+
+tmp=$(mktemp -d /tmp/curbside-perf.XXXXXX)
+xpid="" gpid=""
+cleanup() {
+  [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# A display of our own: -displayfd picks a free number and tells us which.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+display=":$(head -1 "$tmp/display")"
+
+args=(--prefs "$tmp/prefs.sqlite3" --analytics-log "$tmp/events.jsonl" --size "$size" --windowed)
+[ -n "$scene" ] && args+=(--scene "$scene")
+[ -n "$fps" ] && args+=(--fps "$fps")
+envs=(DISPLAY="$display" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state"
+      XDG_PICTURES_DIR="$tmp/pictures" SDL_AUDIODRIVER=dummy
+      GALLIUM_HUD=frametime GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=0
+      GALLIUM_HUD_DUMP_DIR="$tmp")
+[ "$threads" != all ] && envs+=(LP_NUM_THREADS="$threads")
+
+launched=$(date +%s%3N)
+env "${envs[@]}" "$game" "${args[@]}" "${extra[@]}" >"$tmp/out" 2>"$tmp/err" &
+gpid=$!
+
+hz=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$gpid/stat"; }
+frames() { [ -f "$tmp/frametime_(ms)" ] && wc -l <"$tmp/frametime_(ms)" || echo 0; }
+
+sleep "$warmup"
+kill -0 "$gpid" 2>/dev/null || { echo "compare.sh: the game quit early:" >&2; cat "$tmp/err" >&2; exit 1; }
+cpu0=$(cpu) f0=$(frames) t0=$(date +%s%N)
+sleep "$seconds"
+cpu1=$(cpu) f1=$(frames) t1=$(date +%s%N)
+rss=$(awk '/^VmRSS/ {print $2}' "/proc/$gpid/status")
+peak=$(awk '/^VmHWM/ {print $2}' "/proc/$gpid/status")
+kill "$gpid"; wait "$gpid" 2>/dev/null || true; gpid=""
+
+shown=$(sed -n 's/.*first frame shown at unix ms \([0-9]*\).*/\1/p' "$tmp/err" | head -1)
+first=$([ -n "$shown" ] && echo $((shown - launched)) || echo "?")
+# The frames inside the measured window, slowest last.
+sed -n "$((f0 + 1)),${f1}p" "$tmp/frametime_(ms)" | sort -g >"$tmp/window"
+n=$(wc -l <"$tmp/window")
+pct() { [ "$n" -gt 0 ] && sed -n "$(( (n * $1 + 99) / 100 ))p" "$tmp/window" || echo "?"; }
+awk -v label="${label:-${scene:-menu}}" -v threads="$threads" -v first="$first" -v n="$n" \
+    -v ns=$((t1 - t0)) -v ticks=$((cpu1 - cpu0)) -v hz="$hz" -v rss="$rss" -v peak="$peak" \
+    -v p50="$(pct 50)" -v p95="$(pct 95)" -v p99="$(pct 99)" -v max="$(tail -1 "$tmp/window")" \
+    'BEGIN {
+       s = ns / 1e9; cpu = ticks / hz
+       printf "%s (threads %s): first frame %s ms, %.1f fps, frame p50 %s p95 %s p99 %s max %s ms, ",
+              label, threads, first, n / s, p50, p95, p99, max
+       printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f)\n",
+              100 * cpu / s, n ? 1000 * cpu / n : 0, rss / 1024, peak / 1024
+     }'
