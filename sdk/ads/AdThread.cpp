@@ -39,6 +39,7 @@ double AdThread::now() const {
 void AdThread::Clear() {
     std::unique_lock lock(m_);
     jobs_.clear();
+    clock_ = 0.0;  // a fresh process starts its clock again
     idle_.wait(lock, [this] { return !busy_; });
 }
 

@@ -26,7 +26,7 @@ public:
     // (and the jobs those post for the same moment) has run.
     void AdvanceTo(double now, bool lockstep);
     double now() const;
-    // Drops every waiting job and waits for the running one to finish.
+    // Drops every waiting job, waits for the running one to finish, and starts the clock at 0.
     void Clear();
     size_t pending() const;
     // How many jobs have run on the thread since it started.
