@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "SaveNotice.h"
 #include "engine/console/Console.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,16 @@ int App::Start() {
     Log::SetQuiet(cl_.headless);
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
+    const PrefStore& store = PlayerPrefs::Store();
+    if (store.mode() == PrefStore::Mode::Refused) {
+        // Someone else's file: touching it could lose their data, so the game does not start.
+        std::fprintf(stderr,
+                     "curbside: %s; it was left untouched (pass --prefs with another path)\n",
+                     store.problem().c_str());
+        return 2;
+    }
+    if (store.mode() == PrefStore::Mode::Unsaved)
+        std::fprintf(stderr, "curbside: %s\n", store.problem().c_str());
     // A throw-away run (prefs in memory) keeps no analytics file either, unless asked for one.
     if (!cl_.analyticsLog.empty())
         sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
@@ -82,6 +93,10 @@ int App::Start() {
         std::fprintf(stderr, "curbside: cannot start: %s\n", e.what());
         return 1;
     }
+    if (store.mode() == PrefStore::Mode::Unsaved)
+        SaveNotice::Show("Your progress is not being saved: " +
+                         store.problem().substr(store.problem().find(": ") + 2) +
+                         ". What you had is kept.");
     return 0;
 }
 

@@ -69,6 +69,9 @@ ENGINE_REFLECT(CarController, engine::Behaviour) {
 namespace {
 
 constexpr float kKmh = 3.6f;
+// km/h at which a held steering key gets half the lock it gets at walking pace (before the
+// preset's own high-speed share).
+constexpr float kDigitalHalfLockSpeed = 50.0f;
 
 // The share of a quantity that survives `dt` of exponential decay at `rate` per second.
 float Approach(float rate, float dt) { return 1.0f - std::exp(-rate * dt); }
@@ -258,17 +261,24 @@ void CarController::Update() {
 
 void CarController::Steer(float dt) {
     float target = std::clamp(steerInput, -1.0f, 1.0f);
+    const float v = std::abs(forwardSpeed());
+    // Less lock at speed keeps a flick of the wheel from spinning the car.
+    float share = math::Lerp(1.0f, preset_.highSpeedSteer, math::Clamp01(v / 120.0f));
     if (analogSteer_) {
         // A wheel, a stick or tilt already says where to point; only take the edge off.
         steerState_ += (target - steerState_) * Approach(12.0f, dt);
     } else {
+        // A key is all or nothing: the wheels wind on over a fraction of a second, slower and
+        // to less lock the faster the car goes, so a tap at road speed is a lane change, and
+        // come back quickly once it is let go.
         bool returning = std::abs(target) < std::abs(steerState_) || target * steerState_ < 0.0f;
-        float rate = returning ? preset_.steerReturn : preset_.steerSpeed;
+        const float road = math::Clamp01(v / 80.0f);
+        float rate =
+            returning ? preset_.steerReturn : preset_.steerSpeed * math::Lerp(1.0f, 0.45f, road);
         steerState_ = math::MoveTowards(steerState_, target, rate * dt);
+        const float r = v / kDigitalHalfLockSpeed;
+        share *= 1.0f / (1.0f + r * r);
     }
-    // Less lock at speed keeps a flick of the keys from spinning the car.
-    float v = std::abs(forwardSpeed());
-    float share = math::Lerp(1.0f, preset_.highSpeedSteer, math::Clamp01(v / 120.0f));
     steerAngle = steerState_ * maxSteerAngle * share;
 }
 

@@ -25,22 +25,28 @@ float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
 }  // namespace
 
-DriverControls DriverControls::Read() {
+DriverControls DriverControls::KeysAndPad() {
     DriverControls c;
-    // Keys and pad: "Vertical" holds the pad's triggers (and the arrow keys, which we read
-    // ourselves so that a pad at rest does not hide them).
-    float pad = Input::GetAxis("Vertical");
-    bool keyUp = AnyHeld(KeyMap::kThrottle), keyDown = AnyHeld(KeyMap::kBrake);
-    c.throttle = keyUp ? 1.0f : std::max(0.0f, pad);
-    c.brake = keyDown ? 1.0f : std::max(0.0f, -pad);
+    // "Vertical" holds the pad's triggers (and the arrow keys, which we read ourselves so that
+    // a pad at rest does not hide them).
+    const float pad = Input::GetAxis("Vertical");
+    c.throttle = AnyHeld(KeyMap::kThrottle) ? 1.0f : std::max(0.0f, pad);
+    c.brake = AnyHeld(KeyMap::kBrake) ? 1.0f : std::max(0.0f, -pad);
+    c.handbrake = Input::GetKey(KeyMap::kHandbrake);
+    const float keys =
+        (AnyHeld(KeyMap::kSteerRight) ? 1.0f : 0.0f) - (AnyHeld(KeyMap::kSteerLeft) ? 1.0f : 0.0f);
+    const float stick = Input::GetAxis("Horizontal");
+    c.steer = keys != 0.0f ? keys : std::clamp(stick, -1.0f, 1.0f);
+    c.analogSteer = keys == 0.0f && stick != 0.0f && std::abs(stick) < 1.0f;
+    return c;
+}
+
+DriverControls DriverControls::Read() {
+    DriverControls c = KeysAndPad();
     c.throttle = std::max(c.throttle, PedalButton::Strongest(PedalKind::Gas));
     c.brake = std::max(c.brake, PedalButton::Strongest(PedalKind::Brake));
-    c.handbrake =
-        Input::GetKey(KeyMap::kHandbrake) || PedalButton::AnyPressed(PedalKind::Handbrake);
+    c.handbrake = c.handbrake || PedalButton::AnyPressed(PedalKind::Handbrake);
 
-    float keys =
-        (AnyHeld(KeyMap::kSteerRight) ? 1.0f : 0.0f) - (AnyHeld(KeyMap::kSteerLeft) ? 1.0f : 0.0f);
-    float stick = Input::GetAxis("Horizontal");
     float screen = 0.0f;
     bool screenAnalog = false;
     if (ControlSettings::steerByTilt) {
@@ -53,8 +59,9 @@ DriverControls DriverControls::Read() {
     } else {
         screen = ArrowButton::Steer();
     }
-    c.steer = keys;
-    if (keys == 0.0f) {
+    const bool keys = AnyHeld(KeyMap::kSteerRight) != AnyHeld(KeyMap::kSteerLeft);
+    if (!keys) {
+        const float stick = c.steer;
         c.steer = Stronger(screen, stick);
         c.analogSteer = (c.steer == screen && screenAnalog) ||
                         (c.steer == stick && stick != 0.0f && std::abs(stick) < 1.0f);

@@ -13,6 +13,9 @@ struct DriverControls {
     bool analogSteer = false;  // the wheel, tilt or a stick: follow it, do not ramp
 
     static DriverControls Read();
+    // The keyboard and gamepad alone (no on-screen control), so the on-screen wheel and pedals
+    // can show what the keys and pad are doing without feeding it back.
+    static DriverControls KeysAndPad();
 };
 
 }  // namespace vehicle

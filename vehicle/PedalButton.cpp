@@ -5,11 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
+#include "vehicle/DriverControls.h"
 
 namespace vehicle {
 
 ENGINE_REFLECT(PedalButton, engine::Behaviour) {
-    r.field("pedal", &PedalButton::pedal).field("pressed", &PedalButton::pressed);
+    r.field("pedal", &PedalButton::pedal)
+        .field("pressed", &PedalButton::pressed)
+        .field("lit", &PedalButton::lit);
 }
 
 float PedalButton::Strongest(PedalKind kind) {
@@ -33,9 +36,25 @@ void PedalButton::OnDisable() {
     pressed = false;
 }
 
+bool PedalButton::shownPressed() const {
+    if (pressed) return true;
+    // The keys and pad push the same pedal, so it shows them too.
+    const DriverControls keys = DriverControls::KeysAndPad();
+    switch (pedal) {
+        case PedalKind::Gas:
+            return keys.throttle > 0.1f;
+        case PedalKind::Brake:
+            return keys.brake > 0.1f;
+        case PedalKind::Handbrake:
+            return keys.handbrake;
+    }
+    return false;
+}
+
 void PedalButton::Update() {
     if (auto* img = GetComponent<engine::ui::Image>()) {
-        float shade = pressed ? 0.7f : 1.0f;
+        lit = shownPressed();
+        float shade = lit ? 0.7f : 1.0f;
         img->tint = engine::Color{shade, shade, shade, 1.0f};
     }
 }

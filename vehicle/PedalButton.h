@@ -24,6 +24,9 @@ public:
 
     // The pedal of a kind that pushes hardest, over the live pedals of the scene (0 if none).
     static float Strongest(PedalKind kind);
+    // Held by a finger, or its kind pushed from the keyboard or a pad: how it is drawn.
+    bool shownPressed() const;
+    bool lit = false;  // shownPressed as of this frame's Update
     static bool AnyPressed(PedalKind kind);
 
     void OnPointerDown(const engine::PointerEventData& e) override;

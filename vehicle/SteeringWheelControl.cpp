@@ -10,6 +10,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "vehicle/DriverControls.h"
 
 namespace vehicle {
 
@@ -20,7 +21,8 @@ ENGINE_REFLECT(SteeringWheelControl, engine::Behaviour) {
         .field("releaseSpeed", &SteeringWheelControl::releaseSpeed)
         .field("hubFraction", &SteeringWheelControl::hubFraction)
         .field("pressed", &SteeringWheelControl::pressed)
-        .field("wheelAngle", &SteeringWheelControl::wheelAngle);
+        .field("wheelAngle", &SteeringWheelControl::wheelAngle)
+        .field("shownAngle", &SteeringWheelControl::shownAngle);
 }
 
 float SteeringWheelControl::Steer() {
@@ -70,15 +72,21 @@ void SteeringWheelControl::OnDrag(const engine::PointerEventData& e) {
 
 void SteeringWheelControl::OnDisable() {
     pressed = false;
-    wheelAngle = 0.0f;
+    wheelAngle = shownAngle = 0.0f;
 }
 
 void SteeringWheelControl::Update() {
     if (!pressed)
         wheelAngle = engine::math::MoveTowards(wheelAngle, 0.0f,
                                                releaseSpeed * engine::Time::unscaledDeltaTime());
+    const float dt = engine::Time::unscaledDeltaTime();
+    const float want = pressed || wheelAngle != 0.0f
+                           ? wheelAngle
+                           : DriverControls::KeysAndPad().steer * maximumSteeringAngle;
+    shownAngle =
+        pressed ? wheelAngle : engine::math::MoveTowards(shownAngle, want, releaseSpeed * dt);
     // Positive z turns a widget counter-clockwise.
-    transform()->SetLocalEulerAngles({0.0f, 0.0f, -wheelAngle});
+    transform()->SetLocalEulerAngles({0.0f, 0.0f, -shownAngle});
 }
 
 }  // namespace vehicle

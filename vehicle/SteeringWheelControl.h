@@ -16,6 +16,9 @@ public:
     float hubFraction = 0.3f;
     bool pressed = false;
     float wheelAngle = 0.0f;  // degrees, clockwise (a right turn) positive
+    // How the wheel is drawn: the finger's angle while pressed, else the keyboard's or the pad's
+    // steering, wound on at `releaseSpeed`. Display only; it steers nothing.
+    float shownAngle = 0.0f;
 
     // -1 full left .. +1 full right.
     float input() const { return wheelAngle / maximumSteeringAngle; }

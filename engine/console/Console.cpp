@@ -14,6 +14,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/CanvasPoint.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyName.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -249,21 +250,20 @@ void Console::RunLine(const std::string& line) {
     } else if (cmd == "pref") {
         need(2, "pref set KEY VALUE | pref delete KEY | pref clear");
         auto& p = PlayerPrefs::Store();
-        if (t[1] == "clear")
-            p.DeleteAll();
-        else if (t[1] == "delete") {
+        if (t[1] == "clear") {
+            if (!p.DeleteAll()) throw ScriptError("pref clear was not saved: " + p.problem());
+        } else if (t[1] == "delete") {
             need(3, "pref delete KEY");
-            p.DeleteKey(Unquote(t[2]));
+            if (!p.DeleteKey(Unquote(t[2]))) throw ScriptError("pref delete was not saved: " + p.problem());
         } else if (t[1] == "set") {
             need(4, "pref set KEY VALUE");
             std::string key = Unquote(t[2]);
             const std::string& v = t[3];
-            if (v[0] == '"')
-                p.SetString(key, Unquote(v));
-            else if (v.find('.') != std::string::npos)
-                p.SetFloat(key, static_cast<float>(Number(v, "a float")));
-            else
-                p.SetInt(key, static_cast<int>(Number(v, "an int")));
+            bool saved = false;
+            if (v[0] == '"') saved = p.SetString(key, Unquote(v));
+            else if (v.find('.') != std::string::npos) saved = p.SetFloat(key, static_cast<float>(Number(v, "a float")));
+            else saved = p.SetInt(key, static_cast<int>(Number(v, "an int")));
+            if (!saved) throw ScriptError("pref set " + key + " was not saved: " + p.problem());
         } else {
             throw ScriptError("unknown pref command " + t[1]);
         }
@@ -301,10 +301,16 @@ void Console::RunLine(const std::string& line) {
         bool down = t[2] == "down";
         if (!down && t[2] != "up") throw ScriptError("expected down or up, got " + t[2]);
         std::string name = Unquote(t[1]);
-        if (cmd == "key")
+        // A misspelt name would otherwise press nothing and let the script pass for the wrong
+        // reason.
+        if (cmd == "key") {
+            if (!KeyName::Known(name)) throw ScriptError("unknown key \"" + name + "\"");
             Input::InjectKey(name, down);
-        else
+        } else {
+            if (!Input::IsKnownButton(name))
+                throw ScriptError("unknown button \"" + name + "\" (Submit, Cancel, Fire1 or Jump)");
             Input::InjectButton(name, down);
+        }
     } else if (cmd == "tilt") {
         need(2, "tilt X");
         Input::InjectTilt({static_cast<float>(Number(t[1], "a tilt")), 0.0f, -1.0f});

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/KeyName.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -53,7 +55,7 @@ const std::map<std::string, std::vector<std::string>>& ButtonKeys() {
     return m;
 }
 
-bool KeyHeld(const std::string& k) { return S().keys.count(k) != 0; }
+bool KeyHeld(const std::string& k) { return S().keys.count(KeyName::Normal(k)) != 0; }
 
 }  // namespace
 
@@ -80,8 +82,9 @@ glm::vec2 Input::mousePosition() { return S().mouse; }
 glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
 
 bool Input::GetKey(const std::string& k) { return KeyHeld(k); }
-bool Input::GetKeyDown(const std::string& k) { return S().keysDown.count(k) != 0; }
-bool Input::GetKeyUp(const std::string& k) { return S().keysUp.count(k) != 0; }
+bool Input::GetKeyDown(const std::string& k) { return S().keysDown.count(KeyName::Normal(k)) != 0; }
+bool Input::GetKeyUp(const std::string& k) { return S().keysUp.count(KeyName::Normal(k)) != 0; }
+bool Input::IsKnownButton(const std::string& n) { return ButtonKeys().count(n) != 0; }
 
 bool Input::GetButton(const std::string& n) {
     if (S().buttons.count(n)) return true;
@@ -127,7 +130,7 @@ void Input::InjectScroll(glm::vec2 notches) {
 }
 void Input::InjectKey(const std::string& k, bool down) {
     Event e{Event::Key};
-    e.name = k;
+    e.name = KeyName::Normal(k);
     e.down = down;
     S().queue.push_back(e);
 }

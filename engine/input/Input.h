@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -34,7 +33,8 @@ public:
     static glm::vec2 mouseScrollDelta();
 
     // Keys by name: "a".."z", "0".."9", "space", "return", "escape", "tab", "backspace",
-    // "left", "right", "up", "down", "left shift", "left ctrl", "f1".."f12", ...
+    // "left", "right", "up", "down", "left shift", "left ctrl", "f1".."f12", ... in any case
+    // (KeyName has the list).
     static bool GetKey(const std::string& key);
     static bool GetKeyDown(const std::string& key);
     static bool GetKeyUp(const std::string& key);
@@ -44,6 +44,8 @@ public:
     static bool GetButtonDown(const std::string& name);
     static bool GetButtonUp(const std::string& name);
     static float GetAxis(const std::string& name);
+    // True for the virtual buttons above that the engine knows ("Submit", "Cancel", ...).
+    static bool IsKnownButton(const std::string& name);
     static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
 
     // Acceleration in g, device held flat landscape: x grows when tilted right.

@@ -13,17 +13,24 @@ public:
     static PrefStore& Store();
     static std::string DefaultPath();  // $XDG_DATA_HOME/curbside/prefs.sqlite3
 
-    static int GetInt(const std::string& key, int fallback = 0) { return Store().GetInt(key, fallback); }
-    static float GetFloat(const std::string& key, float fallback = 0.0f) { return Store().GetFloat(key, fallback); }
+    static int GetInt(const std::string& key, int fallback = 0) {
+        return Store().GetInt(key, fallback);
+    }
+    static float GetFloat(const std::string& key, float fallback = 0.0f) {
+        return Store().GetFloat(key, fallback);
+    }
     static std::string GetString(const std::string& key, const std::string& fallback = "") {
         return Store().GetString(key, fallback);
     }
-    static void SetInt(const std::string& key, int v) { Store().SetInt(key, v); }
-    static void SetFloat(const std::string& key, float v) { Store().SetFloat(key, v); }
-    static void SetString(const std::string& key, const std::string& v) { Store().SetString(key, v); }
+    // Writes return false when the value could not be saved (it is still kept for this run).
+    static bool SetInt(const std::string& key, int v) { return Store().SetInt(key, v); }
+    static bool SetFloat(const std::string& key, float v) { return Store().SetFloat(key, v); }
+    static bool SetString(const std::string& key, const std::string& v) {
+        return Store().SetString(key, v);
+    }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
-    static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-    static void DeleteAll() { Store().DeleteAll(); }
+    static bool DeleteKey(const std::string& key) { return Store().DeleteKey(key); }
+    static bool DeleteAll() { return Store().DeleteAll(); }
     static void Save() { Store().Save(); }
 
 private:

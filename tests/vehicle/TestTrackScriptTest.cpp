@@ -42,6 +42,33 @@ expect "Canvas/SteeringWheel".SteeringWheelControl.wheelAngle > 45
     EXPECT_NE(r.out.find("8 passed, 0 failed"), std::string::npos) << r.out;
 }
 
+TEST(TestTrackScript, OnScreenWheelAndPedalsShowTheKeys) {
+    ScriptRun r = RunOnTrack(R"(advance 0.5
+expect "Canvas/Gas".PedalButton.lit == false
+key "w" down
+frames 2
+expect "Canvas/Gas".PedalButton.lit == true
+expect "Canvas/Brake".PedalButton.lit == false
+key "w" up
+key "s" down
+frames 2
+expect "Canvas/Gas".PedalButton.lit == false
+expect "Canvas/Brake".PedalButton.lit == true
+key "s" up
+key "left" down
+advance 0.5
+expect "Canvas/SteeringWheel".SteeringWheelControl.shownAngle < -200
+expect "Canvas/SteeringWheel".eulerAngles.z > 200
+# display only: the finger's angle, which steers, stays where it was
+expect "Canvas/SteeringWheel".SteeringWheelControl.wheelAngle == 0
+key "left" up
+advance 1
+expect "Canvas/SteeringWheel".SteeringWheelControl.shownAngle == 0
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("9 passed, 0 failed"), std::string::npos) << r.out;
+}
+
 TEST(TestTrackScript, OnlyTheChosenSteeringSchemeShows) {
     ScriptRun r = RunOnTrack(R"(frames 2
 expect "Canvas/SteeringWheel".active == true

@@ -19,7 +19,6 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LIST = os.path.join(ROOT, "tools", "mutate", "mutants.txt")
-SKIP_DIRS = {".git", "build-mutate"}
 
 
 def parse(path):
@@ -47,19 +46,25 @@ def parse(path):
 
 
 def sync(src, dst):
-    """Copies the tree, touching only files that changed, so the scratch build stays incremental."""
-    for base, dirs, files in os.walk(src):
-        rel = os.path.relpath(base, src)
-        dirs[:] = [d for d in dirs if d not in SKIP_DIRS and not (rel == "." and d.startswith("build"))]
-        os.makedirs(os.path.join(dst, rel), exist_ok=True)
+    """Mirrors the files git knows of (tracked or new, not ignored), touching only files that
+    changed so the scratch build stays incremental, and dropping files that went away."""
+    listed = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                            cwd=src, check=True, capture_output=True).stdout.decode().split("\0")
+    wanted = {f for f in listed if f and os.path.isfile(os.path.join(src, f))}
+    for rel in wanted:
+        a, b = os.path.join(src, rel), os.path.join(dst, rel)
+        try:
+            same = open(a, "rb").read() == open(b, "rb").read()
+        except OSError:
+            same = False
+        if not same:
+            os.makedirs(os.path.dirname(b), exist_ok=True)
+            shutil.copy2(a, b)
+    for base, _, files in os.walk(dst):
         for name in files:
-            a, b = os.path.join(base, name), os.path.join(dst, rel, name)
-            try:
-                same = open(a, "rb").read() == open(b, "rb").read()
-            except OSError:
-                same = False
-            if not same:
-                shutil.copy2(a, b)
+            rel = os.path.relpath(os.path.join(base, name), dst)
+            if rel not in wanted:
+                os.remove(os.path.join(base, name))
 
 
 def run(cmd, cwd, log):

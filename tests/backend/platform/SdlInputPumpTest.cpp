@@ -6,6 +6,7 @@
 #include "engine/backend/platform/KeyNames.h"
 #include "engine/backend/platform/SdlInputPump.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyName.h"
 
 using namespace engine;
 
@@ -79,6 +80,27 @@ TEST(KeyNames, SdlKeysGetTheEngineNames) {
           Case{SDLK_LCTRL, "left ctrl"}, Case{SDLK_F1, "f1"}, Case{SDLK_F12, "f12"},
           Case{SDLK_PERIOD, "."}, Case{SDLK_MINUS, "-"}, Case{SDLK_KP_MINUS, "keypad minus"}})
         EXPECT_EQ(KeyNames::FromSdl(c.sym), c.name) << c.name;
+}
+
+// The console refuses key names the engine does not list, so every key a keyboard sends must
+// be on that list.
+TEST(KeyNames, EveryKeyboardKeyIsAKnownName) {
+    std::vector<SDL_Keycode> syms{
+        SDLK_SPACE,       SDLK_RETURN,       SDLK_ESCAPE,     SDLK_BACKSPACE, SDLK_TAB,
+        SDLK_DELETE,      SDLK_INSERT,       SDLK_HOME,       SDLK_END,       SDLK_PAGEUP,
+        SDLK_PAGEDOWN,    SDLK_CAPSLOCK,     SDLK_LSHIFT,     SDLK_RSHIFT,    SDLK_LCTRL,
+        SDLK_RCTRL,       SDLK_LALT,         SDLK_RALT,       SDLK_LGUI,      SDLK_RGUI,
+        SDLK_APPLICATION, SDLK_PRINTSCREEN,  SDLK_SCROLLLOCK, SDLK_PAUSE,     SDLK_NUMLOCKCLEAR,
+        SDLK_KP_ENTER,    SDLK_KP_MINUS,     SDLK_KP_PLUS,    SDLK_KP_PERIOD, SDLK_KP_MULTIPLY,
+        SDLK_KP_DIVIDE,   SDLK_KP_0,         SDLK_KP_9,       SDLK_MINUS,     SDLK_EQUALS,
+        SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET, SDLK_BACKSLASH,  SDLK_SEMICOLON, SDLK_QUOTE,
+        SDLK_COMMA,       SDLK_PERIOD,       SDLK_SLASH,      SDLK_BACKQUOTE, SDLK_UP,
+        SDLK_DOWN,        SDLK_LEFT,         SDLK_RIGHT};
+    for (SDL_Keycode k = SDLK_a; k <= SDLK_z; ++k) syms.push_back(k);
+    for (SDL_Keycode k = SDLK_0; k <= SDLK_9; ++k) syms.push_back(k);
+    for (SDL_Keycode k = SDLK_F1; k <= SDLK_F12; ++k) syms.push_back(k);
+    for (SDL_Keycode k : syms)
+        EXPECT_TRUE(KeyName::Known(KeyNames::FromSdl(k))) << KeyNames::FromSdl(k);
 }
 
 TEST_F(SdlInputPumpTest, KeysReachTheGameByNameAndRepeatsAreNotNewPresses) {

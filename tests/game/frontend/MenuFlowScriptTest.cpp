@@ -97,7 +97,7 @@ advance 1.8
 expect scene.name == "Menu"
 advance 0.4
 expect scene.name == "Zigzag Parking"
-expect "Canvas/Level".text == "Endless run"
+expect ZIRGameController.isGameOver == false
 expect ads.count("HideRect") >= 1
 )S");
     EXPECT_SCRIPT_PASSES(r);

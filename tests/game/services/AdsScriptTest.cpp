@@ -111,7 +111,7 @@ TEST(AdsScript, TheCommandLinePicksTheNetwork) {
     };
     for (const Row& row : rows) {
         // Rows without --ads play the game's own default, as a player gets it.
-        ScriptRun r = RunConsoleScript(row.script, row.args, false, true);
+        ScriptRun r = RunConsoleScript(row.script, row.args, false, "", true);
         EXPECT_SCRIPT_PASSES(r) << row.args;
     }
 }

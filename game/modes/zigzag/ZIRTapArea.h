@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/UiCall.h"
+
+namespace game {
+
+// A screen area that acts the moment a finger or the mouse comes down on it (a button waits
+// for the release, which is too late for a turn).
+class ZIRTapArea : public engine::Behaviour {
+public:
+    std::vector<engine::ui::UiCall> onPress;
+    void OnPointerDown(const engine::PointerEventData& e) override;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// The runner's sound on/off button: 1 plays at full volume, 0 is silent; the button shows half
+// transparent while the sound is off. The state is kept under `volumePrefKey`.
+class ZIRToggleSound : public engine::Behaviour {
+public:
+    std::string soundObjectTag = "Sound";
+    engine::Ref<engine::GameObject> soundObject;
+    std::string volumePrefKey = "SoundVolume";
+    float currentState = 1.0f;
+
+    void Awake() override;
+    void SetSound();
+    void ToggleSound();
+    void StartSound();
+
+private:
+    void FindSoundObject();
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "tests/vehicle/VehicleTestScene.h"
+
+// The window runs frames as long as the clock says (up to the 0.1 s the loop lets through);
+// headless runs take exactly 1/60 s. A handbrake stop from the keyboard must come out the same
+// either way: the car's forces belong to the fixed step, not to the frame.
+TEST_F(VehicleTest, HandbrakeStopIsTheSameAtEveryFrameLength) {
+    struct Stop {
+        double seconds = 0.0;
+        float metres = 0.0f;
+    };
+    auto stopWith = [&](double frame) {
+        auto* car = SpawnCar("Hatchback");
+        car->canControl = true;
+        Settle();
+        engine::Input::InjectKey("up", true);
+        for (double t = 0.0; car->speed < 33.0f && t < 10.0; t += frame) rt->Step(frame);
+        engine::Input::InjectKey("up", false);
+        engine::Input::InjectKey("space", true);
+        Stop s;
+        const glm::vec3 from = Pos(car);
+        while (car->speed > 1.0f && s.seconds < 10.0) {
+            rt->Step(frame);
+            s.seconds += frame;
+        }
+        s.metres = glm::length(Pos(car) - from);
+        engine::Input::InjectKey("space", false);
+        engine::Destroy(car->gameObject());
+        Frames(1);
+        return s;
+    };
+    MakeGround();
+    const Stop headless = stopWith(engine::Runtime::kHeadlessFrame);
+    // The rear wheels lock, so it is a long slide, not a stop on the spot.
+    EXPECT_GT(headless.seconds, 1.0);
+    EXPECT_LT(headless.seconds, 6.0);
+    for (double frame : {1.0 / 144.0, 1.0 / 30.0, 1.0 / 12.0, 0.1}) {
+        SCOPED_TRACE(frame);
+        const Stop window = stopWith(frame);
+        // Within a frame and a fixed step of each other.
+        EXPECT_NEAR(window.seconds, headless.seconds, frame + 0.02);
+        EXPECT_NEAR(window.metres, headless.metres, 0.5f);
+    }
+}
