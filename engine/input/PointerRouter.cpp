@@ -51,6 +51,8 @@ void Deliver(GameObject* go, F&& f) {
 
 void PointerRouter::BeginFrame() {
     Input::BeginFrame();
+    // Presses go to whatever is on top, a modal screen's own controls included.
+    Input::ModalReader reader;
     for (const Touch& t : Input::touches()) {
         if (t.phase == TouchPhase::Began) {
             Press p;
@@ -82,7 +84,8 @@ void PointerRouter::BeginFrame() {
             if (target) {
                 Deliver(target, [&](Behaviour* b) { b->OnPointerUp(d); });
                 if (d.dragging) Deliver(target, [&](Behaviour* b) { b->OnEndDrag(d); });
-                if (under == target && !d.dragging) Deliver(target, [&](Behaviour* b) { b->OnPointerClick(d); });
+                if (under == target && !d.dragging)
+                    Deliver(target, [&](Behaviour* b) { b->OnPointerClick(d); });
             }
             pressed_.erase(it);
         }

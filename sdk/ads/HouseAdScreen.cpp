@@ -31,6 +31,8 @@ HouseAdScreen* HouseAdScreen::Open(GameObject* canvas, Setup setup) {
     screen->savedTimeScale_ = Time::timeScale();
     Time::SetTimeScale(0.0f);
     screen->froze_ = true;
+    // ...nor press anything of it: keys, clicks and touches are the ad's until it closes.
+    Input::HoldModal(screen);
     if (auto* es = ui::EventSystem::current()) es->SetSelectedGameObject(nullptr);
     screen->Tick();
     return screen;
@@ -111,12 +113,14 @@ void HouseAdScreen::Update() {
     elapsed_ += Time::unscaledDeltaTime();
     Tick();
     if (!closeVisible()) return;
-    // Keyboard and pad: the close control keeps the selection so Enter and A press it.
+    // The close control keeps the outline of the selection, so the keyboard and pad show
+    // what Enter and A do.
     if (auto* es = ui::EventSystem::current();
         es && es->currentSelectedGameObject() != close_.get())
         es->SetSelectedGameObject(close_.get());
+    Input::ModalReader reader;
     if (Input::GetKeyDown("escape") || Input::GetKeyDown("backspace") ||
-        Input::GetButtonDown("Cancel"))
+        Input::GetButtonDown("Cancel") || Input::GetButtonDown("Submit"))
         Close();
 }
 
@@ -130,6 +134,7 @@ void HouseAdScreen::Close() {
 
 void HouseAdScreen::Dismiss() {
     closed_ = true;
+    Input::ReleaseModal(this);
     if (froze_ && Time::timeScale() == 0.0f) Time::SetTimeScale(savedTimeScale_);
     froze_ = false;
     if (auto* es = ui::EventSystem::current();
@@ -139,6 +144,7 @@ void HouseAdScreen::Dismiss() {
 }
 
 void HouseAdScreen::OnDestroy() {
+    Input::ReleaseModal(this);
     // Torn down with everything else (a fresh process): leave the clock as it was found.
     if (froze_ && Time::timeScale() == 0.0f) Time::SetTimeScale(savedTimeScale_);
     froze_ = false;

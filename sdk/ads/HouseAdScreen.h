@@ -14,10 +14,10 @@ class Text;
 namespace sdk {
 
 // A full-screen house ad: a card for one of the game's modes or cars over a dark backdrop
-// that takes every press. The game stands still behind it (time scale 0, restored on close).
-// Its close control appears after a few seconds of real time (for a rewarded ad, when the
-// countdown has earned the reward); the control, Escape, Backspace and the pad's Cancel
-// close it once it shows.
+// that takes every press. The game stands still behind it (time scale 0, restored on close)
+// and hears none of the player's input. Its close control appears after a few seconds of real
+// time (for a rewarded ad, when the countdown has earned the reward); the control, Escape,
+// Backspace, Enter, Space and the pad's A and B close it once it shows.
 class HouseAdScreen : public engine::Behaviour {
 public:
     struct Setup {

@@ -42,6 +42,19 @@ struct Heard {
     }
 };
 
+// Game code behind the ad: counts every key, button and click it hears.
+struct Listener : engine::Behaviour {
+    int heard = 0;
+    void Update() override {
+        using engine::Input;
+        for (const char* k : {"escape", "return", "space", "backspace"})
+            if (Input::GetKeyDown(k)) ++heard;
+        if (Input::GetButtonDown("Cancel") || Input::GetButtonDown("Submit") ||
+            Input::GetMouseButtonDown(0) || Input::touchCount() > 0)
+            ++heard;
+    }
+};
+
 class AdNetworkTest : public EngineTest {
 protected:
     AdNetwork::Config House() {
@@ -156,6 +169,7 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
     AdNetwork::Config c = House();
     c.interstitialCloseSeconds = 3.0;
     AdNetwork::Use(c);
+    auto* game = Make("Game")->AddComponent<Listener>();
     struct Row {
         const char* how;
         const char* key;
@@ -189,16 +203,23 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
             }
         };
         Seconds(2.8);
+        game->heard = 0;
         press();
+        engine::Input::InjectPointerDown(0, {10.0f, 10.0f});
+        Frames(1);
+        engine::Input::InjectPointerUp(0);
+        Frames(1);
         EXPECT_TRUE(AdNetwork::fullScreenOpen()) << "no close before the control shows";
         Seconds(0.3);
         press();
+        EXPECT_EQ(game->heard, 0) << "the game hears nothing the player does to the ad";
         Frames(2);
         EXPECT_FALSE(AdNetwork::fullScreenOpen());
         EXPECT_EQ(heard.closed.load(), 1);
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         press();
         EXPECT_EQ(heard.closed.load(), 1);
+        EXPECT_GT(game->heard, 0) << "the game hears the player again once the ad is gone";
     }
 }
 
