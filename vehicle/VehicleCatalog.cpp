@@ -8,7 +8,8 @@ namespace vehicle {
 
 namespace {
 
-engine::SystemRegistration g_catalog(20, [] { return std::make_unique<VehicleCatalog>(); });
+engine::SystemRegistration g_catalog("VehicleCatalog", "PrefabLibrary",
+                                     [] { return std::make_unique<VehicleCatalog>(); });
 
 glm::vec4 Rgb(int hex) {
     return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, 1.0f};

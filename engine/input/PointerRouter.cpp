@@ -9,7 +9,8 @@
 
 namespace engine {
 
-static SystemRegistration g_router(0, [] { return std::make_unique<PointerRouter>(); });
+static SystemRegistration g_router("PointerRouter",
+                                   [] { return std::make_unique<PointerRouter>(); });
 
 PointerRouter* PointerRouter::Get() {
     auto* rt = Runtime::Current();

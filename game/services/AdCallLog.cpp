@@ -7,7 +7,8 @@
 namespace game {
 
 namespace {
-engine::SystemRegistration reg(902, [] { return std::make_unique<AdCallLog>(); });
+engine::SystemRegistration reg("AdCallLog", "SceneManager",
+                               [] { return std::make_unique<AdCallLog>(); });
 }  // namespace
 
 AdCallLog* AdCallLog::Get() {

@@ -128,7 +128,7 @@ public:
     AdThread thread;  // last: stops first, so no job outlives what it uses
 };
 
-SystemRegistration reg(901, [] { return std::make_unique<Network>(); });
+SystemRegistration reg("AdNetwork", "SceneManager", [] { return std::make_unique<Network>(); });
 
 Network* Net() {
     auto* rt = Runtime::Current();

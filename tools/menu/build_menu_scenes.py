@@ -620,5 +620,6 @@ def write(name, doc):
 
 if __name__ == "__main__":
     write("Menu", menu_scene())
-    for s in ("Driving School+Pakring", "Drawline Parking", "Escape Parking", "Zigzag Parking"):
+    # The driving scene has its own generator (tools/parking).
+    for s in ("Drawline Parking", "Escape Parking", "Zigzag Parking"):
         write(s, stand_in_scene(s))

@@ -31,7 +31,7 @@ long Printed(const ScriptRun& r, const std::string& expr) {
 std::string StopTurningRun(int money, int best) {
     return "pref set \"Money\" " + std::to_string(money) +
            "\npref set \"Zigzag Parking_HighScore\" " + std::to_string(best) + "\n" + kScene +
-           "bot play 8\nexpect bot.result == \"timeout\"\nframes 240\n"
+           "bot play 8\nexpect bot.result == \"timeout\"\nframes 300\n"
            "expect ZIRGameController.isGameOver == true\n"
            "expect \"Canvas/GameOver\".active == true\n"
            "get ZIRGameController.score\n"
@@ -41,6 +41,9 @@ std::string StopTurningRun(int money, int best) {
            "expect events.count(" +
            kDistance +
            ") == 0\n"
+           "expect ads.count(\"ShowInterstitial\") == 1\n"
+           "expect audio.count(\"fail\") == 1\n"
+           "expect \"Audio/Music\".AudioSource.mute == true\n"
            "get pref.int(\"Money\")\nget pref.int(\"Zigzag Parking_HighScore\")\n";
 }
 }  // namespace
@@ -94,4 +97,109 @@ expect events.count("Zig Zag Runner Mode Launched") == 2
 )S",
                                    "--seed 9");
     ExpectPasses(r);
+}
+
+TEST(ZigzagRun, TapSpaceAndPadTurnCancelPausesAndEitherButtonResumesAtTheRunsSpeed) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap 400 700
+expect ZIRGameController.turnDirection == 90
+expect "Players/Hatchback".ZIRPlayer.turnDirection == 90
+key space down
+frames 1
+key space up
+expect ZIRGameController.turnDirection == 0
+button Submit down
+frames 1
+button Submit up
+expect ZIRGameController.turnDirection == 90
+call ZIRGameController.LevelUp
+key escape down
+frames 1
+key escape up
+expect ZIRGameController.isPaused == true
+expect time.scale == 0
+expect "Canvas/Pause".active == true
+expect "Canvas/Game".active == false
+tap 400 700
+call ZIRGameController.TurnPlayer
+frames 30
+expect ZIRGameController.turnDirection == 90
+button Submit down
+frames 1
+button Submit up
+expect ZIRGameController.isPaused == false
+expect time.scale == 1.1
+expect ZIRGameController.turnDirection == 90
+expect "Canvas/Game".active == true
+)S",
+                                   "--seed 2");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, OnTheGameOverScreenSubmitPlaysAgainAndCancelGoesToTheMenuBothAtNormalSpeed) {
+    const std::string toGameOver =
+        std::string(kScene) +
+        "bot play 15\nframes 400\nexpect ZIRGameController.isGameOver == true\n"
+        "expect time.scale > 1.0\n";
+    struct Case {
+        const char* key;
+        const char* scene;
+        const char* after;
+    } cases[] = {{"space", "Zigzag Parking", "expect ZIRGameController.isGameOver == false\n"},
+                 {"escape", "Menu", "expect MainMenuUpdated.instance != none\n"}};
+    for (const Case& c : cases) {
+        ScriptRun r = RunConsoleScript(
+            toGameOver + "key " + c.key + " down\nframes 2\nkey " + c.key +
+                " up\nframes 2\nexpect time.scale == 1\nexpect scene.name == \"" + c.scene + "\"\n",
+            "--seed 4");
+        ExpectPasses(r);
+    }
+}
+
+TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
+    const std::string script = std::string(kScene) + R"S(bot play 6
+get ZIRGameController.nextRoadSection.position
+get ZIRGameController.score
+get "Players/Hatchback".position
+)S";
+    ScriptRun a = RunConsoleScript(script, "--seed 11");
+    ScriptRun b = RunConsoleScript(script, "--seed 11");
+    ScriptRun c = RunConsoleScript(script, "--seed 12");
+    ASSERT_EQ(a.status, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out) << "another seed, another road";
+}
+
+TEST(ZigzagRun, TheSharedSoundSettingSilencesTurnsPickupsJinglesAndMusic) {
+    struct Case {
+        int sound;
+        const char* heard;
+        const char* muted;
+    } cases[] = {{0, "> 0", "false"}, {1, "== 0", "true"}};
+    for (const Case& c : cases) {
+        ScriptRun r = RunConsoleScript("pref set \"Sound\" " + std::to_string(c.sound) + "\n" + kScene +
+                                           "bot play 12\n"
+                                           "expect audio.count(\"click\") " + c.heard + "\n"
+                                           "expect audio.count(\"coin\") " + c.heard + "\n"
+                                           "expect audio.count(\"checkpoint\") " + c.heard + "\n"
+                                           "expect \"Audio/Music\".AudioSource.mute == " + c.muted + "\n",
+                                       "--seed 6");
+        ExpectPasses(r);
+    }
+}
+
+TEST(ZigzagRun, TheStartPromptSpeaksTheDevicesLanguage) {
+    struct Case {
+        const char* os;
+        const char* text;
+    } cases[] = {{"Linux 6.1", "CLICK, SPACE OR A TO TURN"},
+                 {"Android 14", "TAP TO TURN"},
+                 {"Xbox One", "PRESS 'A' TO TURN"},
+                 {"Plan 9", "CLICK, SPACE OR A TO TURN"}};  // unknown: the text as placed
+    for (const Case& c : cases) {
+        ScriptRun r = RunConsoleScript(std::string(kScene) + "frames 1\nexpect \"Canvas/Game/Help\".text == \"" +
+                                           c.text + "\"\n",
+                                       std::string("--os \"") + c.os + "\"");
+        ExpectPasses(r);
+    }
 }
