@@ -620,6 +620,7 @@ def write(name, doc):
 
 if __name__ == "__main__":
     write("Menu", menu_scene())
-    # The driving scene has its own generator (tools/parking).
-    for s in ("Drawline Parking", "Escape Parking", "Zigzag Parking"):
+    # The driving scene (tools/parking) and "Drawline Parking" (tools/drawline) have their own
+    # generators.
+    for s in ("Escape Parking", "Zigzag Parking"):
         write(s, stand_in_scene(s))

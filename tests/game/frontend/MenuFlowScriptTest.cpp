@@ -185,7 +185,8 @@ advance 2.2
 expect scene.name == "Drawline Parking"
 expect ads.count("HideBanner") == 1
 expect ads.count("HideRect") >= 1
-call GameplayStandIn.Home
+call DrawlineParking.Home
+advance 1.6
 frames 3
 call MainMenuUpdated.Play
 call MainMenuUpdated.SelectMode "Escape Parking"
