@@ -84,7 +84,7 @@ def bay_template():
             {"type": "DrawlineDestinationDone", "reachEffect": "Templates/Bay/ReachFx",
              "winEffect": ["Templates/Bay/WinFx"]},
             {"type": "AudioSource"}]},
-        dict(mesh("ReachFx", (0, 0.03, 0), (hw * 2 + 0.4, 0.02, hl * 2 + 0.4), COLORS["fx"], transparent=True,
+        dict(mesh("ReachFx", (0, 0.03, 0), (hw * 2 + 0.4, 0.02, hl * 2 + 0.4), "#52FFB877", transparent=True,
                   castShadows=False, keywords=["_EMISSION"], emission="#52FFB8FF"), active=False),
         {"name": "WinFx", "active": False, "components": [], "children": [
             mesh("Star%d" % i, (x, 0.8, z), (0.35, 0.35, 0.35), c, "sphere", keywords=["_EMISSION"], emission=c)
@@ -111,9 +111,9 @@ def coin_template():
     return {"name": "Coin", "active": False, "components": [
         {"type": "SphereCollider", "isTrigger": True, "radius": COIN_RADIUS},
         {"type": "coin"}, {"type": "AudioSource"}], "children": [
-        mesh("Disc", (0, 0, 0), (0.9, 0.08, 0.9), COLORS["coin"], "cylinder", keywords=["_EMISSION"],
-             emission="#6B4E00FF"),
-        mesh("Emblem", (0, 0.05, 0), (0.3, 0.04, 0.5), COLORS["coinRim"]),
+        mesh("Disc", (0, 0, 0), (1.0, 0.08, 1.0), COLORS["coin"], "cylinder", keywords=["_EMISSION"],
+             emission="#6B4E00FF", castShadows=False),
+        mesh("Emblem", (0, 0.05, 0), (0.34, 0.04, 0.56), COLORS["coinRim"], castShadows=False),
     ]}
 
 
@@ -169,7 +169,7 @@ def hud():
                 ui.node("Hand", [ui.rect((-420, 0), (110, 110)), ui.image("#FFFFFFFF", "Hand", False)]),
                 ui.node("Text", [ui.rect((60, 0), (820, 110)), ui.text("Tap the ring to put the car back", 44)]),
             ]),
-            ui.node("InfoPointer", [ui.rect((0, 95), (1000, 120), bottom)], [
+            ui.node("InfoPointer", [ui.rect((0, 330), (1000, 140), bottom), ui.image("#0B1226DD", "ButtonRounded", False)], [
                 ui.node("Hand", [ui.rect((-420, 0), (110, 110)), ui.image("#FFFFFFFF", "Hand", False)]),
                 ui.node("Text", [ui.rect((60, 0), (820, 110)),
                                  ui.text("Drag from the car to the P sign", 46, bold=True)]),
