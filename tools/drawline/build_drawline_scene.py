@@ -95,16 +95,16 @@ def bay_template():
 
 
 def hurdle_template(name, moving):
-    body, stripe = (COLORS["mover"], COLORS["moverStripe"]) if moving else (COLORS["hurdle"], COLORS["stripe"])
+    """A raised barrier block; DrawlineLevels sizes the block and its collider to the level's w x d
+    and lays the "Band" across it every metre or so, like a road barrier's paint."""
+    body, band = (COLORS["mover"], COLORS["moverStripe"]) if moving else (COLORS["hurdle"], COLORS["stripe"])
     comps = [{"type": "BoxCollider", "center": [0, 0.4, 0], "size": [1, 0.8, 1]}]
     if moving:
         comps += [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                   {"type": "DrawlineHurdleMover"}]
-    # Diagonal stripes on top tell a hurdle from the bay and the car without its colour.
-    stripes = [mesh("Stripe%d" % i, (x, 0.81, 0), (0.12, 0.02, 1.0), stripe, rot=(0, 35, 0)) for i, x in
-               enumerate([-0.3, 0.0, 0.3])]
     return {"name": name, "tag": "dlHurdle", "active": False, "components": comps, "children": [
-        mesh("Block", (0, 0.4, 0), (1, 0.8, 1), body, "bevel_box")] + stripes}
+        mesh("Block", (0, 0.4, 0), (1, 0.8, 1), body, "bevel_box"),
+        dict(mesh("Band", (0, 0.81, 0), (0.3, 0.02, 1), band, castShadows=False), active=False)]}
 
 
 def coin_template():
@@ -112,8 +112,9 @@ def coin_template():
         {"type": "SphereCollider", "isTrigger": True, "radius": COIN_RADIUS},
         {"type": "coin"}, {"type": "AudioSource"}], "children": [
         mesh("Disc", (0, 0, 0), (1.0, 0.08, 1.0), COLORS["coin"], "cylinder", keywords=["_EMISSION"],
-             emission="#6B4E00FF", castShadows=False),
-        mesh("Emblem", (0, 0.05, 0), (0.34, 0.04, 0.56), COLORS["coinRim"], castShadows=False),
+             emission="#6B4E00FF", castShadows=False, transparent=True),
+        mesh("Emblem", (0, 0.05, 0), (0.34, 0.04, 0.56), COLORS["coinRim"], castShadows=False,
+             transparent=True),
     ]}
 
 
