@@ -288,6 +288,36 @@ TEST_F(GlRendererTest, RenderTargetCameraShowsInsideAUiQuad) {
     EXPECT_NEAR(target.GetPixel(10, 10).g, 128, 2);
 }
 
+TEST_F(GlRendererTest, AFullScreenOpaquePanelHidesTheSceneButNotTheUiOnTop) {
+    RenderList list = SampleScene();
+    UiLayer back, front;
+    back.canvasSize = front.canvasSize = {kWidth, kHeight};
+    UiQuad hidden;
+    hidden.rect = {0.0f, 0.0f, 50.0f, 50.0f};
+    hidden.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    back.elements.push_back(hidden);
+    UiQuad panel;
+    panel.rect = {0.0f, 0.0f, float(kWidth), float(kHeight)};
+    panel.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    front.sortOrder = 1;
+    front.elements.push_back(panel);
+    UiQuad button = hidden;
+    button.rect = {100.0f, 100.0f, 40.0f, 40.0f};
+    button.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    front.elements.push_back(button);
+    list.ui = {back, front};
+    const Image covered = RenderFrame(list);
+    EXPECT_EQ(renderer_->Stats().hiddenCameras, 1);
+    EXPECT_EQ(renderer_->Stats().shadowMapSize, 0) << "no shadows for a scene nobody sees";
+    EXPECT_EQ(covered.GetPixel(10, 10), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(covered.GetPixel(120, 120), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(Measure(covered).distinctColors, 2u);
+    // A panel with a see-through edge hides nothing.
+    std::get<UiQuad>(list.ui[1].elements[0]).cornerRadius = 20.0f;
+    RenderFrame(list);
+    EXPECT_EQ(renderer_->Stats().hiddenCameras, 0);
+}
+
 // Black text in `box` over a white screen, the way ink is easiest to count.
 RenderList BlackTextOnWhite(const std::string& words, float size, const UiRect& box) {
     RenderList list;

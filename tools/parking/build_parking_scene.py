@@ -170,7 +170,7 @@ def gameplay_hud():
                          {"type": "Scrollbar", "value": 0, "direction": "TopToBottom", "numberOfSteps": 2,
                           "size": 0.5, "navigation": "None"}], tag="gear")
     gear_btn = node("GearButton", [rect((-560, 390), (120, 120), (1, 0)), image("#3D5A80FF", "Circle"),
-                                   {"type": "Button", "onClick": [ui_call("ChangeGear", "@Canvas/Gameplay/Gear")],
+                                   {"type": "Button", "onClick": [ui_call("ChangeGear", {"object": "Canvas/Gameplay/Gear"})],
                                     "navigation": "None"}],
                     [node("Icon", [rect((0, 0), (70, 70)), image("#FFFFFFFF", "ArrowDown", False)])])
     ot_pedal = node("OneTouchPedal", [rect((-200, 220), (300, 300), (1, 0)), image("#52B788E0", "Circle"),

@@ -5,14 +5,16 @@
 # pictures folder live in a throw-away folder, never in the player's own.
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
-#                         [--fps N] [--size WxH] [--label TEXT] [-- more game options]
+#                         [--fps N] [--size WxH] [--label TEXT] [--tap S] [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
 # --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
+# --tap S clicks the middle of the window S seconds in (past the title screen, into the main
+# menu; needs xdotool); the warm-up counts from the click.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label=""
+seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tap=""
 extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -23,6 +25,7 @@ while [ $# -gt 0 ]; do
     --fps) fps=$2; shift 2 ;;
     --size) size=$2; shift 2 ;;
     --label) label=$2; shift 2 ;;
+    --tap) tap=$2; shift 2 ;;
     --) shift; extra=("$@"); break ;;
     *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -64,6 +67,12 @@ hz=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$gpid/stat"; }
 frames() { [ -f "$tmp/frametime_(ms)" ] && wc -l <"$tmp/frametime_(ms)" || echo 0; }
 
+if [ -n "$tap" ]; then
+  command -v xdotool >/dev/null || { echo "compare.sh: --tap needs xdotool" >&2; exit 2; }
+  sleep "$tap"
+  w=${size%x*} h=${size#*x}
+  DISPLAY="$display" xdotool mousemove $((w / 2)) $((h * 2 / 3)) click 1
+fi
 sleep "$warmup"
 kill -0 "$gpid" 2>/dev/null || { echo "compare.sh: the game quit early:" >&2; cat "$tmp/err" >&2; exit 1; }
 cpu0=$(cpu) f0=$(frames) t0=$(date +%s%N)

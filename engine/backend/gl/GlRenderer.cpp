@@ -8,6 +8,7 @@
 #include "engine/backend/gl/GlErrors.h"
 #include "engine/backend/gl/GlShaderSources.h"
 #include "engine/backend/gl/ViewFrustum.h"
+#include "engine/render/FrameFingerprint.h"
 
 namespace engine {
 
@@ -80,10 +81,19 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     instanceBuffer_.BeginFrame();
     Prepare(list);
 
+    // A full-screen opaque panel (a title screen, a loading screen) hides the 3D and the UI
+    // under it: on a software rasteriser that hidden work was most of the frame.
+    const UiDrawOrder ui = OrderUi(list);
+    const bool covered = ui.covered;
+    std::vector<const RenderCamera*> order;
+    for (const auto& c : list.cameras)
+        if (!covered || c.targetTexture > 0) order.push_back(&c);
+    stats_.hiddenCameras = static_cast<int>(list.cameras.size() - order.size());
+
     // One shadow map a frame, fitted to the main view; render-target cameras (mirrors, maps)
     // look up the same one, so the sun's depth is drawn once, not once per camera.
-    bool shadowsOn = list.shadows.quality != ShadowQuality::Off && list.sun.intensity > 0.0f &&
-                     list.shadows.distance > 0.0f;
+    bool shadowsOn = !order.empty() && list.shadows.quality != ShadowQuality::Off &&
+                     list.sun.intensity > 0.0f && list.shadows.distance > 0.0f;
     if (shadowsOn) {
         const RenderCamera* fit = ShadowCamera(list);
         if (fit) RenderShadowMap(*fit, list);
@@ -98,8 +108,6 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // Targets first so screen cameras and the UI can show them; then by depth, stable.
-    std::vector<const RenderCamera*> order;
-    for (const auto& c : list.cameras) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(), [](const RenderCamera* a, const RenderCamera* b) {
         const bool ta = a->targetTexture > 0, tb = b->targetTexture > 0;
         if (ta != tb) return ta;
@@ -107,16 +115,21 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     });
     for (const RenderCamera* c : order) DrawCamera(*c, list, shadowsOn);
 
-    std::vector<const UiLayer*> layers;
-    for (const auto& l : list.ui) layers.push_back(&l);
-    std::stable_sort(layers.begin(), layers.end(), [](const UiLayer* a, const UiLayer* b) {
-        return a->sortOrder < b->sortOrder;
-    });
     main_.BindForDrawing();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    for (const UiLayer* l : layers)
+    UiLayer visible;
+    for (size_t li = covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
+        const UiLayer* l = ui.layers[li];
+        if (covered && li == ui.coverLayer && ui.coverElement > 0) {
+            visible.canvasSize = l->canvasSize;
+            visible.sortOrder = l->sortOrder;
+            visible.elements.assign(l->elements.begin() + static_cast<long>(ui.coverElement),
+                                    l->elements.end());
+            l = &visible;
+        }
         ui_.Draw(
             *l, outputSize, textures_, [this](int id) { return TargetTexture(id); }, frame_);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     main_.Resolve();
 

@@ -41,6 +41,7 @@ struct GlRenderStats {
     int shadowMapSize = 0;  // texels per side of this frame's shadow map, 0 = none
     int culled = 0;         // items skipped by a camera's frustum, or casters by the sun's
     int glErrors = 0;       // errors raised while rendering this frame
+    int hiddenCameras = 0;  // screen cameras not drawn: a full-screen opaque panel hid them
 };
 
 // Draws a RenderList with OpenGL 3.3 core: lit flat-shaded meshes, sky, fog, shadow maps,

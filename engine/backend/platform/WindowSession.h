@@ -31,6 +31,8 @@ public:
     std::string SaveScreenshot();
 
     GameWindow& window() { return *window_; }
+    // Frames actually drawn and shown (a still frame is not drawn again).
+    uint64_t framesDrawn() const { return framesDrawn_; }
     SceneView& view() { return view_; }
 
 private:
@@ -47,6 +49,8 @@ private:
     bool showFrameTime_ = false, showInspector_ = false, inspectorTried_ = false;
     bool screenshotDue_ = false;
     bool shownFirstFrame_ = false;
+    bool repaintDue_ = true;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

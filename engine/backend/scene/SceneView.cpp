@@ -5,6 +5,7 @@
 
 #include "engine/backend/gl/GlContext.h"
 #include "engine/device/Device.h"
+#include "engine/render/FrameFingerprint.h"
 
 namespace engine {
 
@@ -47,6 +48,21 @@ void SceneView::Render(glm::ivec2 frameSize, double realSeconds,
     bridge_.Build(list_, realSeconds);
     list_.ui.insert(list_.ui.end(), overlay.begin(), overlay.end());
     renderer_.Render(list_, frameSize);
+    drawn_ = false;  // a frame drawn this way is never compared against
+}
+
+bool SceneView::RenderIfChanged(glm::ivec2 frameSize, double realSeconds,
+                                const std::vector<UiLayer>& overlay) {
+    SetScreen(frameSize);
+    bridge_.Build(list_, realSeconds);
+    list_.ui.insert(list_.ui.end(), overlay.begin(), overlay.end());
+    const uint64_t print = FrameFingerprint(list_);
+    if (drawn_ && print == lastFingerprint_ && frameSize == lastSize_) return false;
+    renderer_.Render(list_, frameSize);
+    lastFingerprint_ = print;
+    lastSize_ = frameSize;
+    drawn_ = true;
+    return true;
 }
 
 }  // namespace engine
