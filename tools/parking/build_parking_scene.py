@@ -330,6 +330,9 @@ if __name__ == "__main__":
                 print("assets/scenes/Driving School+Pakring.json is stale: run tools/parking/build_parking_scene.py")
                 sys.exit(1)
         sys.exit(0)
-    with open(SCENE, "w") as f:
+    path = SCENE
+    if "--out" in sys.argv:
+        path = os.path.join(sys.argv[sys.argv.index("--out") + 1], os.path.basename(SCENE))
+    with open(path, "w") as f:
         f.write(out)
-    print("wrote", os.path.relpath(SCENE, ROOT))
+    print("wrote", path)
