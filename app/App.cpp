@@ -248,6 +248,8 @@ int App::RunWindow() {
     const int refresh = win.window().refreshRate();
     bool swapWaits = win.window().vsync();
     FramePacer pacer(FramePacer::ChooseRate(asked, swapWaits, refresh));
+    // Uncapped is for measuring what a frame costs: draw every one.
+    win.SetSkipStillFrames(asked != 0);
     // Some drivers accept a swap interval and then do not wait: if the first second of frames
     // runs far faster than the display, pace as if vsync had been refused.
     int probeFrames = 0;

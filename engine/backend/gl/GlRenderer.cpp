@@ -77,6 +77,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     CheckGlErrors("before GlRenderer::Render");  // not ours; keep them out of this frame's count
     ++frame_;
     stats_ = GlRenderStats{};
+    passTimes_.BeginFrame();
     if (!main_.Ensure(outputSize, samples_)) return;
     instanceBuffer_.BeginFrame();
     Prepare(list);
@@ -96,7 +97,9 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
                      list.sun.intensity > 0.0f && list.shadows.distance > 0.0f;
     if (shadowsOn) {
         const RenderCamera* fit = ShadowCamera(list);
+        passTimes_.Mark(GlPassTimes::Prepare);
         if (fit) RenderShadowMap(*fit, list);
+        passTimes_.Mark(GlPassTimes::Shadow);
         shadowsOn = fit && stats_.shadowMapSize > 0;
     }
 
@@ -115,6 +118,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     });
     for (const RenderCamera* c : order) DrawCamera(*c, list, shadowsOn);
 
+    passTimes_.Mark(GlPassTimes::Prepare);  // whatever the cameras left unmarked
     main_.BindForDrawing();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     UiLayer visible;
@@ -131,7 +135,10 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
             *l, outputSize, textures_, [this](int id) { return TargetTexture(id); }, frame_);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    passTimes_.Mark(GlPassTimes::Ui);
     main_.Resolve();
+    passTimes_.Mark(GlPassTimes::Resolve);
+    passTimes_.EndFrame();
 
     meshes_.Evict(frame_, kKeepUnusedFrames);
     textures_.Evict(frame_, kKeepUnusedFrames);
@@ -258,10 +265,14 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list, 
         if (pa.texture != pb.texture) return pa.texture < pb.texture;
         return distance(a) < distance(b);
     });
+    passTimes_.Mark(GlPassTimes::Prepare);
     DrawItems(opaque, camera, list, shadowsOn);
+    passTimes_.Mark(GlPassTimes::Opaque);
     if (camera.clear == CameraClear::Sky) DrawSky(camera, list);
+    passTimes_.Mark(GlPassTimes::Sky);
 
     if (camera.drawLinesAndParticles) DrawLinesAndParticles(camera, list);
+    passTimes_.Mark(GlPassTimes::Lines);
 
     // Far to near, so nearer glass and glows blend over farther ones.
     std::stable_sort(transparent.begin(), transparent.end(),
@@ -270,6 +281,7 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list, 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawItems(transparent, camera, list, shadowsOn);
+    passTimes_.Mark(GlPassTimes::Transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

@@ -12,6 +12,7 @@
 
 #include "engine/backend/gl/GlInstanceBuffer.h"
 #include "engine/backend/gl/GlMeshCache.h"
+#include "engine/backend/gl/GlPassTimes.h"
 #include "engine/backend/gl/GlRenderTarget.h"
 #include "engine/backend/gl/GlShader.h"
 #include "engine/backend/gl/GlShadowMap.h"
@@ -124,6 +125,7 @@ private:
     int samples_ = 1;
     uint64_t frame_ = 0;
     GlRenderStats stats_;
+    GlPassTimes passTimes_;
     bool ready_ = false;
 };
 
