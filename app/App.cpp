@@ -17,6 +17,7 @@
 #include "engine/device/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GraphicsQuality.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #ifdef CURBSIDE_HAS_BACKEND
@@ -84,6 +85,7 @@ int App::Start() {
 
     rt_ = std::make_unique<Runtime>();
     OpenPresenter();
+    ApplyQuality();
     SceneManager::SetFlow(cl_.flow);
     try {
         LoadScene(StartScene());
@@ -142,6 +144,15 @@ void App::OpenPresenter() {
 #endif
 }
 
+// Only where something is drawn: a headless run keeps the engine's defaults and the player's
+// saved settings untouched.
+void App::ApplyQuality() {
+#ifdef CURBSIDE_HAS_BACKEND
+    if (presenter_ && (presenter_->window || presenter_->offscreen))
+        game::GraphicsQuality::SettleAndApply();
+#endif
+}
+
 void App::StepFrame() {
 #ifdef CURBSIDE_HAS_BACKEND
     if (presenter_ && presenter_->offscreen) presenter_->offscreen->PrepareScreen();
@@ -151,6 +162,7 @@ void App::StepFrame() {
 
 void App::Restart() {
     rt_->Restart();
+    ApplyQuality();
     LoadScene("0");
 }
 

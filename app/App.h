@@ -30,6 +30,7 @@ private:
     int RunWindow();
     int RunDemo();
     void OpenPresenter();
+    void ApplyQuality();
     CommandLine cl_;
     std::unique_ptr<engine::Runtime> rt_;
     struct Presenter;

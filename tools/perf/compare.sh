@@ -5,9 +5,10 @@
 # pictures folder live in a throw-away folder, never in the player's own.
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
-#                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [-- more game options]
+#                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high] [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
+# --quality saves that graphics quality first (otherwise the game picks the machine's default).
 # --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
 # --to-menu clicks through the title screens and the daily reward into the main menu (needs
 # xdotool); the warm-up counts from the last click. --shot FILE keeps the last frame (F9, needs
@@ -15,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot=""
+seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
 extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -28,6 +29,7 @@ while [ $# -gt 0 ]; do
     --label) label=$2; shift 2 ;;
     --to-menu) tomenu=1; shift ;;
     --shot) shot=$2; shift 2 ;;
+    --quality) quality=$2; shift 2 ;;
     --) shift; extra=("$@"); break ;;
     *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -61,6 +63,10 @@ envs=(DISPLAY="$display" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state"
       GALLIUM_HUD_DUMP_DIR="$tmp")
 [ "$threads" != all ] && envs+=(LP_NUM_THREADS="$threads")
 
+if [ -n "$quality" ]; then
+  printf 'pref set Quality "%s"\npref set GraphicsSettled 1\n' "$quality" |
+    "$game" --headless --prefs "$tmp/prefs.sqlite3" --console >/dev/null
+fi
 launched=$(date +%s%3N)
 env "${envs[@]}" "$game" "${args[@]}" "${extra[@]}" >"$tmp/out" 2>"$tmp/err" &
 gpid=$!

@@ -43,6 +43,7 @@ struct GlRenderStats {
     int culled = 0;         // items skipped by a camera's frustum, or casters by the sun's
     int glErrors = 0;       // errors raised while rendering this frame
     int hiddenCameras = 0;  // screen cameras not drawn: a full-screen opaque panel hid them
+    glm::ivec2 sceneSize{0};  // pixels the screen cameras drew at
 };
 
 // Draws a RenderList with OpenGL 3.3 core: lit flat-shaded meshes, sky, fog, shadow maps,
@@ -117,6 +118,8 @@ private:
     GlTextureCache textures_;
     GlShadowMap shadow_;
     GlRenderTarget main_;
+    GlRenderTarget scene_;                 // the screen cameras' smaller picture, when scaled
+    GlRenderTarget* screen_ = &main_;      // where this frame's screen cameras draw
     std::map<int, std::unique_ptr<GlRenderTarget>> targets_;
     GlUiRenderer ui_;
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
