@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GraphicsQuality.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #ifdef CURBSIDE_HAS_BACKEND
@@ -83,6 +84,7 @@ int App::Start() {
     Random::Seed(cl_.seed ? *cl_.seed
                           : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
 
+    ConfigureAds();
     rt_ = std::make_unique<Runtime>();
     OpenPresenter();
     ApplyQuality();
@@ -98,6 +100,19 @@ int App::Start() {
                          store.problem().substr(store.problem().find(": ") + 2) +
                          ". What you had is kept.");
     return 0;
+}
+
+// Before the runtime exists: its ad network (and every fresh process of `restart`) starts
+// from this.
+void App::ConfigureAds() {
+    sdk::AdNetwork::Config ads;
+    sdk::AdNetwork::ParseMode(cl_.ads, ads.mode);
+    ads.slowSeconds = cl_.adsSlowSeconds;
+    ads.seed = cl_.seed ? *cl_.seed : 1;
+    // Headless runs wait for the network's answers each frame so they repeat exactly; the
+    // window lets its thread run free.
+    ads.lockstep = cl_.headless || cl_.demo;
+    sdk::AdNetwork::SetDefault(ads);
 }
 
 void App::LoadScene(const std::string& nameOrIndex) {

@@ -8,6 +8,7 @@ packages=(
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -99,7 +99,15 @@ void HandleResult(Component* self, R&& result) {
 template <class T>
 class Reflect {
 public:
+    using Type = T;
     explicit Reflect(TypeInfo& info) : info_(info) {}
+
+    // Marks the field registered last as a read-out: shown to scripts and the inspector,
+    // refused by scene data and `set`.
+    Reflect& readOnly() {
+        if (!info_.fields.empty()) info_.fields.back().readOnly = true;
+        return *this;
+    }
 
     template <class F, class D>
     Reflect& field(const char* name, F D::*member) {
@@ -233,6 +241,11 @@ private:
 };
 
 }  // namespace engine
+
+// A field under its member's own name, so the name is written once:
+//   r.ENGINE_FIELD(speed).ENGINE_FIELD(angle).readOnly();
+#define ENGINE_FIELD(member) \
+    field(#member, &std::remove_reference_t<decltype(r)>::Type::member)
 
 // Registers a component type under its own name, next to its class:
 //   ENGINE_REFLECT(Spinner, Behaviour) { r.field("speed", &Spinner::speed); }

@@ -28,6 +28,9 @@ struct FieldInfo {
     std::string typeName;  // "int", "float", "text", "Ref<Image>", "list<int>" ...
     std::function<Value(const void* self, RefCodec* refs)> get;
     std::function<void(void* self, const Value& v, RefCodec* refs)> set;
+    // A read-out the game computes (a speed, a timer, an angle): copies carry it, but scene
+    // data and the console's `set` may not write it.
+    bool readOnly = false;
 };
 
 struct OpInfo {

@@ -52,6 +52,8 @@ void Deliver(GameObject* go, F&& f) {
 
 void PointerRouter::BeginFrame() {
     Input::BeginFrame();
+    // Presses go to whatever is on top, a modal screen's own controls included.
+    Input::ModalReader reader;
     for (const Touch& t : Input::touches()) {
         if (t.phase == TouchPhase::Began) {
             Press p;

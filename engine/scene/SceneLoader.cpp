@@ -128,6 +128,9 @@ public:
                 const TypeInfo* owner = nullptr;
                 const FieldInfo* f = type->FindField(it.key(), &owner);
                 if (!f) Fail(fpath, "type " + type->name + " has no field \"" + it.key() + "\"");
+                if (f->readOnly)
+                    Fail(fpath, "\"" + it.key() + "\" of " + owner->name +
+                                    " is a read-out the game computes; leave it out of scene data");
                 try {
                     f->set(owner->cast(p.component), it.value(), &refs);
                 } catch (const DataError& e) {

@@ -42,7 +42,7 @@ void Show(const engine::Ref<GameObject>& go, bool on) {
 }
 AdmobAdsManager* Ads() { return AdmobAdsManager::Instance.get(); }
 engine::ui::Scrollbar* GearBar(const engine::Ref<GameObject>& g) {
-    return g ? g->GetComponent<engine::ui::Scrollbar>() : nullptr;
+    return g ? g->GetComponentInChildren<engine::ui::Scrollbar>(true) : nullptr;
 }
 }  // namespace
 
@@ -108,8 +108,8 @@ void UiManager::ApplySteeringScheme() {
     if (auto* g = gasBtn.get()) g->SetEnabled(false);
     if (auto* b = brakeBtn.get()) b->SetEnabled(false);
     if (auto* pos = oneTouchGearPos.get())
-        if (auto* btn = gearBtnBP.get()) {
-            auto* rt = btn->gameObject()->GetComponent<engine::ui::RectTransform>();
+        if (auto* g = gear.get()) {
+            auto* rt = g->GetComponent<engine::ui::RectTransform>();
             auto* to = pos->gameObject()->GetComponent<engine::ui::RectTransform>();
             if (rt && to) {
                 rt->anchorMin = to->anchorMin, rt->anchorMax = to->anchorMax;
@@ -147,7 +147,8 @@ void UiManager::LateUpdate() {
 }
 
 void UiManager::ChangeGear(GameObject* control) {
-    auto* bar = control ? control->GetComponent<engine::ui::Scrollbar>() : GearBar(gear);
+    auto* bar =
+        control ? control->GetComponentInChildren<engine::ui::Scrollbar>(true) : GearBar(gear);
     if (!bar) return;
     bar->SetValue(bar->value < 0.5f ? 1.0f : 0.0f);
     Update();
@@ -352,7 +353,8 @@ ENGINE_REFLECT(UiManager, engine::Behaviour) {
         .field("greatJobPanel", &U::greatJobPanel)
         .field("clearedPanel", &U::clearedPanel)
         .field("bannerBG", &U::bannerBG)
-        .field("stars", &U::stars);
+        .field("stars", &U::stars)
+        .field("rewardText", &U::rewardText);
     r.field("pausePanel", &U::pausePanel)
         .field("loadingPanel", &U::loadingPanel)
         .field("adLoading", &U::adLoading)

@@ -28,7 +28,8 @@ namespace game {
 class UiManager : public engine::Behaviour {
 public:
     // HUD.
-    engine::Ref<engine::GameObject> gear;  // the gear control (a scrollbar, tag "gear")
+    engine::Ref<engine::GameObject>
+        gear;  // the gear control: holds the lever (a scrollbar, tag "gear")
     engine::Ref<engine::ui::Image> gearBtn, gearBtnBP;
     std::string gearForwardSprite = "ArrowUp", gearReverseSprite = "ArrowDown";
     engine::Ref<engine::ui::Image> gasBtn, brakeBtn;
@@ -46,6 +47,7 @@ public:
     engine::Ref<engine::GameObject> failedPanel, doubleCoinsBtn, greatJobPanel, clearedPanel,
         bannerBG;
     std::vector<engine::Ref<engine::GameObject>> stars;
+    engine::Ref<engine::ui::Text> rewardText;  // what the win paid, on the cleared panel
     // Pause and navigation.
     engine::Ref<engine::GameObject> pausePanel, loadingPanel, adLoading, adNotAvail;
     engine::Ref<engine::Rigidbody> carRigidbody;

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/LevelProgress.h"
 #include "game/core/MenuSession.h"
 #include "game/gameplay/LevelManagerUpdated.h"
@@ -160,6 +161,10 @@ engine::Routine DestinationTrigger::GreatJobRoutine() {
         co_await engine::WaitForSeconds{0.2};
     }
     co_await engine::WaitForSeconds{2.0};
+    if (auto* t = ui->rewardText.get())
+        t->text = "+" +
+                  std::to_string(LevelProgress::kCoinsPerLevel * (MenuSession::LevelNum + 1)) +
+                  " coins";
     if (auto* p = ui->clearedPanel.get()) p->SetActive(true);
     if (auto* b = ui->bannerBG.get()) b->SetActive(false);
     if (auto* ads = AdmobAdsManager::Instance.get()) {

@@ -239,7 +239,7 @@ def dump(o, ind=0):
 
 
 if __name__ == "__main__":
-    path = os.path.join(ui.SCENES, "Drawline Parking.json")
+    path = os.path.join(ui.out_dir(), "Drawline Parking.json")
     with open(path, "w") as f:
         f.write(dump(scene()) + "\n")
-    print("wrote", os.path.relpath(path, ui.ROOT))
+    print("wrote", path)

@@ -166,24 +166,30 @@ def gameplay_hud():
                               {"type": "ArrowButton", "direction": -1}])
     right = node("RightArrow", [rect((360, 150), (180, 180), (0, 0)), image("#FFFFFFD0", "ArrowRight"),
                                 {"type": "ArrowButton", "direction": 1}])
-    gear = node("Gear", [rect((-560, 190), (70, 260), (1, 0)), image("#202020B0", "Panel"),
-                         {"type": "Scrollbar", "value": 0, "direction": "TopToBottom", "numberOfSteps": 2,
-                          "size": 0.5, "navigation": "None"}], tag="gear")
-    gear_btn = node("GearButton", [rect((-560, 390), (120, 120), (1, 0)), image("#3D5A80FF", "Circle"),
-                                   {"type": "Button", "onClick": [ui_call("ChangeGear", "@Canvas/Gameplay/Gear")],
+    # The gear lever: drag it down for reverse, up to drive, or tap the button above it. Lever
+    # and button move together (One Touch puts them beside its pedal).
+    lever = node("Gear", [rect((0, -100), (80, 260)), image("#202020B0", "Panel"),
+                          {"type": "Scrollbar", "value": 0, "direction": "TopToBottom", "numberOfSteps": 2,
+                           "size": 0.5, "navigation": "None", "handleRect": "Canvas/Gameplay/GearGroup/Gear/Handle"}],
+                 [node("Handle", [stretch(), image("#FCA311FF", "ButtonRounded", False)]),
+                  label("D", "D", (0, 65), (80, 80), 44, bold=True),
+                  label("R", "R", (0, -65), (80, 80), 44, bold=True)], tag="gear")
+    gear_btn = node("GearButton", [rect((0, 130), (120, 120)), image("#3D5A80FF", "Circle"),
+                                   {"type": "Button", "onClick": [ui_call("ChangeGear", {"object": "Canvas/Gameplay/GearGroup/Gear"})],
                                     "navigation": "None"}],
                     [node("Icon", [rect((0, 0), (70, 70)), image("#FFFFFFFF", "ArrowDown", False)])])
+    gear = node("GearGroup", [rect((-560, 290), (140, 460), (1, 0))], [lever, gear_btn])
     ot_pedal = node("OneTouchPedal", [rect((-200, 220), (300, 300), (1, 0)), image("#52B788E0", "Circle"),
                                       {"type": "OneTouchPedal", "pedal": "Canvas/Gameplay/Gas"}],
                     [label("Label", "HOLD TO DRIVE", (0, 0), (280, 80), 30, bold=True)], active=False)
-    ot_gear_pos = node("OneTouchGearPos", [rect((-460, 220), (120, 120), (1, 0))])
+    ot_gear_pos = node("OneTouchGearPos", [rect((-440, 290), (140, 460), (1, 0))])
     top = [hud_button("PauseButton", "Pause", (-90, -80), [ui_call("PauseGame")], "#3D5A80FF"),
            hud_button("CameraButton", "Camera", (-230, -80), [ui_call("ChangeCam")], "#52B788FF"),
            hud_button("HornButton", "SoundOn", (-370, -80), [ui_call("Horn")], "#F4A261FF"),
            hud_button("MusicButton", "SoundOff", (-510, -80), [ui_call("Music")], "#6C757DFF"),
            hud_button("ResetButton", "Restart", (-650, -80), [ui_call("ResetCar")], "#E07A5FFF")]
-    level_text = node("LevelText", [rect((-260, -60), (760, 80), (0.5, 1)),
-                                    text("", 44, bold=True)])
+    level_text = node("LevelText", [rect((420, -60), (900, 80), (0, 1), (0, 0.5)),
+                                    text("", 44, bold=True, align="MiddleLeft", wrap=False)])
     parking = node("GameplayParking", [stretch()], [damage_bars()], active=False)
     ds = node("GameplayDS", [stretch()], [], active=False)
     return node("Gameplay", [stretch()],
@@ -192,7 +198,7 @@ def gameplay_hud():
                  steer, left, right,
                  pedal("Gas", "GasPedal", (-140, 190), (150, 250), "Gas"),
                  pedal("Brake", "BrakePedal", (-340, 150), (200, 175), "Brake"),
-                 gear, gear_btn, ot_gear_pos, ot_pedal, level_text] + top + [parking, ds], active=False)
+                 gear, ot_gear_pos, ot_pedal, level_text] + top + [parking, ds], active=False)
 
 
 def stars_row():
@@ -208,7 +214,7 @@ def panels():
     cleared = panel("ClearedPanel", [
         node("Window", [rect((0, 0), (1100, 700)), image(PALETTE["panel"], "Panel")], [
             title("LEVEL CLEARED", 250, 80),
-            label("Reward", "Coins paid into your garage fund", (0, 130), (1000, 60), 36),
+            label("Reward", "", (0, 130), (1000, 60), 44, bold=True, color=PALETTE["accent"]),
             btn("HomeBtn", "HOME", -350, -230, "Home", PALETTE["card"]),
             btn("RestartBtn", "RETRY", 0, -230, "RestartGame", PALETTE["card"]),
             btn("NextBtn", "NEXT", 350, -230, "Next", PALETTE["green"]),
@@ -238,7 +244,7 @@ def panels():
     tut = node("OneTouchTut", [rect((0, 250), (1200, 150)), image("#000000C0", "Panel"),
                                text("Hold the green pedal to drive, let go to stop. Steer with the wheel.", 38)],
                active=False)
-    pointer = node("OtmGearPointer", [rect((-560, 520), (110, 110), (1, 0)), image("#FFFFFFFF", "Hand", False)],
+    pointer = node("OtmGearPointer", [rect((-440, 560), (110, 110), (1, 0)), image("#FFFFFFFF", "Hand", False)],
                    active=False)
     fade = node("ScreenFade", [stretch(), image("#000000FF", "", False)], active=False)
     return [sign, great, cleared, failed, pause, banner_bg, tut, pointer, ad_na, loading, ad_loading, fade]
@@ -276,7 +282,8 @@ def managers():
                     "Cars": ["Cars/" + v[0] for v in VEHICLES]}])
     G = "Canvas/Gameplay/"
     ui = node(UI, [{"type": "UiManager",
-                    "gear": G + "Gear", "gearBtnBP": G + "GearButton/Icon", "gearBtn": G + "GearButton/Icon",
+                    "gear": G + "GearGroup", "gearBtnBP": G + "GearGroup/GearButton/Icon",
+                    "gearBtn": G + "GearGroup/GearButton/Icon",
                     "gasBtn": G + "Gas", "brakeBtn": G + "Brake", "oneTouchGearPos": G + "OneTouchGearPos",
                     "oneTouchPedal": G + "OneTouchPedal", "levelText": G + "LevelText",
                     "onePlayShotter": UI, "BgMusic": UI + "/Music",
@@ -284,6 +291,7 @@ def managers():
                     "hitDialogue": "HitRemark",
                     "failedPanel": "Canvas/FailedPanel", "doubleCoinsBtn": "Canvas/ClearedPanel/Window/DoubleCoinsBtn",
                     "greatJobPanel": "Canvas/GreatJobPanel", "clearedPanel": "Canvas/ClearedPanel",
+                    "rewardText": "Canvas/ClearedPanel/Window/Reward",
                     "bannerBG": "Canvas/BannerBG",
                     "stars": ["Canvas/GreatJobPanel/Stars/Star%d" % i for i in range(5)],
                     "pausePanel": "Canvas/PausePanel", "loadingPanel": "Canvas/LoadingPanel",
@@ -330,6 +338,9 @@ if __name__ == "__main__":
                 print("assets/scenes/Driving School+Pakring.json is stale: run tools/parking/build_parking_scene.py")
                 sys.exit(1)
         sys.exit(0)
-    with open(SCENE, "w") as f:
+    path = SCENE
+    if "--out" in sys.argv:
+        path = os.path.join(sys.argv[sys.argv.index("--out") + 1], os.path.basename(SCENE))
+    with open(path, "w") as f:
         f.write(out)
-    print("wrote", os.path.relpath(SCENE, ROOT))
+    print("wrote", path)

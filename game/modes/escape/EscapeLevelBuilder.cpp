@@ -26,7 +26,7 @@ Value Box(const std::string& name, glm::vec3 pos, glm::vec3 size, const std::str
 const char* CarColour(char letter) {
     static const char* palette[] = {"#2E86DEFF", "#F6B93BFF", "#38ADA9FF", "#8E44ADFF",
                                     "#F8F9FAFF", "#78E08FFF", "#6A89CCFF", "#E58E26FF",
-                                    "#B71540FF", "#079992FF", "#60A3BCFF", "#FAD390FF"};
+                                    "#8D6E63FF", "#2D6A4FFF", "#60A3BCFF", "#FAD390FF"};
     return palette[(letter - 'A') % 12];
 }
 
@@ -387,7 +387,7 @@ Value EscapeLevelBuilder::Build(const EscapeLot& lot) {
                   {"active", false},
                   {"children", Value::array({{{"name", "Arrow"},
                                               {"rotation", V3(180, 0, 0)},
-                                              {"scale", V3(1.2f, 1.4f, 1.2f)},
+                                              {"scale", V3(2.0f, 2.6f, 2.0f)},
                                               {"components",
                                                {{{"type", "MeshRenderer"},
                                                  {"mesh", "cone"},

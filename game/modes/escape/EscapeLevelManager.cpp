@@ -7,10 +7,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/LevelData.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
+#include "game/gameplay/LevelManagerUpdated.h"
 #include "game/modes/escape/CarEscape.h"
 #include "game/modes/escape/CarEscapeAdManager.h"
 #include "game/modes/escape/CarEscapeLevelComplete.h"
@@ -23,19 +25,19 @@
 namespace game {
 
 EscapeLot EscapeLevelManager::ReadLot(const std::string& levelFile) {
-    const std::string file = engine::Assets::Path("levels/" + levelFile + ".json");
-    engine::Value doc = engine::SceneLoader::ReadJsonFile(file);
-    if (!doc.is_object() || !doc.contains("grid") || !doc["grid"].is_array())
-        throw engine::DataError(file + ": expected {\"grid\": [\"####\", ...]}");
+    // "escape/07": the folder under assets/levels and the two-digit number of the file.
+    const size_t slash = levelFile.rfind('/');
+    int number = -1;
+    if (slash != std::string::npos && slash + 1 < levelFile.size() &&
+        levelFile.find_first_not_of("0123456789", slash + 1) == std::string::npos)
+        number = std::stoi(levelFile.substr(slash + 1));
+    if (number < 0)
+        throw engine::DataError("level \"" + levelFile +
+                                "\": expected a folder and a number, like \"escape/07\"");
+    engine::LevelData doc = engine::LevelData::Load(levelFile.substr(0, slash), number);
     std::vector<std::string> rows;
-    for (size_t i = 0; i < doc["grid"].size(); ++i) {
-        const auto& row = doc["grid"][i];
-        if (!row.is_string())
-            throw engine::DataError(file + ": grid[" + std::to_string(i) +
-                                    "]: expected a text row");
-        rows.push_back(row.get<std::string>());
-    }
-    return EscapeLot::Parse(rows, file);
+    for (const engine::LevelData& row : doc["grid"].items()) rows.push_back(row.Text());
+    return EscapeLot::Parse(rows, doc.file());
 }
 
 void EscapeLevelManager::Awake() {
@@ -48,7 +50,13 @@ void EscapeLevelManager::Build(int level) {
         engine::Log::Error("ESCAPE", "no level file for level " + std::to_string(level));
         return;
     }
-    lot_ = ReadLot(levelsEP[level]);
+    try {
+        lot_ = ReadLot(levelsEP[level]);
+    } catch (const engine::DataError& e) {
+        // A broken level file leaves an empty lot on screen, never a dead game.
+        engine::Log::Error("ESCAPE", e.what());
+        return;
+    }
     EscapeSolution best = EscapeSolver::Solve(lot_);
     par = static_cast<int>(best.moves.size());
     statesExplored = static_cast<int>(best.statesExplored);
@@ -85,10 +93,10 @@ void EscapeLevelManager::FrameCamera() {
     if (!cam) return;
     // The lot, its barrier and the road, seen from the front and above.
     const float W = lot_.width() * EscapeLot::kCell, H = lot_.height() * EscapeLot::kCell;
-    glm::vec3 look{W * 0.5f + 6.0f, 0.0f, H * 0.5f - 1.0f};
+    glm::vec3 look{W * 0.5f + 6.0f, 0.0f, H * 0.5f - 0.5f};
     float span = std::max(W + 20.0f, (H + 6.0f) * 16.0f / 9.0f);
     float distance =
-        span * 0.5f / std::tan(glm::radians(cam->fieldOfView * 0.5f)) / (16.0f / 9.0f) * 1.05f;
+        span * 0.5f / std::tan(glm::radians(cam->fieldOfView * 0.5f)) / (16.0f / 9.0f) * 1.15f;
     glm::vec3 eye = look + glm::normalize(glm::vec3(0.0f, 1.0f, -0.42f)) * distance;
     cam->transform()->SetPosition(eye);
     cam->transform()->LookAt(look);
@@ -105,6 +113,8 @@ void EscapeLevelManager::LoadLevel(const std::string& levelName) {
     if (MenuSession::modeName != scenes::kEscape) return;
     if (!CarEscapeLevelComplete::carEscapeCompleted)
         AnalyticsHandler::SendLevel(events::EPLevelReplay, MenuSession::LevelNum);
+    // One count of escape reloads for the whole process, kept by the game's level manager.
+    int& counter = LevelManagerUpdated::counter;
     ++counter;
     if (counter % 2 == 0)
         if (auto* ads = carEscapeAdManager.get()) ads->ShowInterstitialAd(true);
@@ -125,8 +135,7 @@ ENGINE_REFLECT(EscapeLevelManager, engine::Behaviour) {
         .field("levelLayout", &EscapeLevelManager::levelLayout)
         .field("par", &EscapeLevelManager::par)
         .field("statesExplored", &EscapeLevelManager::statesExplored);
-    r.staticField("instance", &EscapeLevelManager::instance)
-        .staticField("counter", &EscapeLevelManager::counter);
+    r.staticField("instance", &EscapeLevelManager::instance);
     r.op("LoadLevel", &EscapeLevelManager::LoadLevel)
         .op("loadScene", &EscapeLevelManager::loadScene);
 }

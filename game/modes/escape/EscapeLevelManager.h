@@ -31,8 +31,6 @@ public:
     int statesExplored = 0;
 
     static inline engine::Ref<EscapeLevelManager> instance;
-    // Reloads asked for in the escape scene in this process.
-    static inline int counter = 0;
     static constexpr float kLoadDelay = 1.5f;
 
     void Awake() override;

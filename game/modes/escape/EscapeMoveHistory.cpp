@@ -11,6 +11,11 @@
 
 namespace game {
 
+namespace {
+// Metres above the hinted car's centre: clear of its roof, in view of the camera.
+constexpr float kMarkerHeight = 3.4f;
+}  // namespace
+
 void EscapeMoveHistory::Awake() { instance = this; }
 
 void EscapeMoveHistory::Setup(const EscapeLot& lot, std::vector<CarEscape*> cars, int parMoves) {
@@ -131,7 +136,7 @@ void EscapeMoveHistory::Update() {
         CarEscape* c = carAt(hintCar);
         if (c && m->activeSelf())
             m->transform()->SetPosition(c->car->transform()->position() +
-                                        glm::vec3(0.0f, 2.2f, 0.0f));
+                                        glm::vec3(0.0f, kMarkerHeight, 0.0f));
     }
 }
 
@@ -146,7 +151,7 @@ void EscapeMoveHistory::Refresh() {
         m->SetActive(c != nullptr);
         if (c)
             m->transform()->SetPosition(c->car->transform()->position() +
-                                        glm::vec3(0.0f, 2.2f, 0.0f));
+                                        glm::vec3(0.0f, kMarkerHeight, 0.0f));
     }
 }
 

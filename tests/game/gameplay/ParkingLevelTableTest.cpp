@@ -48,5 +48,7 @@ std::string Name(const ::testing::TestParamInfo<LevelCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Basic, ParkingLevelTable, ::testing::ValuesIn(Cases(kBasic)), Name);
+INSTANTIATE_TEST_SUITE_P(Advanced, ParkingLevelTable, ::testing::ValuesIn(Cases(kAdvanced)), Name);
+INSTANTIATE_TEST_SUITE_P(OneTouch, ParkingLevelTable, ::testing::ValuesIn(Cases(kOneTouch)), Name);
 
 }  // namespace

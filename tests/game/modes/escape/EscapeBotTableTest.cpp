@@ -94,7 +94,7 @@ advance 1
 tap "Canvas/Hud/RestartBtn"
 advance 2
 expect events.count("Parking Escape Mode Level Replay :   1") == 1
-expect EscapeLevelManager::counter == 1
+expect LevelManagerUpdated::counter == 1
 expect ads.count("ShowInterstitial") == 0
 tap "Canvas/Hud/RestartBtn"
 expect "Canvas/AdLoading".active == true
@@ -107,12 +107,12 @@ tap "Canvas/Complete/NextBtn"
 advance 2
 expect events.count("Parking Escape Mode Level Replay :   1") == 2
 expect events.count("Parking Escape Mode Level Replay :   2") == 0
-expect EscapeLevelManager::counter == 3
+expect LevelManagerUpdated::counter == 3
 expect ads.count("ShowInterstitial") == 1
 device network off
 tap "Canvas/Hud/RestartBtn"
 advance 2
-expect EscapeLevelManager::counter == 4
+expect LevelManagerUpdated::counter == 4
 expect ads.count("ShowInterstitial") == 1
 expect events.count("Parking Escape Mode Level Replay :   2") == 1
 )S",

@@ -119,23 +119,29 @@ TEST_F(EscapeSceneTest, TheIdlePunchComesEveryTenSecondsWithoutATouch) {
     Open();
     engine::GameObject* body = Obj("Escape Lot/Cars/Player Car/Body");
     auto pulsing = [&] {
-        return glm::length(body->transform()->localScale() - glm::vec3(1.0f)) > 0.05f;
+        return glm::length(body->transform()->localScale() - glm::vec3(1.0f)) > 0.02f;
     };
-    Seconds(9.8);
-    EXPECT_FALSE(pulsing());
-    Seconds(0.45);
-    EXPECT_TRUE(pulsing());
-    Seconds(1.5);
-    EXPECT_FALSE(pulsing());
-    Seconds(8.5);  // 20.25 s
-    EXPECT_TRUE(pulsing());
-    Seconds(1.5);
-    // A touch at 22 s: no pulse at 30.25 s, the next one ten seconds after the touch.
-    Tap("Car A");
-    Seconds(8.4);
-    EXPECT_FALSE(pulsing());
-    Seconds(1.8);
-    EXPECT_TRUE(pulsing());
+    Seconds(3.0);  // the intro's own pop-up is over
+    std::vector<double> onsets;
+    bool was = false;
+    double t = 3.0, touchedAt = 0.0;
+    for (int i = 0; i < 60 * 34; ++i) {
+        if (i == 60 * 22) {  // a tap at 25 s
+            touchedAt = t;
+            Tap("Car A");
+            t += 2.0 / 60.0;
+        }
+        Frames(1);
+        t += 1.0 / 60.0;
+        bool now = pulsing();
+        // A punch wobbles through its rest size: count a pulse once.
+        if (now && !was && (onsets.empty() || t - onsets.back() > 1.5)) onsets.push_back(t);
+        was = now;
+    }
+    ASSERT_EQ(onsets.size(), 3u);
+    EXPECT_NEAR(onsets[0], 10.0, 0.1);
+    EXPECT_NEAR(onsets[1], 20.0, 0.1);
+    EXPECT_NEAR(onsets[2], touchedAt + 10.0, 0.15);
 }
 
 TEST_F(EscapeSceneTest, TheTutorialPointerShowsOnceAfterTheIntro) {

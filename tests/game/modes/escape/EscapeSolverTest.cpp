@@ -158,6 +158,13 @@ TEST(EscapeSolver, SolvesFromAStateHalfWayThrough) {
     EXPECT_EQ(rest.moves.front().car, Car(lot, 'B'));
 }
 
+TEST(EscapeLevels, ALevelNameMustNameAFolderAndAnExistingNumber) {
+    EXPECT_THROW(EscapeLevelManager::ReadLot("escape"), engine::DataError);
+    EXPECT_THROW(EscapeLevelManager::ReadLot("escape/x1"), engine::DataError);
+    EXPECT_THROW(EscapeLevelManager::ReadLot("escape/99"), engine::DataError);
+    EXPECT_NO_THROW(EscapeLevelManager::ReadLot("escape/00"));
+}
+
 // The shipped levels: every one solvable, rising from two blockers to ten moves and more.
 TEST(EscapeLevels, EveryLevelSolvesAndTheyGrowHarder) {
     int previous = 0;

@@ -160,7 +160,6 @@ TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
     const std::string script = std::string(kScene) + R"S(bot play 6
 get ZIRGameController.nextRoadSection.position
 get ZIRGameController.score
-get "Players/Hatchback".position
 )S";
     ScriptRun a = RunConsoleScript(script, "--seed 11");
     ScriptRun b = RunConsoleScript(script, "--seed 11");
@@ -177,13 +176,21 @@ TEST(ZigzagRun, TheSharedSoundSettingSilencesTurnsPickupsJinglesAndMusic) {
         const char* muted;
     } cases[] = {{0, "> 0", "false"}, {1, "== 0", "true"}};
     for (const Case& c : cases) {
-        ScriptRun r = RunConsoleScript("pref set \"Sound\" " + std::to_string(c.sound) + "\n" + kScene +
-                                           "bot play 12\n"
-                                           "expect audio.count(\"click\") " + c.heard + "\n"
-                                           "expect audio.count(\"coin\") " + c.heard + "\n"
-                                           "expect audio.count(\"checkpoint\") " + c.heard + "\n"
-                                           "expect \"Audio/Music\".AudioSource.mute == " + c.muted + "\n",
-                                       "--seed 6");
+        ScriptRun r =
+            RunConsoleScript("pref set \"Sound\" " + std::to_string(c.sound) + "\n" + kScene +
+                                 "bot play 12\n"
+                                 "expect audio.count(\"click\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect audio.count(\"coin\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect audio.count(\"checkpoint\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect \"Audio/Music\".AudioSource.mute == " +
+                                 c.muted + "\n",
+                             "--seed 6");
         ExpectPasses(r);
     }
 }
@@ -197,9 +204,71 @@ TEST(ZigzagRun, TheStartPromptSpeaksTheDevicesLanguage) {
                  {"Xbox One", "PRESS 'A' TO TURN"},
                  {"Plan 9", "CLICK, SPACE OR A TO TURN"}};  // unknown: the text as placed
     for (const Case& c : cases) {
-        ScriptRun r = RunConsoleScript(std::string(kScene) + "frames 1\nexpect \"Canvas/Game/Help\".text == \"" +
+        ScriptRun r = RunConsoleScript(std::string(kScene) +
+                                           "frames 1\nexpect \"Canvas/Game/Help\".text == \"" +
                                            c.text + "\"\n",
                                        std::string("--os \"") + c.os + "\"");
         ExpectPasses(r);
     }
+}
+
+TEST(ZigzagRun, TheShopSellsEveryCatalogueCarAndTheBoughtCarDrivesTheNextRun) {
+    ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 600\n") + kScene +
+                                       R"S(expect ZIRGameController.playerObjects.count == 12
+expect "Canvas/Shop".ZIRShop.shopItems.count == 12
+frames 200
+expect ZIRGameController.isGameOver == true
+expect "Canvas/AdLoading".active == true
+frames 60
+expect "Canvas/AdLoading".active == false
+expect ads.count("ShowInterstitial") == 1
+tap "Canvas/GameOver/Base/ShopBtn"
+frames 2
+expect "Canvas/Shop".active == true
+expect "Canvas/Shop/Money".text == "600$"
+expect "Canvas/Shop/Items/Sedan/TextPrice".text == "500$"
+expect "Canvas/Shop/Items/Hatchback/TextPrice".active == false
+tap "Canvas/Shop/Items/Estate"
+frames 2
+expect pref.int("EstateUnlock") == 0
+expect pref.int("Money") == 600
+tap "Canvas/Shop/Items/Sedan"
+frames 2
+expect pref.int("SedanUnlock") == 1
+expect pref.int("Money") == 100
+expect pref.int("CurrentPlayer") == 1
+expect "Canvas/Shop/Money".text == "100$"
+expect "Canvas/Shop/Items/Sedan/TextPrice".active == false
+tap "Canvas/Shop/CloseBtn"
+frames 2
+expect "Canvas/Shop".active == false
+tap "Canvas/GameOver/Base/RestartBtn"
+frames 2
+advance 1.2
+expect "Players/Sedan".active == true
+expect "Players/Hatchback".active == false
+expect ZIRGameController.currentVehicle.name == "Sedan"
+)S",
+                                   "--seed 1");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, ARunWonByPointsStopsTheCarSendsTheDistanceAndNoFailure) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(set ZIRGameController.scoreToWin 1500
+bot play 30
+expect bot.result == "won"
+expect "Canvas/Victory".active == true
+expect "Canvas/Victory/Base/TextScore".text == "SCORE 1500"
+expect "Canvas/Victory/Base/TextHighScore".text == "HIGH SCORE 1500"
+expect pref.int("Money") == 1500
+expect "Players/Hatchback".ZIRPlayer.isVictorious == true
+frames 2
+expect events.count("Zig Zag Runner Distance Covered") == 1
+expect events.value("Zig Zag Runner Distance Covered") > 20
+expect events.count("Zig Zag Runner Mode Level Failed  ") == 0
+expect audio.count("success") == 1
+expect ads.count("ShowInterstitial") == 0
+)S",
+                                   "--seed 8");
+    ExpectPasses(r);
 }

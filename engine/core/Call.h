@@ -4,13 +4,15 @@
 
 #include "engine/core/Codec.h"
 
-namespace engine::ui {
+namespace engine {
 
-// One entry of a widget's call list, as scene data writes it:
+// One entry of a designer-wired call list (a button's click, a goal zone's entry), as scene
+// data writes it:
 //   {"target": "Canvas/Menu", "type": "MainMenuUpdated", "op": "SelectMode", "arg": "DS"}
-// "arg" is optional: a text, a number, a bool or {"object": "Path"}. Without it the widget
-// passes its own value (a toggle's state, a scrollbar's value, an input field's text).
-struct UiCall {
+// "arg" is optional: a text, a number, a bool or {"object": "Path"}. Without it the caller
+// passes its own value (a toggle's state, a scrollbar's value, the object that entered).
+// Loading checks that the type exists, has the operation and that the argument fits it.
+struct Call {
     enum class ArgKind { None, Text, Number, Bool, Object };
 
     Ref<GameObject> target;
@@ -25,14 +27,14 @@ struct UiCall {
     OpArg arg(const OpArg& widgetValue) const;
     // Calls the operation; false (and a log line) when the target, type or operation is missing.
     bool Invoke(const OpArg& widgetValue = {}) const;
-    static void InvokeAll(const std::vector<UiCall>& calls, const OpArg& widgetValue = {});
+    static void InvokeAll(const std::vector<Call>& calls, const OpArg& widgetValue = {});
 };
 
-}  // namespace engine::ui
+}  // namespace engine
 
 template <>
-struct engine::Codec<engine::ui::UiCall> {
+struct engine::Codec<engine::Call> {
     static const char* name() { return "call"; }
-    static Value Write(const engine::ui::UiCall& c, RefCodec* refs);
-    static void Read(engine::ui::UiCall& out, const Value& v, RefCodec* refs);
+    static Value Write(const engine::Call& c, RefCodec* refs);
+    static void Read(engine::Call& out, const Value& v, RefCodec* refs);
 };

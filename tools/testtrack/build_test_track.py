@@ -1,0 +1,484 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/TestTrack.json: the driving test ground of the vehicle package.
+
+Grass tiles, a car park with two rows of bays and two parked cars, a cone slalom and a cone
+gate, a ramp, a hump, a long straight and a roundabout, a showroom of every catalogue vehicle
+(assets/vehicles/catalogue.json, in garage order), the player's car, the chase camera and the
+driving HUD. What a designer edits: the tables and layouts below.
+Run: python3 tools/testtrack/build_test_track.py   (or tools/regenerate_scenes.py for every scene)
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+GRASS = "#6FA35AFF"
+PAINT = "#F2F2F2FF"
+SHOWROOM_ROW = 6  # cars per showroom row
+
+
+def box(name, position, scale, color, solid=False, rotation=None):
+    n = {"name": name, "position": list(position)}
+    if rotation is not None:
+        n["rotation"] = list(rotation)
+    n["scale"] = list(scale)
+    n["components"] = [{"type": "MeshRenderer", "mesh": "box", "color": color}]
+    if solid:
+        n["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+    return n
+
+
+def group(name, children, **kw):
+    return {"name": name, **kw, "children": children}
+
+
+def ground():
+    # 50 m tiles rather than one slab: rays against very large boxes come back centimetres off.
+    spots = [(x, z) for x in (-75, -25, 25, 75) for z in (-75, -25, 25, 75, 125, 175)]
+    spots += [(x, z) for z in range(225, 476, 50) for x in (-25, 25)]  # under the long straight
+    return group("Ground", [dict(box("Tile_%d_%d" % (x, z), (x, -0.1, z), (50, 0.2, 50), GRASS, True),
+                                 children=[]) for x, z in spots])
+
+
+def car_park():
+    lines = []
+    for row, z in enumerate((-22, 2)):
+        lines += [box("Line%d_%d" % (row, i), (-43 + 3 * i, 0.012, z), (0.12, 0.01, 5), PAINT) for i in range(12)]
+        lines.append(box("Back%d" % row, (-26.5, 0.012, z - 2.5 if row == 0 else z + 2.5), (33, 0.01, 0.12), PAINT))
+    asphalt, wall, side, sedan, van = CarParkFixed
+    return group("CarPark", [asphalt] + lines + [wall, side, sedan, van])
+
+
+def cones():
+    # Shared template props/Cone: each cone here only says where it stands.
+    slalom = [("Slalom%d" % i, 8, 10 + 9 * i) for i in range(7)]
+    gate = [("Gate%d" % (2 * r + s), (-6.0, -2.8)[s], -4.0 - 2.5 * r) for r in range(3) for s in range(2)]
+    return group("Cones", [{"name": n, "prefab": "props/Cone", "position": [x, 0, z]} for n, x, z in slalom + gate])
+
+
+def roads():
+    # The straight: short pieces up to the roundabout, then the long run north of it.
+    zs = [("R", z) for z in range(20, 101, 10)] + [("S", z) for z in range(140, 491, 10)]
+    return group("Roads", [{"name": "%s%d" % (p, z), "position": [0, 0.001, z],
+                            "components": [{"type": "MeshRenderer", "mesh": "road_straight"}]} for p, z in zs])
+
+
+def catalogue():
+    with open(os.path.join(ROOT, "assets", "vehicles", "catalogue.json")) as f:
+        return [v["name"] for v in json.load(f)["vehicles"]]
+
+
+def showroom():
+    settings = [{"name": n, "position": [0, 0, z],
+                 "components": [{"type": "VehicleCameraSettings", "distance": 9, "height": 4.5}]}
+                for n, z in (("Front", -2), ("Back", 7))]
+    parked = {"type": "CarController", "canControl": False, "runEngineAtAwake": False, "engineRunning": False}
+    cars = [{"name": name, "prefab": "vehicles/" + name,
+             "position": [round(-9.5 + 3.8 * (i % SHOWROOM_ROW), 2), 0, 6 + 9 * (i // SHOWROOM_ROW)],
+             "rotation": [0, 145, 0], "components": [dict(parked)]} for i, name in enumerate(catalogue())]
+    return group("Showroom", settings + cars, position=[-60, 0, 150])
+
+
+def scene():
+    return {"objects": [Sun, ground(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
+                        {"name": "Car", "position": [0, 0, -4], "prefab": "vehicles/Hatchback"},
+                        PlayerCameraRig, Canvas]}
+
+
+def dump(o, ind=0):
+    """JSON with anything that fits on one line kept on it, so the file reads like the data."""
+    flat = json.dumps(o, separators=(", ", ": "))
+    if not isinstance(o, (list, dict)) or len(flat) + ind <= 110:
+        return flat
+    pad = " " * (ind + 1)
+    if isinstance(o, list):
+        return "[\n" + ",\n".join(pad + dump(v, ind + 1) for v in o) + "\n" + " " * ind + "]"
+    return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + dump(v, ind + 1) for k, v in o.items()) + \
+        "\n" + " " * ind + "}"
+
+
+# ----------------------------------------------------------------- the one-off pieces
+
+Canvas = {'name': 'Canvas',
+ 'components': [{'type': 'Canvas'},
+                {'type': 'OnScreenControls',
+                 'steeringWheel': 'Canvas/SteeringWheel',
+                 'arrows': ['Canvas/LeftArrow', 'Canvas/RightArrow'],
+                 'startScheme': 'wheel'}],
+ 'children': [{'name': 'DragArea',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [0, 0],
+                               'anchorMax': [1, 1],
+                               'sizeDelta': [0, 0]},
+                              {'type': 'Image', 'color': '#FFFFFF00'},
+                              {'type': 'CameraDragArea', 'chaseCamera': 'PlayerCameraRig'}]},
+              {'name': 'SteeringWheel',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [0, 0],
+                               'anchorMax': [0, 0],
+                               'anchoredPosition': [330, 330],
+                               'sizeDelta': [340, 340]},
+                              {'type': 'Image', 'sprite': 'SteeringWheel', 'color': '#FFFFFFE0'},
+                              {'type': 'SteeringWheelControl'}]},
+              {'name': 'LeftArrow',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [0, 0],
+                               'anchorMax': [0, 0],
+                               'anchoredPosition': [110, 110],
+                               'sizeDelta': [160, 160]},
+                              {'type': 'Image', 'sprite': 'ArrowLeft', 'color': '#FFFFFFD0'},
+                              {'type': 'ArrowButton', 'direction': -1}]},
+              {'name': 'RightArrow',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [0, 0],
+                               'anchorMax': [0, 0],
+                               'anchoredPosition': [560, 110],
+                               'sizeDelta': [160, 160]},
+                              {'type': 'Image', 'sprite': 'ArrowRight', 'color': '#FFFFFFD0'},
+                              {'type': 'ArrowButton', 'direction': 1}]},
+              {'name': 'Gas',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [1, 0],
+                               'anchorMax': [1, 0],
+                               'anchoredPosition': [-140, 190],
+                               'sizeDelta': [150, 250]},
+                              {'type': 'Image', 'sprite': 'GasPedal', 'color': '#FFFFFFFF'},
+                              {'type': 'PedalButton', 'pedal': 'Gas'}]},
+              {'name': 'Brake',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [1, 0],
+                               'anchorMax': [1, 0],
+                               'anchoredPosition': [-340, 150],
+                               'sizeDelta': [200, 175]},
+                              {'type': 'Image', 'sprite': 'BrakePedal', 'color': '#FFFFFFFF'},
+                              {'type': 'PedalButton', 'pedal': 'Brake'}]},
+              {'name': 'Gear',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [1, 0],
+                               'anchorMax': [1, 0],
+                               'anchoredPosition': [-540, 190],
+                               'sizeDelta': [70, 260]},
+                              {'type': 'Image', 'sprite': 'Panel', 'color': '#202020B0'},
+                              {'type': 'Scrollbar',
+                               'value': 0,
+                               'direction': 'TopToBottom',
+                               'numberOfSteps': 2,
+                               'size': 0.5,
+                               'navigation': 'None'}],
+               'tag': 'gear'},
+              {'name': 'CameraButton',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [1, 1],
+                               'anchorMax': [1, 1],
+                               'anchoredPosition': [-110, -90],
+                               'sizeDelta': [140, 100]},
+                              {'type': 'Image', 'sprite': 'ButtonRounded', 'color': '#52B788FF'},
+                              {'type': 'Button',
+                               'onClick': [{'target': 'PlayerCameraRig',
+                                            'type': 'ChaseCamera',
+                                            'op': 'ChangeCamera'}],
+                               'navigation': 'None'}],
+               'children': [{'name': 'Label',
+                             'components': [{'type': 'RectTransform',
+                                             'anchorMin': [0, 0],
+                                             'anchorMax': [1, 1],
+                                             'sizeDelta': [0, 0]},
+                                            {'type': 'Text',
+                                             'text': 'CAM',
+                                             'fontSize': 40,
+                                             'alignment': 'MiddleCenter',
+                                             'color': '#FFFFFFFF'}]}]},
+              {'name': 'ResetButton',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [1, 1],
+                               'anchorMax': [1, 1],
+                               'anchoredPosition': [-280, -90],
+                               'sizeDelta': [160, 100]},
+                              {'type': 'Image', 'sprite': 'ButtonRounded', 'color': '#E07A5FFF'},
+                              {'type': 'Button',
+                               'onClick': [{'target': 'Car',
+                                            'type': 'CarController',
+                                            'op': 'ResetInPlace'}],
+                               'navigation': 'None'}],
+               'children': [{'name': 'Label',
+                             'components': [{'type': 'RectTransform',
+                                             'anchorMin': [0, 0],
+                                             'anchorMax': [1, 1],
+                                             'sizeDelta': [0, 0]},
+                                            {'type': 'Text',
+                                             'text': 'RESET',
+                                             'fontSize': 36,
+                                             'alignment': 'MiddleCenter',
+                                             'color': '#FFFFFFFF'}]}]},
+              {'name': 'Speed',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [0.5, 1],
+                               'anchorMax': [0.5, 1],
+                               'anchoredPosition': [0, -70],
+                               'sizeDelta': [900, 90]},
+                              {'type': 'Text',
+                               'text': '0 km/h',
+                               'fontSize': 56,
+                               'alignment': 'MiddleCenter',
+                               'color': '#FFFFFFFF'},
+                              {'type': 'SpeedReadout', 'car': 'Car'}]},
+              {'name': 'PauseButton',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [1, 1],
+                               'anchorMax': [1, 1],
+                               'anchoredPosition': [-450, -90],
+                               'sizeDelta': [120, 100]},
+                              {'type': 'Image', 'sprite': 'ButtonRounded', 'color': '#3D5A80FF'},
+                              {'type': 'Button',
+                               'onClick': [{'target': 'Canvas/PauseScreen',
+                                            'type': 'PauseScreen',
+                                            'op': 'Pause'}],
+                               'navigation': 'None'}],
+               'children': [{'name': 'Icon',
+                             'components': [{'type': 'RectTransform',
+                                             'anchorMin': [0.5, 0.5],
+                                             'anchorMax': [0.5, 0.5],
+                                             'anchoredPosition': [0, 0],
+                                             'sizeDelta': [56, 56]},
+                                            {'type': 'Image',
+                                             'sprite': 'Pause',
+                                             'color': '#FFFFFFFF',
+                                             'raycastTarget': False}]}]},
+              {'name': 'PauseScreen',
+               'components': [{'type': 'RectTransform',
+                               'anchorMin': [0, 0],
+                               'anchorMax': [1, 1],
+                               'anchoredPosition': [0, 0],
+                               'sizeDelta': [0, 0]},
+                              {'type': 'PauseScreen',
+                               'panel': 'Canvas/PauseScreen/Panel',
+                               'helpText': 'Canvas/PauseScreen/Panel/Window/Map'}],
+               'children': [{'name': 'Panel',
+                             'children': [{'name': 'Shade',
+                                           'components': [{'type': 'RectTransform',
+                                                           'anchorMin': [0, 0],
+                                                           'anchorMax': [1, 1],
+                                                           'anchoredPosition': [0, 0],
+                                                           'sizeDelta': [0, 0]},
+                                                          {'type': 'Image', 'color': '#0B1020C8'}]},
+                                          {'name': 'Window',
+                                           'components': [{'type': 'RectTransform',
+                                                           'anchorMin': [0.5, 0.5],
+                                                           'anchorMax': [0.5, 0.5],
+                                                           'anchoredPosition': [0, 0],
+                                                           'sizeDelta': [1300, 860]},
+                                                          {'type': 'Image',
+                                                           'sprite': 'Panel',
+                                                           'color': '#1B2A4AFF'}],
+                                           'children': [{'name': 'Title',
+                                                         'components': [{'type': 'RectTransform',
+                                                                         'anchorMin': [0.5, 1],
+                                                                         'anchorMax': [0.5, 1],
+                                                                         'anchoredPosition': [0,
+                                                                                              -70],
+                                                                         'sizeDelta': [1200, 100]},
+                                                                        {'type': 'Text',
+                                                                         'text': 'PAUSED',
+                                                                         'fontSize': 72,
+                                                                         'font': 'DejaVuSans-Bold',
+                                                                         'alignment': 'MiddleCenter',
+                                                                         'color': '#FFFFFFFF'}]},
+                                                        {'name': 'Map',
+                                                         'components': [{'type': 'RectTransform',
+                                                                         'anchorMin': [0.5, 0.5],
+                                                                         'anchorMax': [0.5, 0.5],
+                                                                         'anchoredPosition': [0,
+                                                                                              -10],
+                                                                         'sizeDelta': [1160, 560]},
+                                                                        {'type': 'Text',
+                                                                         'text': '',
+                                                                         'fontSize': 34,
+                                                                         'alignment': 'UpperLeft',
+                                                                         'color': '#DDE6F5FF',
+                                                                         'lineSpacing': 1.1}]},
+                                                        {'name': 'ResumeBtn',
+                                                         'components': [{'type': 'RectTransform',
+                                                                         'anchorMin': [0.5, 0],
+                                                                         'anchorMax': [0.5, 0],
+                                                                         'anchoredPosition': [0,
+                                                                                              80],
+                                                                         'sizeDelta': [420, 110]},
+                                                                        {'type': 'Image',
+                                                                         'sprite': 'ButtonRounded',
+                                                                         'color': '#52B788FF'},
+                                                                        {'type': 'Button',
+                                                                         'onClick': [{'target': 'Canvas/PauseScreen',
+                                                                                      'type': 'PauseScreen',
+                                                                                      'op': 'Resume'}]}],
+                                                         'children': [{'name': 'Label',
+                                                                       'components': [{'type': 'RectTransform',
+                                                                                       'anchorMin': [0,
+                                                                                                     0],
+                                                                                       'anchorMax': [1,
+                                                                                                     1],
+                                                                                       'anchoredPosition': [0,
+                                                                                                            0],
+                                                                                       'sizeDelta': [0,
+                                                                                                     0]},
+                                                                                      {'type': 'Text',
+                                                                                       'text': 'RESUME',
+                                                                                       'fontSize': 52,
+                                                                                       'font': 'DejaVuSans-Bold',
+                                                                                       'alignment': 'MiddleCenter',
+                                                                                       'color': '#FFFFFFFF'}]}]}]}]}]}]}
+
+PlayerCameraRig = {'name': 'PlayerCameraRig',
+ 'position': [0, 2, -10],
+ 'components': [{'type': 'Camera',
+                 'fieldOfView': 60,
+                 'clearFlags': 'SolidColor',
+                 'backgroundColor': '#9CC9EBFF'},
+                {'type': 'ChaseCamera',
+                 'playerCar': 'Car',
+                 'useCinematicCameraMode': True,
+                 'useTopCameraMode': True,
+                 'useOrbitMode': True,
+                 'findGearOnStart': True},
+                {'type': 'CameraWallClip'}],
+ 'tag': 'MainCamera'}
+
+Roundabout = {'name': 'Roundabout',
+ 'children': [{'name': 'Ring',
+               'position': [0, 0.003, 120],
+               'scale': [34, 0.006, 34],
+               'components': [{'type': 'MeshRenderer', 'mesh': 'cylinder', 'color': '#3A3D42FF'}]},
+              {'name': 'Island',
+               'position': [0, 0, 120],
+               'components': [{'type': 'MeshCollider',
+                               'points': [[7.0, 0.0, 0.0],
+                                          [7.0, 0.25, 0.0],
+                                          [6.657, 0.0, 2.163],
+                                          [6.657, 0.25, 2.163],
+                                          [5.663, 0.0, 4.114],
+                                          [5.663, 0.25, 4.114],
+                                          [4.114, 0.0, 5.663],
+                                          [4.114, 0.25, 5.663],
+                                          [2.163, 0.0, 6.657],
+                                          [2.163, 0.25, 6.657],
+                                          [0.0, 0.0, 7.0],
+                                          [0.0, 0.25, 7.0],
+                                          [-2.163, 0.0, 6.657],
+                                          [-2.163, 0.25, 6.657],
+                                          [-4.114, 0.0, 5.663],
+                                          [-4.114, 0.25, 5.663],
+                                          [-5.663, 0.0, 4.114],
+                                          [-5.663, 0.25, 4.114],
+                                          [-6.657, 0.0, 2.163],
+                                          [-6.657, 0.25, 2.163],
+                                          [-7.0, 0.0, 0.0],
+                                          [-7.0, 0.25, 0.0],
+                                          [-6.657, 0.0, -2.163],
+                                          [-6.657, 0.25, -2.163],
+                                          [-5.663, 0.0, -4.114],
+                                          [-5.663, 0.25, -4.114],
+                                          [-4.114, 0.0, -5.663],
+                                          [-4.114, 0.25, -5.663],
+                                          [-2.163, 0.0, -6.657],
+                                          [-2.163, 0.25, -6.657],
+                                          [-0.0, 0.0, -7.0],
+                                          [-0.0, 0.25, -7.0],
+                                          [2.163, 0.0, -6.657],
+                                          [2.163, 0.25, -6.657],
+                                          [4.114, 0.0, -5.663],
+                                          [4.114, 0.25, -5.663],
+                                          [5.663, 0.0, -4.114],
+                                          [5.663, 0.25, -4.114],
+                                          [6.657, 0.0, -2.163],
+                                          [6.657, 0.25, -2.163]]}],
+               'children': [{'name': 'Kerb',
+                             'position': [0, 0.12, 0],
+                             'scale': [14, 0.125, 14],
+                             'components': [{'type': 'MeshRenderer',
+                                             'mesh': 'cylinder',
+                                             'color': '#D9D9D9FF'}]},
+                            {'name': 'Grass',
+                             'position': [0, 0.25, 0],
+                             'scale': [13.2, 0.02, 13.2],
+                             'components': [{'type': 'MeshRenderer',
+                                             'mesh': 'cylinder',
+                                             'color': '#5E9A4CFF'}]},
+                            {'name': 'Tree',
+                             'position': [0, 0.25, 0],
+                             'scale': [3, 5, 3],
+                             'components': [{'type': 'MeshRenderer',
+                                             'mesh': 'cone',
+                                             'color': '#2F6B3AFF'}]}]}]}
+
+Slope = {'name': 'Slope',
+ 'children': [{'name': 'Up',
+               'position': [48, 1.7, 30],
+               'rotation': [-10, 0, 0],
+               'scale': [7, 0.5, 20],
+               'components': [{'type': 'MeshRenderer', 'mesh': 'box', 'color': '#9C8F7AFF'},
+                              {'type': 'BoxCollider', 'size': [1, 1, 1]}]},
+              {'name': 'Top',
+               'position': [48, 3.23, 47.3],
+               'scale': [7, 0.5, 15],
+               'components': [{'type': 'MeshRenderer', 'mesh': 'box', 'color': '#9C8F7AFF'},
+                              {'type': 'BoxCollider', 'size': [1, 1, 1]}]},
+              {'name': 'Down',
+               'position': [48, 1.7, 64.6],
+               'rotation': [10, 0, 0],
+               'scale': [7, 0.5, 20],
+               'components': [{'type': 'MeshRenderer', 'mesh': 'box', 'color': '#9C8F7AFF'},
+                              {'type': 'BoxCollider', 'size': [1, 1, 1]}]}]}
+
+Ramp = {'name': 'Ramp',
+ 'position': [24, 0.9, 40],
+ 'rotation': [-14, 0, 0],
+ 'scale': [5, 0.4, 8],
+ 'components': [{'type': 'MeshRenderer', 'mesh': 'box', 'color': '#C9A66BFF'},
+                {'type': 'BoxCollider', 'size': [1, 1, 1]}]}
+
+Sun = {'name': 'Sun',
+ 'rotation': [50, -30, 0],
+ 'components': [{'type': 'Light',
+                 'lightType': 'Directional',
+                 'color': '#FFF4E0FF',
+                 'intensity': 1.1,
+                 'shadows': 'Soft'}]}
+
+CarParkFixed = [{'name': 'Asphalt',
+  'position': [-25, 0.004, -10],
+  'scale': [40, 0.01, 36],
+  'components': [{'type': 'MeshRenderer', 'mesh': 'box', 'color': '#3A3D42FF'}]},
+ {'name': 'Wall',
+  'position': [-25, 1.0, -28.5],
+  'scale': [40, 2, 0.4],
+  'components': [{'type': 'MeshRenderer', 'mesh': 'box', 'color': '#B8B2A7FF'},
+                 {'type': 'BoxCollider', 'size': [1, 1, 1]}]},
+ {'name': 'WallSide',
+  'position': [-45.2, 1.0, -10],
+  'scale': [0.4, 2, 37],
+  'components': [{'type': 'MeshRenderer', 'mesh': 'box', 'color': '#B8B2A7FF'},
+                 {'type': 'BoxCollider', 'size': [1, 1, 1]}]},
+ {'name': 'ParkedSedan',
+  'position': [-33.5, 0, -22],
+  'rotation': [0, 0, 0],
+  'prefab': 'vehicles/Sedan',
+  'components': [{'type': 'CarController',
+                  'canControl': False,
+                  'runEngineAtAwake': False,
+                  'engineRunning': False}]},
+ {'name': 'ParkedVan',
+  'position': [-27.5, 0, -22],
+  'prefab': 'vehicles/Van',
+  'components': [{'type': 'CarController',
+                  'canControl': False,
+                  'runEngineAtAwake': False,
+                  'engineRunning': False}]}]
+
+
+if __name__ == "__main__":
+    out = SCENES if "--out" not in sys.argv else sys.argv[sys.argv.index("--out") + 1]
+    path = os.path.join(out, "TestTrack.json")
+    with open(path, "w") as f:
+        f.write(dump(scene()) + "\n")
+    print("wrote", path)
