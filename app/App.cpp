@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "BotDemo.h"
 #include "SaveNotice.h"
 #include "engine/console/Console.h"
 #include "engine/core/FramePacer.h"
@@ -281,13 +282,16 @@ int App::RunWindow() {
     // runs far faster than the display, pace as if vsync had been refused.
     int probeFrames = 0;
     auto last = start;
+    BotDemo demo;
     while (!rt_->quitRequested()) {
         const auto now = Clock::now();
         // A long stall (a dragged window, a breakpoint) must not fire a burst of fixed steps.
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
         if (!win.Pump(dt)) break;
+        demo.BeforeFrame(static_cast<float>(dt));
         rt_->Step(dt);
+        demo.AfterFrame();
         win.Present(seconds(now));
         if (swapWaits && ++probeFrames == 60) {
             if (seconds(Clock::now()) < 0.5 * 60.0 / refresh) {

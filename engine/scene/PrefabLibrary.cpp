@@ -19,6 +19,8 @@ PrefabLibrary* PrefabLibrary::Get() {
 }
 
 std::string PrefabLibrary::PathFor(const std::string& name) {
+    // A level is a template too: "levels/<mode>/NN" is assets/levels/<mode>/NN.json.
+    if (name.rfind("levels/", 0) == 0) return Assets::Path(name + ".json");
     return Assets::Path("prefabs/" + name + ".json");
 }
 

@@ -85,16 +85,12 @@ Value Obstacle(bool effects) {
             {"sizeIncrement", 0.35}};
 }
 
+// The shared cone template with the hit counter the parking levels add to it.
 Value Cone(const std::string& name, glm::vec2 at) {
-    Value n = {{"name", name}, {"tag", "Cone"}, {"position", Pos(at.x, 0, at.y)}};
-    n["components"] = Value::array({{{"type", "MeshRenderer"}, {"mesh", "traffic_cone"}},
-                                    {{"type", "CapsuleCollider"},
-                                     {"radius", 0.17},
-                                     {"height", 0.72},
-                                     {"center", Pos(0, 0.36f, 0)}},
-                                    {{"type", "Rigidbody"}, {"mass", 3.0}},
-                                    Obstacle(true)});
-    return n;
+    return {{"name", name},
+            {"prefab", "props/Cone"},
+            {"position", Pos(at.x, 0, at.y)},
+            {"components", Value::array({Obstacle(true)})}};
 }
 
 // The painted bay: a tinted floor, the two side lines and the end line, and the trigger that

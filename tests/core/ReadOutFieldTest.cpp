@@ -4,6 +4,7 @@
 #include "engine/console/ConsoleHost.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
+#include "tests/support/ConsoleLine.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -44,14 +45,7 @@ protected:
             return e.what();
         }
     }
-    std::string Run(const std::string& line) {
-        try {
-            console.RunLine(line);
-            return "";
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-    }
+    std::string Run(const std::string& line) { return RunConsoleLine(console, line); }
     NoHost host;
     std::ostringstream out;
     Console console{host, out};

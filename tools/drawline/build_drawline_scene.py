@@ -14,6 +14,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menu"))
 import build_menu_scenes as ui  # noqa: E402  (shared widget helpers)
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from scene_json import dump  # noqa: E402
+
 LEVEL_COUNT = 20
 LEVELS = ["levels/drawline/%02d.json" % i for i in range(LEVEL_COUNT)]
 
@@ -224,18 +227,6 @@ def scene():
             coin_template(), marker_template(), hit_fx()]},
         hud(),
     ]}
-
-
-def dump(o, ind=0):
-    """JSON with anything that fits on one line kept on it, so the file reads like the data."""
-    flat = json.dumps(o, separators=(", ", ": "))
-    if not isinstance(o, (list, dict)) or len(flat) + ind <= 110:
-        return flat
-    pad = " " * (ind + 1)
-    if isinstance(o, list):
-        return "[\n" + ",\n".join(pad + dump(v, ind + 1) for v in o) + "\n" + " " * ind + "]"
-    return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + dump(v, ind + 1) for k, v in o.items()) + \
-        "\n" + " " * ind + "}"
 
 
 if __name__ == "__main__":

@@ -11,6 +11,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from scene_json import dump  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 
@@ -84,250 +87,111 @@ def showroom():
 def scene():
     return {"objects": [Sun, ground(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
                         {"name": "Car", "position": [0, 0, -4], "prefab": "vehicles/Hatchback"},
-                        PlayerCameraRig, Canvas]}
+                        PlayerCameraRig, hud()]}
 
 
-def dump(o, ind=0):
-    """JSON with anything that fits on one line kept on it, so the file reads like the data."""
-    flat = json.dumps(o, separators=(", ", ": "))
-    if not isinstance(o, (list, dict)) or len(flat) + ind <= 110:
-        return flat
-    pad = " " * (ind + 1)
-    if isinstance(o, list):
-        return "[\n" + ",\n".join(pad + dump(v, ind + 1) for v in o) + "\n" + " " * ind + "]"
-    return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + dump(v, ind + 1) for k, v in o.items()) + \
-        "\n" + " " * ind + "}"
+# ----------------------------------------------------------------- the HUD (1920x1080 canvas)
+
+WHITE = "#FFFFFFFF"
+BOTTOM_LEFT, BOTTOM_RIGHT, TOP_RIGHT, TOP, MIDDLE = (0, 0), (1, 0), (1, 1), (0.5, 1), (0.5, 0.5)
+
+
+def rect(anchor, pos=(0, 0), size=(0, 0), anchor_max=None):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def fill():
+    return rect((0, 0), anchor_max=(1, 1))
+
+
+def widget(name, rt, *comps, children=None):
+    n = {"name": name, "components": [rt] + list(comps)}
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(color=WHITE, sprite=None, **kw):
+    i = {"type": "Image"}
+    if sprite:
+        i["sprite"] = sprite
+    i["color"] = color
+    i.update(kw)
+    return i
+
+
+def text(t, size, color=WHITE, align="MiddleCenter", bold=False, **kw):
+    c = {"type": "Text", "text": t, "fontSize": size}
+    if bold:
+        c["font"] = "DejaVuSans-Bold"
+    c.update({"alignment": align, "color": color}, **kw)
+    return c
+
+
+def call(target, typ, op):
+    return {"target": target, "type": typ, "op": op}
+
+
+def button(name, rt, color, on_click, label, keyboard=False):
+    """A rounded button; driving keys never press the HUD ones, so they stay out of navigation."""
+    b = {"type": "Button", "onClick": [on_click]}
+    if not keyboard:
+        b["navigation"] = "None"
+    return widget(name, rt, image(color, "ButtonRounded"), b, children=[label])
+
+
+def caption(t, size, bold=False):
+    return widget("Label", fill(), text(t, size, bold=bold))
+
+
+def pause_screen():
+    window = widget("Window", rect(MIDDLE, size=(1300, 860)), image("#1B2A4AFF", "Panel"), children=[
+        widget("Title", rect(TOP, (0, -70), (1200, 100)), text("PAUSED", 72, bold=True)),
+        widget("Map", rect(MIDDLE, (0, -10), (1160, 560)),
+               text("", 34, "#DDE6F5FF", "UpperLeft", lineSpacing=1.1)),
+        button("ResumeBtn", rect((0.5, 0), (0, 80), (420, 110)), "#52B788FF",
+               call("Canvas/PauseScreen", "PauseScreen", "Resume"), caption("RESUME", 52, True), keyboard=True),
+    ])
+    panel = {"name": "Panel", "children": [widget("Shade", fill(), image("#0B1020C8")), window]}
+    return widget("PauseScreen", fill(), {"type": "PauseScreen", "panel": "Canvas/PauseScreen/Panel",
+                                          "helpText": "Canvas/PauseScreen/Panel/Window/Map"}, children=[panel])
+
+
+def hud():
+    controls = {"type": "OnScreenControls", "steeringWheel": "Canvas/SteeringWheel",
+                "arrows": ["Canvas/LeftArrow", "Canvas/RightArrow"], "startScheme": "wheel"}
+    gear = widget("Gear", rect(BOTTOM_RIGHT, (-540, 190), (70, 260)), image("#202020B0", "Panel"),
+                  {"type": "Scrollbar", "value": 0, "direction": "TopToBottom", "numberOfSteps": 2, "size": 0.5,
+                   "navigation": "None"})
+    gear["tag"] = "gear"
+    pause_icon = widget("Icon", rect(MIDDLE, size=(56, 56)), image(sprite="Pause", raycastTarget=False))
+    return widget("Canvas", {"type": "Canvas"}, controls, children=[
+        widget("DragArea", fill(), image("#FFFFFF00"), {"type": "CameraDragArea", "chaseCamera": "PlayerCameraRig"}),
+        widget("SteeringWheel", rect(BOTTOM_LEFT, (330, 330), (340, 340)), image("#FFFFFFE0", "SteeringWheel"),
+               {"type": "SteeringWheelControl"}),
+        widget("LeftArrow", rect(BOTTOM_LEFT, (110, 110), (160, 160)), image("#FFFFFFD0", "ArrowLeft"),
+               {"type": "ArrowButton", "direction": -1}),
+        widget("RightArrow", rect(BOTTOM_LEFT, (560, 110), (160, 160)), image("#FFFFFFD0", "ArrowRight"),
+               {"type": "ArrowButton", "direction": 1}),
+        widget("Gas", rect(BOTTOM_RIGHT, (-140, 190), (150, 250)), image(sprite="GasPedal"),
+               {"type": "PedalButton", "pedal": "Gas"}),
+        widget("Brake", rect(BOTTOM_RIGHT, (-340, 150), (200, 175)), image(sprite="BrakePedal"),
+               {"type": "PedalButton", "pedal": "Brake"}),
+        gear,
+        button("CameraButton", rect(TOP_RIGHT, (-110, -90), (140, 100)), "#52B788FF",
+               call("PlayerCameraRig", "ChaseCamera", "ChangeCamera"), caption("CAM", 40)),
+        button("ResetButton", rect(TOP_RIGHT, (-280, -90), (160, 100)), "#E07A5FFF",
+               call("Car", "CarController", "ResetInPlace"), caption("RESET", 36)),
+        widget("Speed", rect(TOP, (0, -70), (900, 90)), text("0 km/h", 56), {"type": "SpeedReadout", "car": "Car"}),
+        widget("PauseButton", rect(TOP_RIGHT, (-450, -90), (120, 100)), image("#3D5A80FF", "ButtonRounded"),
+               {"type": "Button", "onClick": [call("Canvas/PauseScreen", "PauseScreen", "Pause")],
+                "navigation": "None"}, children=[pause_icon]),
+        pause_screen(),
+    ])
 
 
 # ----------------------------------------------------------------- the one-off pieces
-
-Canvas = {'name': 'Canvas',
- 'components': [{'type': 'Canvas'},
-                {'type': 'OnScreenControls',
-                 'steeringWheel': 'Canvas/SteeringWheel',
-                 'arrows': ['Canvas/LeftArrow', 'Canvas/RightArrow'],
-                 'startScheme': 'wheel'}],
- 'children': [{'name': 'DragArea',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [0, 0],
-                               'anchorMax': [1, 1],
-                               'sizeDelta': [0, 0]},
-                              {'type': 'Image', 'color': '#FFFFFF00'},
-                              {'type': 'CameraDragArea', 'chaseCamera': 'PlayerCameraRig'}]},
-              {'name': 'SteeringWheel',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [0, 0],
-                               'anchorMax': [0, 0],
-                               'anchoredPosition': [330, 330],
-                               'sizeDelta': [340, 340]},
-                              {'type': 'Image', 'sprite': 'SteeringWheel', 'color': '#FFFFFFE0'},
-                              {'type': 'SteeringWheelControl'}]},
-              {'name': 'LeftArrow',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [0, 0],
-                               'anchorMax': [0, 0],
-                               'anchoredPosition': [110, 110],
-                               'sizeDelta': [160, 160]},
-                              {'type': 'Image', 'sprite': 'ArrowLeft', 'color': '#FFFFFFD0'},
-                              {'type': 'ArrowButton', 'direction': -1}]},
-              {'name': 'RightArrow',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [0, 0],
-                               'anchorMax': [0, 0],
-                               'anchoredPosition': [560, 110],
-                               'sizeDelta': [160, 160]},
-                              {'type': 'Image', 'sprite': 'ArrowRight', 'color': '#FFFFFFD0'},
-                              {'type': 'ArrowButton', 'direction': 1}]},
-              {'name': 'Gas',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [1, 0],
-                               'anchorMax': [1, 0],
-                               'anchoredPosition': [-140, 190],
-                               'sizeDelta': [150, 250]},
-                              {'type': 'Image', 'sprite': 'GasPedal', 'color': '#FFFFFFFF'},
-                              {'type': 'PedalButton', 'pedal': 'Gas'}]},
-              {'name': 'Brake',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [1, 0],
-                               'anchorMax': [1, 0],
-                               'anchoredPosition': [-340, 150],
-                               'sizeDelta': [200, 175]},
-                              {'type': 'Image', 'sprite': 'BrakePedal', 'color': '#FFFFFFFF'},
-                              {'type': 'PedalButton', 'pedal': 'Brake'}]},
-              {'name': 'Gear',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [1, 0],
-                               'anchorMax': [1, 0],
-                               'anchoredPosition': [-540, 190],
-                               'sizeDelta': [70, 260]},
-                              {'type': 'Image', 'sprite': 'Panel', 'color': '#202020B0'},
-                              {'type': 'Scrollbar',
-                               'value': 0,
-                               'direction': 'TopToBottom',
-                               'numberOfSteps': 2,
-                               'size': 0.5,
-                               'navigation': 'None'}],
-               'tag': 'gear'},
-              {'name': 'CameraButton',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [1, 1],
-                               'anchorMax': [1, 1],
-                               'anchoredPosition': [-110, -90],
-                               'sizeDelta': [140, 100]},
-                              {'type': 'Image', 'sprite': 'ButtonRounded', 'color': '#52B788FF'},
-                              {'type': 'Button',
-                               'onClick': [{'target': 'PlayerCameraRig',
-                                            'type': 'ChaseCamera',
-                                            'op': 'ChangeCamera'}],
-                               'navigation': 'None'}],
-               'children': [{'name': 'Label',
-                             'components': [{'type': 'RectTransform',
-                                             'anchorMin': [0, 0],
-                                             'anchorMax': [1, 1],
-                                             'sizeDelta': [0, 0]},
-                                            {'type': 'Text',
-                                             'text': 'CAM',
-                                             'fontSize': 40,
-                                             'alignment': 'MiddleCenter',
-                                             'color': '#FFFFFFFF'}]}]},
-              {'name': 'ResetButton',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [1, 1],
-                               'anchorMax': [1, 1],
-                               'anchoredPosition': [-280, -90],
-                               'sizeDelta': [160, 100]},
-                              {'type': 'Image', 'sprite': 'ButtonRounded', 'color': '#E07A5FFF'},
-                              {'type': 'Button',
-                               'onClick': [{'target': 'Car',
-                                            'type': 'CarController',
-                                            'op': 'ResetInPlace'}],
-                               'navigation': 'None'}],
-               'children': [{'name': 'Label',
-                             'components': [{'type': 'RectTransform',
-                                             'anchorMin': [0, 0],
-                                             'anchorMax': [1, 1],
-                                             'sizeDelta': [0, 0]},
-                                            {'type': 'Text',
-                                             'text': 'RESET',
-                                             'fontSize': 36,
-                                             'alignment': 'MiddleCenter',
-                                             'color': '#FFFFFFFF'}]}]},
-              {'name': 'Speed',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [0.5, 1],
-                               'anchorMax': [0.5, 1],
-                               'anchoredPosition': [0, -70],
-                               'sizeDelta': [900, 90]},
-                              {'type': 'Text',
-                               'text': '0 km/h',
-                               'fontSize': 56,
-                               'alignment': 'MiddleCenter',
-                               'color': '#FFFFFFFF'},
-                              {'type': 'SpeedReadout', 'car': 'Car'}]},
-              {'name': 'PauseButton',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [1, 1],
-                               'anchorMax': [1, 1],
-                               'anchoredPosition': [-450, -90],
-                               'sizeDelta': [120, 100]},
-                              {'type': 'Image', 'sprite': 'ButtonRounded', 'color': '#3D5A80FF'},
-                              {'type': 'Button',
-                               'onClick': [{'target': 'Canvas/PauseScreen',
-                                            'type': 'PauseScreen',
-                                            'op': 'Pause'}],
-                               'navigation': 'None'}],
-               'children': [{'name': 'Icon',
-                             'components': [{'type': 'RectTransform',
-                                             'anchorMin': [0.5, 0.5],
-                                             'anchorMax': [0.5, 0.5],
-                                             'anchoredPosition': [0, 0],
-                                             'sizeDelta': [56, 56]},
-                                            {'type': 'Image',
-                                             'sprite': 'Pause',
-                                             'color': '#FFFFFFFF',
-                                             'raycastTarget': False}]}]},
-              {'name': 'PauseScreen',
-               'components': [{'type': 'RectTransform',
-                               'anchorMin': [0, 0],
-                               'anchorMax': [1, 1],
-                               'anchoredPosition': [0, 0],
-                               'sizeDelta': [0, 0]},
-                              {'type': 'PauseScreen',
-                               'panel': 'Canvas/PauseScreen/Panel',
-                               'helpText': 'Canvas/PauseScreen/Panel/Window/Map'}],
-               'children': [{'name': 'Panel',
-                             'children': [{'name': 'Shade',
-                                           'components': [{'type': 'RectTransform',
-                                                           'anchorMin': [0, 0],
-                                                           'anchorMax': [1, 1],
-                                                           'anchoredPosition': [0, 0],
-                                                           'sizeDelta': [0, 0]},
-                                                          {'type': 'Image', 'color': '#0B1020C8'}]},
-                                          {'name': 'Window',
-                                           'components': [{'type': 'RectTransform',
-                                                           'anchorMin': [0.5, 0.5],
-                                                           'anchorMax': [0.5, 0.5],
-                                                           'anchoredPosition': [0, 0],
-                                                           'sizeDelta': [1300, 860]},
-                                                          {'type': 'Image',
-                                                           'sprite': 'Panel',
-                                                           'color': '#1B2A4AFF'}],
-                                           'children': [{'name': 'Title',
-                                                         'components': [{'type': 'RectTransform',
-                                                                         'anchorMin': [0.5, 1],
-                                                                         'anchorMax': [0.5, 1],
-                                                                         'anchoredPosition': [0,
-                                                                                              -70],
-                                                                         'sizeDelta': [1200, 100]},
-                                                                        {'type': 'Text',
-                                                                         'text': 'PAUSED',
-                                                                         'fontSize': 72,
-                                                                         'font': 'DejaVuSans-Bold',
-                                                                         'alignment': 'MiddleCenter',
-                                                                         'color': '#FFFFFFFF'}]},
-                                                        {'name': 'Map',
-                                                         'components': [{'type': 'RectTransform',
-                                                                         'anchorMin': [0.5, 0.5],
-                                                                         'anchorMax': [0.5, 0.5],
-                                                                         'anchoredPosition': [0,
-                                                                                              -10],
-                                                                         'sizeDelta': [1160, 560]},
-                                                                        {'type': 'Text',
-                                                                         'text': '',
-                                                                         'fontSize': 34,
-                                                                         'alignment': 'UpperLeft',
-                                                                         'color': '#DDE6F5FF',
-                                                                         'lineSpacing': 1.1}]},
-                                                        {'name': 'ResumeBtn',
-                                                         'components': [{'type': 'RectTransform',
-                                                                         'anchorMin': [0.5, 0],
-                                                                         'anchorMax': [0.5, 0],
-                                                                         'anchoredPosition': [0,
-                                                                                              80],
-                                                                         'sizeDelta': [420, 110]},
-                                                                        {'type': 'Image',
-                                                                         'sprite': 'ButtonRounded',
-                                                                         'color': '#52B788FF'},
-                                                                        {'type': 'Button',
-                                                                         'onClick': [{'target': 'Canvas/PauseScreen',
-                                                                                      'type': 'PauseScreen',
-                                                                                      'op': 'Resume'}]}],
-                                                         'children': [{'name': 'Label',
-                                                                       'components': [{'type': 'RectTransform',
-                                                                                       'anchorMin': [0,
-                                                                                                     0],
-                                                                                       'anchorMax': [1,
-                                                                                                     1],
-                                                                                       'anchoredPosition': [0,
-                                                                                                            0],
-                                                                                       'sizeDelta': [0,
-                                                                                                     0]},
-                                                                                      {'type': 'Text',
-                                                                                       'text': 'RESUME',
-                                                                                       'fontSize': 52,
-                                                                                       'font': 'DejaVuSans-Bold',
-                                                                                       'alignment': 'MiddleCenter',
-                                                                                       'color': '#FFFFFFFF'}]}]}]}]}]}]}
 
 PlayerCameraRig = {'name': 'PlayerCameraRig',
  'position': [0, 2, -10],

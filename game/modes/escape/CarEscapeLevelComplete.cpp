@@ -14,6 +14,7 @@
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
 #include "game/modes/escape/CarDisabler.h"
+#include "game/modes/escape/CarEscape.h"
 #include "game/modes/escape/EscapeSfx.h"
 #include "game/services/AdmobAdsManager.h"
 
@@ -47,6 +48,12 @@ void CarEscapeLevelComplete::EnablePath(engine::Collider* other) {
         float along = glm::dot(carObject->transform()->position() - a, dir);
         follower->distanceTravelled = along > 0.0f ? along : 0.0f;
     }
+    // The path turns the car to face along it; a car that backed out keeps its nose where it
+    // was and drives on in reverse.
+    if (auto* car = carObject->GetComponent<CarEscape>(); car && car->goDown && !car->goUp)
+        if (auto* body = car->target.get())
+            body->transform()->SetLocalRotation(
+                glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
     follower->SetEnabled(true);
     if (auto* smoke = smokeEffect.get()) smoke->SetActive(true);
 }

@@ -391,8 +391,8 @@ Value EscapeLevelBuilder::Build(const EscapeLot& lot) {
                                               {"components",
                                                {{{"type", "MeshRenderer"},
                                                  {"mesh", "cone"},
-                                                 {"color", "#FFE66DFF"},
-                                                 {"emission", "#8A7A20FF"}}}}}})}};
+                                                 {"color", "#FFC300FF"},
+                                                 {"emission", "#C08A00FF"}}}}}})}};
     Value select = {{"name", "Select Marker"},
                     {"active", false},
                     {"children", Value::array({{{"name", "Ring"},

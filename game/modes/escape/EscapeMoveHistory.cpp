@@ -109,6 +109,10 @@ void EscapeMoveHistory::Undo() {
             rb->SetVelocity(glm::vec3(0.0f));
         }
         c->go = c->goUp = c->goDown = c->stopTouch = false;
+        if (auto* body = c->target.get()) {
+            engine::Tween::Stop(body);
+            body->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
         c->car->transform()->SetPositionAndRotation(last.position, last.rotation);
     }
     moves = static_cast<int>(steps_.size());

@@ -63,6 +63,24 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{"up on a car along x: forward, to the right", 1, "Player Car", kUp, true},
         SwipeCase{"down on a car along x: backward", 1, "Car C", kDown, false}));
 
+// A car that backs out through an exit keeps facing the way it did while its path takes it.
+TEST_F(EscapeSceneTest, ACarBackingOutKeepsItsNoseAndUndoBringsItBack) {
+    Open(1);  // car A lies along x with an exit behind it
+    PastIntro();
+    engine::GameObject* body = Obj("Escape Lot/Cars/Car A/Body");
+    const glm::vec3 facing = body->transform()->forward();
+    const glm::vec3 start = At("Car A");
+    Swipe("Car A", kLeft);
+    UntilSettled();
+    ASSERT_TRUE(Leaving("Car A"));
+    EXPECT_LT(At("Car A").x, start.x - 10.0f);
+    EXPECT_GT(glm::dot(body->transform()->forward(), facing), 0.99f);
+    EscapeMoveHistory::instance->Undo();
+    Frames(2);
+    EXPECT_NEAR(glm::distance(At("Car A"), start), 0.0f, 1e-3f);
+    EXPECT_GT(glm::dot(body->transform()->forward(), facing), 0.99f);
+}
+
 TEST_F(EscapeSceneTest, ASwipeShorterThanTheRangeDoesNothing) {
     Open();
     PastIntro();
