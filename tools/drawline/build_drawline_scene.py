@@ -87,7 +87,7 @@ def bay_template():
             {"type": "DrawlineDestinationDone", "reachEffect": "Templates/Bay/ReachFx",
              "winEffect": ["Templates/Bay/WinFx"]},
             {"type": "AudioSource"}]},
-        dict(mesh("ReachFx", (0, 0.03, 0), (hw * 2 + 0.4, 0.02, hl * 2 + 0.4), COLORS["fx"], transparent=True,
+        dict(mesh("ReachFx", (0, 0.03, 0), (hw * 2 + 0.4, 0.02, hl * 2 + 0.4), "#52FFB877", transparent=True,
                   castShadows=False, keywords=["_EMISSION"], emission="#52FFB8FF"), active=False),
         {"name": "WinFx", "active": False, "components": [], "children": [
             mesh("Star%d" % i, (x, 0.8, z), (0.35, 0.35, 0.35), c, "sphere", keywords=["_EMISSION"], emission=c)
@@ -98,25 +98,26 @@ def bay_template():
 
 
 def hurdle_template(name, moving):
-    body, stripe = (COLORS["mover"], COLORS["moverStripe"]) if moving else (COLORS["hurdle"], COLORS["stripe"])
+    """A raised barrier block; DrawlineLevels sizes the block and its collider to the level's w x d
+    and lays the "Band" across it every metre or so, like a road barrier's paint."""
+    body, band = (COLORS["mover"], COLORS["moverStripe"]) if moving else (COLORS["hurdle"], COLORS["stripe"])
     comps = [{"type": "BoxCollider", "center": [0, 0.4, 0], "size": [1, 0.8, 1]}]
     if moving:
         comps += [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                   {"type": "DrawlineHurdleMover"}]
-    # Diagonal stripes on top tell a hurdle from the bay and the car without its colour.
-    stripes = [mesh("Stripe%d" % i, (x, 0.81, 0), (0.12, 0.02, 1.0), stripe, rot=(0, 35, 0)) for i, x in
-               enumerate([-0.3, 0.0, 0.3])]
     return {"name": name, "tag": "dlHurdle", "active": False, "components": comps, "children": [
-        mesh("Block", (0, 0.4, 0), (1, 0.8, 1), body, "bevel_box")] + stripes}
+        mesh("Block", (0, 0.4, 0), (1, 0.8, 1), body, "bevel_box"),
+        dict(mesh("Band", (0, 0.81, 0), (0.3, 0.02, 1), band, castShadows=False), active=False)]}
 
 
 def coin_template():
     return {"name": "Coin", "active": False, "components": [
         {"type": "SphereCollider", "isTrigger": True, "radius": COIN_RADIUS},
         {"type": "coin"}, {"type": "AudioSource"}], "children": [
-        mesh("Disc", (0, 0, 0), (0.9, 0.08, 0.9), COLORS["coin"], "cylinder", keywords=["_EMISSION"],
-             emission="#6B4E00FF"),
-        mesh("Emblem", (0, 0.05, 0), (0.3, 0.04, 0.5), COLORS["coinRim"]),
+        mesh("Disc", (0, 0, 0), (1.0, 0.08, 1.0), COLORS["coin"], "cylinder", keywords=["_EMISSION"],
+             emission="#6B4E00FF", castShadows=False, transparent=True),
+        mesh("Emblem", (0, 0.05, 0), (0.34, 0.04, 0.56), COLORS["coinRim"], castShadows=False,
+             transparent=True),
     ]}
 
 
@@ -172,7 +173,7 @@ def hud():
                 ui.node("Hand", [ui.rect((-420, 0), (110, 110)), ui.image("#FFFFFFFF", "Hand", False)]),
                 ui.node("Text", [ui.rect((60, 0), (820, 110)), ui.text("Tap the ring to put the car back", 44)]),
             ]),
-            ui.node("InfoPointer", [ui.rect((0, 95), (1000, 120), bottom)], [
+            ui.node("InfoPointer", [ui.rect((0, 330), (1000, 140), bottom), ui.image("#0B1226DD", "ButtonRounded", False)], [
                 ui.node("Hand", [ui.rect((-420, 0), (110, 110)), ui.image("#FFFFFFFF", "Hand", False)]),
                 ui.node("Text", [ui.rect((60, 0), (820, 110)),
                                  ui.text("Drag from the car to the P sign", 46, bold=True)]),

@@ -91,6 +91,8 @@ void DrawlineCarController::OnCollisionEnter(const engine::Collision& c) {
     glm::vec3 p = c.contactCount() > 0 ? c.GetContact(0).point : transform()->position();
     if (auto* body = rigidbody.get()) {
         body->SetConstraints(engine::RigidbodyConstraints::None);
+        // It drives weightless along the line; knocked off it, it falls back to the ground.
+        body->useGravity = true;
         // Away from the hurdle, across the ground, with a little lift.
         glm::vec3 away = transform()->position() - p;
         away.y = 0.0f;

@@ -1,10 +1,12 @@
 #include "game/modes/drawline/DrawlineLevels.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/modes/drawline/DrawlineHurdleMover.h"
 #include "game/modes/drawline/DrawlineParking.h"
 
@@ -23,6 +25,34 @@ GameObject* Place(GameObject* templ, engine::Transform* parent, glm::vec2 at, fl
     go->transform()->SetLocalEulerAngles({0.0f, heading, 0.0f});
     go->SetActive(true);
     return go;
+}
+
+// Sizes a hurdle's block and collider to w x d and paints bands across its long side, each
+// its own size so nothing stretches.
+void Shape(GameObject* hurdle, glm::vec2 size) {
+    if (auto* box = hurdle->GetComponent<engine::BoxCollider>())
+        box->size = {size.x, box->size.y, size.y};
+    engine::Transform* t = hurdle->transform();
+    if (engine::Transform* block = t->Find("Block")) {
+        glm::vec3 s = block->localScale();
+        block->SetLocalScale({size.x, s.y, size.y});
+    }
+    engine::Transform* band = t->Find("Band");
+    if (!band) return;
+    bool wide = size.x >= size.y;
+    float length = wide ? size.x : size.y, across = wide ? size.y : size.x;
+    int count = std::max(1, static_cast<int>(length / 1.0f));
+    glm::vec3 bs = band->localScale();
+    for (int i = 0; i < count; ++i) {
+        GameObject* b = engine::Instantiate(band->gameObject(), t);
+        float at = (static_cast<float>(i) + 0.5f) / count * length - length * 0.5f;
+        glm::vec3 p = band->localPosition();
+        b->transform()->SetLocalPosition(wide ? glm::vec3(at, p.y, 0.0f)
+                                              : glm::vec3(0.0f, p.y, at));
+        b->transform()->SetLocalScale(wide ? glm::vec3(bs.x, bs.y, across * 0.98f)
+                                           : glm::vec3(across * 0.98f, bs.y, bs.x));
+        b->SetActive(true);
+    }
 }
 
 }  // namespace
@@ -66,8 +96,7 @@ GameObject* DrawlineLevels::Build(const DrawlineLevelData& d, int index) {
         GameObject* go = Place(tmpl, t, h.center, 0.0f, h.heading, "Hurdle");
         if (!go) continue;
         go->name = "Hurdle" + std::to_string(i);
-        glm::vec3 s = go->transform()->localScale();
-        go->transform()->SetLocalScale({h.size.x, s.y, h.size.y});
+        Shape(go, h.size);
         if (auto* mover = go->GetComponent<DrawlineHurdleMover>()) {
             mover->travel = {h.travel.x, 0.0f, h.travel.y};
             mover->period = h.moves() ? h.period : 0.0f;

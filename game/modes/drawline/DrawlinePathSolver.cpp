@@ -190,8 +190,8 @@ std::vector<glm::vec2> DrawlinePathSolver::PointerSamples(const std::vector<glm:
         int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / drawStep)));
         for (int k = 1; k <= n; ++k) {
             glm::vec2 p = a + (b - a) * (static_cast<float>(k) / n);
-            // About 2 screen pixels either way: what any hand does anyway.
-            if (k < n) p.x += (out.size() % 2 ? 0.03f : -0.03f);
+            // Under a screen pixel either way: less than any hand wobbles.
+            if (k < n) p.x += (out.size() % 2 ? 0.01f : -0.01f);
             out.push_back(p);
         }
     }
