@@ -141,14 +141,19 @@ def paths(group, child):
 
 # ----------------------------------------------------------------- HUD
 
+def slide(kind):
+    # HUD controls slide in from the nearest edge when the intro hands over.
+    return {"type": "UI_SlideIn", "slideType": kind, "smooth": 0.2}
+
+
 def pedal(name, sprite, pos, size, kind, active=True):
     return node(name, [rect(pos, size, (1, 0)), image("#FFFFFFFF", sprite),
-                       {"type": "PedalButton", "pedal": kind}], active=active)
+                       {"type": "PedalButton", "pedal": kind}, slide("FromBottom")], active=active)
 
 
 def hud_button(name, sprite, pos, calls, color, size=(120, 100)):
     return node(name, [rect(pos, size, (1, 1)), image(color, "ButtonRounded"),
-                       {"type": "Button", "onClick": calls, "navigation": "None"}],
+                       {"type": "Button", "onClick": calls, "navigation": "None"}, slide("FromTop")],
                 [node("Icon", [rect((0, 0), (56, 56)), image("#FFFFFFFF", sprite, False)])])
 
 
@@ -161,11 +166,11 @@ def damage_bars():
 
 def gameplay_hud():
     steer = node("SteeringWheel", [rect((330, 330), (340, 340), (0, 0)), image("#FFFFFFE0", "SteeringWheel"),
-                                   {"type": "SteeringWheelControl"}])
+                                   {"type": "SteeringWheelControl"}, slide("FromLeft")])
     left = node("LeftArrow", [rect((130, 150), (180, 180), (0, 0)), image("#FFFFFFD0", "ArrowLeft"),
-                              {"type": "ArrowButton", "direction": -1}])
+                              {"type": "ArrowButton", "direction": -1}, slide("FromLeft")])
     right = node("RightArrow", [rect((360, 150), (180, 180), (0, 0)), image("#FFFFFFD0", "ArrowRight"),
-                                {"type": "ArrowButton", "direction": 1}])
+                                {"type": "ArrowButton", "direction": 1}, slide("FromLeft")])
     # The gear lever: drag it down for reverse, up to drive, or tap the button above it. Lever
     # and button move together (One Touch puts them beside its pedal).
     lever = node("Gear", [rect((0, -100), (80, 260)), image("#202020B0", "Panel"),
@@ -178,9 +183,9 @@ def gameplay_hud():
                                    {"type": "Button", "onClick": [ui_call("ChangeGear", {"object": "Canvas/Gameplay/GearGroup/Gear"})],
                                     "navigation": "None"}],
                     [node("Icon", [rect((0, 0), (70, 70)), image("#FFFFFFFF", "ArrowDown", False)])])
-    gear = node("GearGroup", [rect((-560, 290), (140, 460), (1, 0))], [lever, gear_btn])
+    gear = node("GearGroup", [rect((-560, 290), (140, 460), (1, 0)), slide("FromBottom")], [lever, gear_btn])
     ot_pedal = node("OneTouchPedal", [rect((-200, 220), (300, 300), (1, 0)), image("#52B788E0", "Circle"),
-                                      {"type": "OneTouchPedal", "pedal": "Canvas/Gameplay/Gas"}],
+                                      {"type": "OneTouchPedal", "pedal": "Canvas/Gameplay/Gas"}, slide("FromBottom")],
                     [label("Label", "HOLD TO DRIVE", (0, 0), (280, 80), 30, bold=True)], active=False)
     ot_gear_pos = node("OneTouchGearPos", [rect((-440, 290), (140, 460), (1, 0))])
     top = [hud_button("PauseButton", "Pause", (-90, -80), [ui_call("PauseGame")], "#3D5A80FF"),
