@@ -91,3 +91,36 @@ TEST(ParkingHud, MusicSwitchesTheSoundSettingAndTheGearButtonShifts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParkingHud, EveryInputDrivesTheCar) {
+    // Canvas points of the HUD (1920 x 1080, from the top left): the gas pedal bottom right, the
+    // right arrow bottom left, the steering wheel's rim, the pause button top right.
+    struct Row {
+        const char* controls;
+        const char* act;
+        const char* expect;
+    } rows[] = {
+        {"Buttons", "press 1780 890\nadvance 1.5\nrelease\n",
+         "\"Cars/Hatchback\".CarController.speed > 5"},
+        {"Buttons", "key up down\nadvance 1.5\n", "\"Cars/Hatchback\".CarController.speed > 5"},
+        {"Buttons", "press 360 930\nadvance 0.5\n",
+         "\"Cars/Hatchback\".CarController.steerInput > 0.5"},
+        {"Steering", "drag 330 580 560 750 0.3\n",
+         "\"Cars/Hatchback\".CarController.steerInput > 0.2"},
+        {"Tilt", "tilt 0.4\nadvance 0.5\n", "\"Cars/Hatchback\".CarController.steerInput > 0.5"},
+        {"Buttons", "tilt 0.4\nadvance 0.5\n",
+         "\"Cars/Hatchback\".CarController.steerInput < 0.05"},
+        {"Buttons", "tap 1830 80\nframes 2\n", "\"Canvas/PausePanel\".active == true"},
+    };
+    for (const Row& r : rows) {
+        std::string s =
+            Start(kBasic, 0, "pref set \"Controls\" \"" + std::string(r.controls) + "\"\n") +
+            "advance 1.5\n" + r.act + "expect " + r.expect + "\n";
+        SCOPED_TRACE(std::string(r.controls) + ": " + r.act);
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
+}  // namespace
