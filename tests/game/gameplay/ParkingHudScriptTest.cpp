@@ -35,8 +35,8 @@ TEST(ParkingHud, TheSteeringSchemeFollowsTheControlsSetting) {
 TEST(ParkingHud, TheOneTouchPedalDrivesWhileHeldAndBrakesHardWhenLetGo) {
     // The pedal sits bottom right: 200 in from the right edge, 220 up from the bottom.
     std::string s = Start(kOneTouch, 0, "pref set \"OTTut\" 1\n") + "advance 1.5\n" +
-                    "expect \"Canvas/Gameplay/Gas\".Image.enabled == false\n" +
-                    "expect \"Canvas/Gameplay/Brake\".Image.enabled == false\n" +
+                    "expect \"Canvas/Gameplay/Pedals/Gas\".Image.enabled == false\n" +
+                    "expect \"Canvas/Gameplay/Pedals/Brake\".Image.enabled == false\n" +
                     "press 1720 860\nadvance 2\nexpect UiManager.brakeNow == false\n" +
                     "expect \"Cars/Hatchback\".CarController.speed > 8\n" +
                     "release\nadvance 0.25\nexpect UiManager.brakeNow == true\n" +
@@ -121,6 +121,41 @@ TEST(ParkingHud, EveryInputDrivesTheCar) {
         SCOPED_TRACE(std::string(r.controls) + ": " + r.act);
         ExpectPasses(RunConsoleScript(s, ""));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParkingHud, TheHandSwitchMovesTheWheelAndThePedalsAcross) {
+    std::string s =
+        Start(kBasic, 0, "pref set \"Controls\" \"Steering\"\n") + "advance 1.5\n" +
+        "call SteeringAdjustment.ChangeSteeringDir\nexpect SteeringAdjustment.posNum == 1\n" +
+        "expect \"Canvas/Gameplay/PedalsLeft\".active == true\n" +
+        "expect \"Canvas/Gameplay/Pedals\".active == false\nadvance 1\n" +
+        "expect \"Canvas/Gameplay/SteeringWheel\".RectTransform.anchorMin == (1, 0)\n" +
+        // The left gas pedal drives.
+        "press 140 890\nadvance 1.5\nrelease\nexpect \"Cars/Hatchback\".CarController.speed > 5\n" +
+        "call SteeringAdjustment.ChangeSteeringDir\nexpect SteeringAdjustment.posNum == 0\n" +
+        "expect \"Canvas/Gameplay/Pedals\".active == true\n" +
+        "expect \"Canvas/Gameplay/PedalsLeft\".active == false\n" +
+        "expect \"Canvas/Gameplay/SteeringWheel\".RectTransform.anchorMin == (0, 0)\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+TEST(ParkingHud, TheDrivingSchoolButtonsBuckleUpAndSwapTheEnginePicture) {
+    std::string s =
+        std::string("set MainMenuUpdated::modeName \"DS\"\nscene \"Driving School+Pakring\"\n") +
+        "advance 1.5\nexpect \"Canvas/Gameplay/GameplayDS\".active == true\n" +
+        "expect \"Canvas/Gameplay/GameplayParking\".active == false\n" +
+        "tap \"Canvas/Gameplay/GameplayDS/SeatBeltButton\"\nframes 2\n" +
+        "expect UiManager.isSeatBeltBind == true\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/SeatBeltButton\".Button.interactable == false\n" +
+        "call UiManager.ChangeEngineSprite\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/EngineButton\".Image.sprite == \"Pause\"\n" +
+        "call UiManager.ChangeEngineSprite\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/EngineButton\".Image.sprite == \"Play\"\n";
+    ExpectPasses(RunConsoleScript(s, ""));
 }
 
 }  // namespace
