@@ -174,11 +174,13 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
         const char* how;
         const char* key;
         bool pad;
+        float timeScale;  // the game's before the ad, and again after it
     };
-    for (const Row& row : {Row{"escape", "escape", false}, Row{"pad cancel", "Cancel", true},
-                           Row{"enter on the selected close", "return", false}}) {
+    for (const Row& row :
+         {Row{"escape", "escape", false, 1.0f}, Row{"pad cancel", "Cancel", true, 1.0f},
+          Row{"enter on a slowed game", "return", false, 0.5f}}) {
         SCOPED_TRACE(row.how);
-        engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetTimeScale(row.timeScale);
         auto ad = sdk::InterstitialAd::Create("unit");
         Heard heard;
         heard.Watch(*ad);
@@ -216,7 +218,7 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
         Frames(2);
         EXPECT_FALSE(AdNetwork::fullScreenOpen());
         EXPECT_EQ(heard.closed.load(), 1);
-        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(engine::Time::timeScale(), row.timeScale);
         press();
         EXPECT_EQ(heard.closed.load(), 1);
         EXPECT_GT(game->heard, 0) << "the game hears the player again once the ad is gone";
