@@ -18,6 +18,7 @@
 #include "engine/device/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GraphicsQuality.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
@@ -87,6 +88,7 @@ int App::Start() {
     ConfigureAds();
     rt_ = std::make_unique<Runtime>();
     OpenPresenter();
+    ApplyQuality();
     SceneManager::SetFlow(cl_.flow);
     try {
         LoadScene(StartScene());
@@ -158,6 +160,15 @@ void App::OpenPresenter() {
 #endif
 }
 
+// Only where something is drawn: a headless run keeps the engine's defaults and the player's
+// saved settings untouched.
+void App::ApplyQuality() {
+#ifdef CURBSIDE_HAS_BACKEND
+    if (presenter_ && (presenter_->window || presenter_->offscreen))
+        game::GraphicsQuality::SettleAndApply();
+#endif
+}
+
 void App::StepFrame() {
 #ifdef CURBSIDE_HAS_BACKEND
     if (presenter_ && presenter_->offscreen) presenter_->offscreen->PrepareScreen();
@@ -167,6 +178,7 @@ void App::StepFrame() {
 
 void App::Restart() {
     rt_->Restart();
+    ApplyQuality();
     LoadScene("0");
 }
 
@@ -264,6 +276,8 @@ int App::RunWindow() {
     const int refresh = win.window().refreshRate();
     bool swapWaits = win.window().vsync();
     FramePacer pacer(FramePacer::ChooseRate(asked, swapWaits, refresh));
+    // Uncapped is for measuring what a frame costs: draw every one.
+    win.SetSkipStillFrames(asked != 0);
     // Some drivers accept a swap interval and then do not wait: if the first second of frames
     // runs far faster than the display, pace as if vsync had been refused.
     int probeFrames = 0;

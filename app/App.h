@@ -30,6 +30,7 @@ private:
     int RunWindow();
     int RunDemo();
     void OpenPresenter();
+    void ApplyQuality();
     void ConfigureAds();
     CommandLine cl_;
     std::unique_ptr<engine::Runtime> rt_;

@@ -89,6 +89,7 @@ uint64_t FrameFingerprint(const RenderList& list) {
     }
     d.Add(anyCamera);
     if (anyCamera) {
+        d.Add(list.sceneScale);
         d.Add(list.items.size());
         for (const DrawItem& item : list.items) {
             d.Add(item.mesh ? item.mesh->Id() : 0ull);

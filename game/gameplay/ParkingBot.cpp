@@ -97,6 +97,7 @@ void ParkingBot::Tick(float dt) {
         return;
     }
     if (cut && !cut->gameplayStarted) return;  // the player waits for the HUD too
+    if ((settle_ += dt) < 0.8f) return;
     const auto& route = level->data()->route;
     if (step_ >= route.size()) step_ = route.size() - 1;
     const RouteStep& s = route[step_];

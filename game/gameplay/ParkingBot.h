@@ -36,7 +36,8 @@ private:
     int gearPress_ = 0;  // frames left of a gear key press
     bool pointerDown_ = false;
     bool oneTouch_ = false;
-    float stuck_ = 0.0f;  // seconds without progress toward the waypoint
+    float stuck_ = 0.0f;   // seconds without progress toward the waypoint
+    float settle_ = 0.0f;  // seconds since the HUD came up (its controls slide in)
 };
 
 }  // namespace game

@@ -3,56 +3,16 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/scene/LevelData.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace game {
 
-using engine::DataError;
 using engine::Value;
 
 namespace {
 
 constexpr float kDeg = 180.0f / 3.14159265f;
-
-// Where a bad value sits, in the words a designer can find it with.
-[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& what) {
-    throw DataError(file + ": " + path + ": " + what);
-}
-
-glm::vec2 Vec2(const Value& v, const std::string& file, const std::string& path) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        Fail(file, path, "expected a point [x, z] in metres");
-    return {v[0].get<float>(), v[1].get<float>()};
-}
-
-glm::vec3 Vec3(const Value& v, const std::string& file, const std::string& path) {
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-        !v[2].is_number())
-        Fail(file, path, "expected a point [x, y, z] in metres");
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
-
-float Number(const Value& obj, const char* key, float fallback, const std::string& file,
-             const std::string& path) {
-    if (!obj.contains(key)) return fallback;
-    if (!obj[key].is_number()) Fail(file, path + "." + key, "expected a number");
-    return obj[key].get<float>();
-}
-
-const Value& Object(const Value& doc, const char* key, const std::string& file) {
-    if (!doc.contains(key)) Fail(file, std::string("$.") + key, "missing; every level needs it");
-    if (!doc[key].is_object()) Fail(file, std::string("$.") + key, "expected an object");
-    return doc[key];
-}
-
-// Each list entry checked as it is read, so a typo names its own index.
-template <class F>
-void EachOf(const Value& doc, const char* key, const std::string& file, F f) {
-    if (!doc.contains(key)) return;
-    if (!doc[key].is_array()) Fail(file, std::string("$.") + key, "expected a list");
-    for (size_t i = 0; i < doc[key].size(); ++i)
-        f(doc[key][i], std::string("$.") + key + "[" + std::to_string(i) + "]");
-}
 
 Value Pos(float x, float y, float z) { return Value::array({x, y, z}); }
 
@@ -159,77 +119,82 @@ Value Bay(const ParkingLevelData& l, bool basic, bool guideLine) {
 
 }  // namespace
 
-ParkingLevelData ParkingLevelData::Parse(const Value& doc, const std::string& file) {
-    if (!doc.is_object()) Fail(file, "$", "expected a level object");
+ParkingLevelData ParkingLevelData::Parse(const engine::LevelData& d) {
+    if (!d.raw().is_object()) d.Fail("a level object");
     ParkingLevelData l;
-    l.doc = doc;
-    if (doc.contains("title")) {
-        if (!doc["title"].is_string()) Fail(file, "$.title", "expected a text");
-        l.title = doc["title"].get<std::string>();
+    l.doc = d.raw();
+    l.title = d.Text("title", "");
+    engine::LevelData start = d["start"];
+    l.start = start["at"].Vec2();
+    l.startYaw = start.Float("yaw", 0.0f);
+    engine::LevelData bay = d["bay"];
+    l.bay = bay["at"].Vec2();
+    l.bayYaw = bay.Float("yaw", 0.0f);
+    if (bay.has("size")) {
+        l.baySize = bay["size"].Vec2();
+        if (l.baySize.x < 2.0f || l.baySize.y < 4.0f)
+            bay["size"].Fail("a bay of at least [2, 4] metres");
     }
-    const Value& start = Object(doc, "start", file);
-    if (!start.contains("at")) Fail(file, "$.start.at", "missing; where the car starts");
-    l.start = Vec2(start["at"], file, "$.start.at");
-    l.startYaw = Number(start, "yaw", 0.0f, file, "$.start");
-    const Value& bay = Object(doc, "bay", file);
-    if (!bay.contains("at")) Fail(file, "$.bay.at", "missing; where the bay is");
-    l.bay = Vec2(bay["at"], file, "$.bay.at");
-    l.bayYaw = Number(bay, "yaw", 0.0f, file, "$.bay");
-    if (bay.contains("size")) l.baySize = Vec2(bay["size"], file, "$.bay.size");
-    if (l.baySize.x < 2.0f || l.baySize.y < 4.0f)
-        Fail(file, "$.bay.size", "a bay needs at least [2, 4] metres");
 
-    EachOf(doc, "cones", file,
-           [&](const Value& v, const std::string& p) { l.cones.push_back(Vec2(v, file, p)); });
-    EachOf(doc, "coneLines", file, [&](const Value& v, const std::string& p) {
-        if (!v.is_object() || !v.contains("from") || !v.contains("to"))
-            Fail(file, p, "expected {\"from\": [x, z], \"to\": [x, z], \"step\": metres}");
-        glm::vec2 a = Vec2(v["from"], file, p + ".from"), b = Vec2(v["to"], file, p + ".to");
-        float step = Number(v, "step", 1.5f, file, p);
-        if (step < 0.4f)
-            Fail(file, p + ".step", "cones closer than 0.4 m would stand inside each other");
-        int n = std::max(1, static_cast<int>(std::round(glm::length(b - a) / step)));
-        for (int i = 0; i <= n; ++i) l.cones.push_back(a + (b - a) * (static_cast<float>(i) / n));
-    });
-    for (const char* key : {"cars", "kerbs", "barriers", "ramps"})
-        EachOf(doc, key, file, [&](const Value& v, const std::string& p) {
-            if (!v.is_object()) Fail(file, p, "expected an object");
-            if (v.contains("at")) Vec2(v["at"], file, p + ".at");
-            if (v.contains("from")) Vec2(v["from"], file, p + ".from");
-            if (v.contains("to")) Vec2(v["to"], file, p + ".to");
-            if (!v.contains("at") && !(v.contains("from") && v.contains("to")))
-                Fail(file, p, "expected \"at\" or \"from\" and \"to\"");
-        });
+    if (d.has("cones"))
+        for (const engine::LevelData& c : d["cones"].items()) l.cones.push_back(c.Vec2());
+    if (d.has("coneLines"))
+        for (const engine::LevelData& line : d["coneLines"].items()) {
+            glm::vec2 a = line["from"].Vec2(), b = line["to"].Vec2();
+            float step = line.Float("step", 1.5f);
+            if (step < 0.4f)
+                line["step"].Fail("at least 0.4 m (closer cones would stand inside each other)");
+            int n = std::max(1, static_cast<int>(std::round(glm::length(b - a) / step)));
+            for (int i = 0; i <= n; ++i)
+                l.cones.push_back(a + (b - a) * (static_cast<float>(i) / n));
+        }
+    for (const char* key : {"cars", "kerbs", "barriers", "ramps"}) {
+        if (!d.has(key)) continue;
+        for (const engine::LevelData& v : d[key].items()) {
+            if (!v.raw().is_object()) v.Fail("an object");
+            bool at = v.has("at"), run = v.has("from") && v.has("to");
+            if (!at && !run) v.Fail("\"at\", or \"from\" and \"to\"");
+            if (at) v["at"].Vec2();
+            if (run) v["from"].Vec2(), v["to"].Vec2();
+            v.Float("yaw", 0.0f);
+            v.Float("height", 0.5f);
+            if (v.has("size")) v["size"].Vec2();
+            v.Text("model", "Sedan");
+        }
+    }
 
-    EachOf(doc, "route", file, [&](const Value& v, const std::string& p) {
+    for (const engine::LevelData& v : d["route"].items()) {
         RouteStep s;
-        if (v.is_string()) {
-            std::string g = v.get<std::string>();
+        if (v.raw().is_string()) {
+            std::string g = v.Text();
             if (g == "R")
                 s.kind = RouteStep::Kind::Reverse;
             else if (g == "D")
                 s.kind = RouteStep::Kind::Forward;
             else
-                Fail(file, p, "a gear change is \"R\" (reverse) or \"D\" (forward)");
+                v.Fail("a gear change, \"R\" (reverse) or \"D\" (forward)");
         } else {
-            s.to = Vec2(v, file, p);
+            s.to = v.Vec2();
         }
         l.route.push_back(s);
-    });
-    if (l.route.empty())
-        Fail(file, "$.route", "missing; every level carries the route a bot drives");
+    }
+    if (l.route.empty()) d["route"].Fail("the route a bot drives, at least one waypoint");
 
     // The intro flies from high over the bay down to the chase view behind the car.
     glm::vec2 fwd{std::sin(l.startYaw / kDeg), std::cos(l.startYaw / kDeg)};
     glm::vec2 behind = l.start - fwd * 6.0f;
     l.introFrom = {l.bay.x, 16.0f, l.bay.y - 8.0f};
     l.introTo = {behind.x, 2.6f, behind.y};
-    if (doc.contains("intro")) {
-        const Value& intro = doc["intro"];
-        if (intro.contains("from")) l.introFrom = Vec3(intro["from"], file, "$.intro.from");
-        if (intro.contains("to")) l.introTo = Vec3(intro["to"], file, "$.intro.to");
+    if (d.has("intro")) {
+        engine::LevelData intro = d["intro"];
+        if (intro.has("from")) l.introFrom = intro["from"].Vec3();
+        if (intro.has("to")) l.introTo = intro["to"].Vec3();
     }
     return l;
+}
+
+ParkingLevelData ParkingLevelData::Parse(const Value& doc, const std::string& file) {
+    return Parse(engine::LevelData(doc, file));
 }
 
 ParkingLevelData ParkingLevelData::Load(const std::string& path) {

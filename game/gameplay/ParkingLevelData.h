@@ -5,6 +5,10 @@
 
 #include "engine/core/Value.h"
 
+namespace engine {
+class LevelData;
+}
+
 namespace game {
 
 // One step of a level's designer route: drive to a point in the gear the car is in, or shift.
@@ -39,7 +43,8 @@ struct ParkingLevelData {
     std::vector<glm::vec2> cones;  // every cone, lines expanded
     engine::Value doc;             // the file as read, for the props
 
-    // Reads a level; throws DataError "file: json.path: what was expected".
+    // Reads a level; throws DataError naming the file, the JSON path and what was expected.
+    static ParkingLevelData Parse(const engine::LevelData& doc);
     static ParkingLevelData Parse(const engine::Value& doc, const std::string& file);
     static ParkingLevelData Load(const std::string& path);
     // The level's props as one scene node tree (bay, cones, cars, kerbs, barriers, ramps).

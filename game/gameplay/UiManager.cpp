@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -19,6 +20,7 @@
 #include "game/core/LevelProgress.h"
 #include "game/core/MenuSession.h"
 #include "game/core/PrefKeys.h"
+#include "game/frontend/UIAnimator.h"
 #include "game/gameplay/LevelManagerUpdated.h"
 #include "game/gameplay/ParkingModes.h"
 #include "game/services/AdmobAdsManager.h"
@@ -309,9 +311,56 @@ void UiManager::ChangeSimulationMode(const std::string& behaviorType) {
 }
 
 void UiManager::HideInfo() {
-    // The parking levels have no sign zones: the panel just closes and time runs again.
+    // The parking levels have no sign zones with a cut-away: the panel closes and time runs.
     engine::Time::SetTimeScale(1.0f);
     Show(signInstructionsPanel, false);
+}
+
+engine::Routine UiManager::CutAway() {
+    Show(signInstructionsPanel, false);
+    Show(cameraRig, false);
+    Show(animCam, true);
+    co_await engine::WaitForSecondsRealtime{3.0};  // the game is halted while the sign shows
+    engine::Time::SetTimeScale(1.0f);
+    Show(cameraRig, true);
+    Show(animCam, false);
+}
+
+void UiManager::CutSceneRoutine() { StartRoutine(CutAway()); }
+
+namespace {
+// Plays a HUD control's entrance again.
+void Replay(const engine::Ref<GameObject>& go) {
+    if (auto* a = go ? go->GetComponent<UIAnimator>() : nullptr) {
+        a->SetEnabled(false);
+        a->SetEnabled(true);
+    }
+}
+}  // namespace
+
+void UiManager::SeatBelt() {
+    if (auto* b = seatBeltBtn ? seatBeltBtn->GetComponent<engine::ui::Button>() : nullptr)
+        b->interactable = false;
+    isSeatBeltBind = true;
+}
+
+void UiManager::CheckSeatBelt() {
+    auto* c = car();
+    if (!c) return;
+    if (c->fuelInput() < 1.0f) {
+        Replay(engineBtn);
+    } else if (MenuSession::modeName == modes::kDrivingSchool && !isSeatBeltBind &&
+               c->fuelInput() > 0.0f) {
+        isSeatBeltBind = true;
+        Show(seatBeltAnim, true);
+        Replay(seatBeltBtn);
+    }
+}
+
+void UiManager::ChangeEngineSprite() {
+    auto* img = engineBtn ? engineBtn->GetComponent<engine::ui::Image>() : nullptr;
+    if (!img || engineSprites.size() < 2) return;
+    img->sprite = img->sprite == engineSprites[0] ? engineSprites[1] : engineSprites[0];
 }
 
 engine::Routine UiManager::OneTouchTutorial() {
@@ -338,6 +387,8 @@ ENGINE_REFLECT(UiManager, engine::Behaviour) {
         .field("oneTouchPedal", &U::oneTouchPedal)
         .field("seatBeltBtn", &U::seatBeltBtn)
         .field("engineBtn", &U::engineBtn)
+        .field("seatBeltAnim", &U::seatBeltAnim)
+        .field("engineSprites", &U::engineSprites)
         .field("levelText", &U::levelText)
         .field("onePlayShotter", &U::onePlayShotter)
         .field("BgMusic", &U::BgMusic)
@@ -383,6 +434,10 @@ ENGINE_REFLECT(UiManager, engine::Behaviour) {
         .op("AdNotAvail", &U::AdNotAvail)
         .op("HaltGame", &U::HaltGame)
         .op("ChangeSimulationMode", &U::ChangeSimulationMode)
+        .op("SeatBelt", &U::SeatBelt)
+        .op("CheckSeatBelt", &U::CheckSeatBelt)
+        .op("ChangeEngineSprite", &U::ChangeEngineSprite)
+        .op("CutSceneRoutine", &U::CutSceneRoutine)
         .op("HideInfo", &U::HideInfo)
         .op("ResetCar", &U::ResetCar)
         .op("ShowOneTouchTut", &U::ShowOneTouchTut);

@@ -34,9 +34,11 @@ public:
     std::string gearForwardSprite = "ArrowUp", gearReverseSprite = "ArrowDown";
     engine::Ref<engine::ui::Image> gasBtn, brakeBtn;
     engine::Ref<engine::Transform> oneTouchGearPos;
-    engine::Ref<engine::GameObject> oneTouchPedal;  // shown only in One Touch Parking
-    engine::Ref<engine::GameObject> seatBeltBtn, engineBtn;
-    engine::Ref<engine::ui::Text> levelText;  // mode and level, top of the screen
+    engine::Ref<engine::GameObject> oneTouchPedal;            // shown only in One Touch Parking
+    engine::Ref<engine::GameObject> seatBeltBtn, engineBtn;   // the driving school's buttons
+    engine::Ref<engine::GameObject> seatBeltAnim;             // the buckle's pulse
+    std::vector<std::string> engineSprites{"Play", "Pause"};  // the engine button: off, running
+    engine::Ref<engine::ui::Text> levelText;                  // mode and level, top of the screen
     engine::Ref<engine::AudioSource> onePlayShotter, BgMusic;
     std::string horn = "horn", gearClip = "click", faileSFX = "fail";
     bool isSeatBeltBind = false;
@@ -76,7 +78,11 @@ public:
     void AdNotAvail();
     void HaltGame(float wait);
     void ChangeSimulationMode(const std::string& behaviorType);
+    void SeatBelt();
+    void CheckSeatBelt();
+    void ChangeEngineSprite();
     void HideInfo();
+    void CutSceneRoutine();
     // Stands the car back on its wheels where it is (the HUD's reset button).
     void ResetCar();
     void ShowOneTouchTut();
@@ -98,6 +104,7 @@ private:
     engine::Routine OneTouchTutorial();
     engine::Routine Notice(engine::Ref<engine::GameObject> go, float seconds);
     engine::Routine Halt(float wait);
+    engine::Routine CutAway();
     void ApplySteeringScheme();
     void ShowBannerIfOnline();
     engine::Ref<vehicle::ChaseCamera> chase_;

@@ -53,7 +53,8 @@ public:
     bool showBannerFromStart = false;
     AdmobId AndroidAdmob_ID, TestAdmob_ID;
     sdk::AdPosition bannerPos = sdk::AdPosition::Bottom;
-    sdk::AdPosition rectBannerPos = sdk::AdPosition::TopLeft;
+    // Top right: clear of the menu's buttons on the left and of the panels in the middle.
+    sdk::AdPosition rectBannerPos = sdk::AdPosition::TopRight;
     engine::Ref<engine::GameObject> DummyRewardedAd;  // optional template of the test-mode screen
 
     // Runtime state.

@@ -5,7 +5,7 @@ namespace game {
 std::vector<sdk::HouseCreative> HouseAdCreatives() {
     using engine::Color;
     return {
-        {"Drawline Parking", "Draw the path. The car follows.", "Level", Color(0.16f, 0.5f, 0.34f)},
+        {"Drawline Parking", "Draw the path. The car follows.", "Play", Color(0.16f, 0.5f, 0.34f)},
         {"Escape Parking", "Tap the jammed cars out of the lot.", "Car", Color(0.72f, 0.3f, 0.18f)},
         {"Zigzag Runner", "One tap, one turn. How far can you go?", "ArrowRight",
          Color(0.46f, 0.2f, 0.62f)},

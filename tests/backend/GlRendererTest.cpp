@@ -318,6 +318,32 @@ TEST_F(GlRendererTest, AFullScreenOpaquePanelHidesTheSceneButNotTheUiOnTop) {
     EXPECT_EQ(renderer_->Stats().hiddenCameras, 0);
 }
 
+TEST_F(GlRendererTest, AScaledSceneFillsTheOutputAndTheUiStaysFullSize) {
+    RenderList list = SampleScene();
+    const Image full = RenderFrame(list);
+    EXPECT_EQ(renderer_->Stats().sceneSize, glm::ivec2(kWidth, kHeight));
+    list.sceneScale = 0.5f;
+    UiLayer ui;
+    ui.canvasSize = {kWidth, kHeight};
+    UiQuad dot;
+    dot.rect = {11.0f, 11.0f, 1.0f, 1.0f};  // one output pixel: gone if the UI were scaled too
+    dot.color = {1.0f, 0.0f, 1.0f, 1.0f};
+    ui.elements.push_back(dot);
+    list.ui.push_back(ui);
+    const Image half = RenderFrame(list);
+    EXPECT_EQ(renderer_->Stats().sceneSize, glm::ivec2(kWidth / 2, kHeight / 2));
+    ASSERT_EQ(half.Width(), kWidth);
+    EXPECT_EQ(half.GetPixel(11, 11), glm::u8vec4(255, 0, 255, 255));
+    // The same picture, only softer: on average close to the full-size one everywhere.
+    double diff = 0.0;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            const glm::ivec4 a(full.GetPixel(x, y)), b(half.GetPixel(x, y));
+            diff += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+    EXPECT_LT(diff / ((kWidth / 4) * (kHeight / 4) * 3.0), 12.0);
+}
+
 // Black text in `box` over a white screen, the way ink is easiest to count.
 RenderList BlackTextOnWhite(const std::string& words, float size, const UiRect& box) {
     RenderList list;

@@ -174,11 +174,13 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
         const char* how;
         const char* key;
         bool pad;
+        float timeScale;  // the game's before the ad, and again after it
     };
-    for (const Row& row : {Row{"escape", "escape", false}, Row{"pad cancel", "Cancel", true},
-                           Row{"enter on the selected close", "return", false}}) {
+    for (const Row& row :
+         {Row{"escape", "escape", false, 1.0f}, Row{"pad cancel", "Cancel", true, 1.0f},
+          Row{"enter on a slowed game", "return", false, 0.5f}}) {
         SCOPED_TRACE(row.how);
-        engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetTimeScale(row.timeScale);
         auto ad = sdk::InterstitialAd::Create("unit");
         Heard heard;
         heard.Watch(*ad);
@@ -190,6 +192,8 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
         Frames(1);
         EXPECT_EQ(heard.opening.load(), 1);
         EXPECT_EQ(AdNetwork::openKind(), "interstitial");
+        // Game code that runs after the ad in a frame must not hear the press that closes it.
+        auto* behind = Make("Behind")->AddComponent<Listener>();
         EXPECT_FALSE(ad->IsLoaded()) << "a shown ad is used up";
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         auto press = [&] {
@@ -213,10 +217,11 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
         Seconds(0.3);
         press();
         EXPECT_EQ(game->heard, 0) << "the game hears nothing the player does to the ad";
+        EXPECT_EQ(behind->heard, 0) << "nor the press that closed it";
         Frames(2);
         EXPECT_FALSE(AdNetwork::fullScreenOpen());
         EXPECT_EQ(heard.closed.load(), 1);
-        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(engine::Time::timeScale(), row.timeScale);
         press();
         EXPECT_EQ(heard.closed.load(), 1);
         EXPECT_GT(game->heard, 0) << "the game hears the player again once the ad is gone";

@@ -141,14 +141,19 @@ def paths(group, child):
 
 # ----------------------------------------------------------------- HUD
 
+def slide(kind):
+    # HUD controls slide in from the nearest edge when the intro hands over.
+    return {"type": "UI_SlideIn", "slideType": kind, "smooth": 0.2}
+
+
 def pedal(name, sprite, pos, size, kind, active=True):
     return node(name, [rect(pos, size, (1, 0)), image("#FFFFFFFF", sprite),
-                       {"type": "PedalButton", "pedal": kind}], active=active)
+                       {"type": "PedalButton", "pedal": kind}, slide("FromBottom")], active=active)
 
 
 def hud_button(name, sprite, pos, calls, color, size=(120, 100)):
     return node(name, [rect(pos, size, (1, 1)), image(color, "ButtonRounded"),
-                       {"type": "Button", "onClick": calls, "navigation": "None"}],
+                       {"type": "Button", "onClick": calls, "navigation": "None"}, slide("FromTop")],
                 [node("Icon", [rect((0, 0), (56, 56)), image("#FFFFFFFF", sprite, False)])])
 
 
@@ -161,11 +166,11 @@ def damage_bars():
 
 def gameplay_hud():
     steer = node("SteeringWheel", [rect((330, 330), (340, 340), (0, 0)), image("#FFFFFFE0", "SteeringWheel"),
-                                   {"type": "SteeringWheelControl"}])
+                                   {"type": "SteeringWheelControl"}, slide("FromLeft")])
     left = node("LeftArrow", [rect((130, 150), (180, 180), (0, 0)), image("#FFFFFFD0", "ArrowLeft"),
-                              {"type": "ArrowButton", "direction": -1}])
+                              {"type": "ArrowButton", "direction": -1}, slide("FromLeft")])
     right = node("RightArrow", [rect((360, 150), (180, 180), (0, 0)), image("#FFFFFFD0", "ArrowRight"),
-                                {"type": "ArrowButton", "direction": 1}])
+                                {"type": "ArrowButton", "direction": 1}, slide("FromLeft")])
     # The gear lever: drag it down for reverse, up to drive, or tap the button above it. Lever
     # and button move together (One Touch puts them beside its pedal).
     lever = node("Gear", [rect((0, -100), (80, 260)), image("#202020B0", "Panel"),
@@ -178,9 +183,9 @@ def gameplay_hud():
                                    {"type": "Button", "onClick": [ui_call("ChangeGear", {"object": "Canvas/Gameplay/GearGroup/Gear"})],
                                     "navigation": "None"}],
                     [node("Icon", [rect((0, 0), (70, 70)), image("#FFFFFFFF", "ArrowDown", False)])])
-    gear = node("GearGroup", [rect((-560, 290), (140, 460), (1, 0))], [lever, gear_btn])
+    gear = node("GearGroup", [rect((-560, 290), (140, 460), (1, 0)), slide("FromBottom")], [lever, gear_btn])
     ot_pedal = node("OneTouchPedal", [rect((-200, 220), (300, 300), (1, 0)), image("#52B788E0", "Circle"),
-                                      {"type": "OneTouchPedal", "pedal": "Canvas/Gameplay/Gas"}],
+                                      {"type": "OneTouchPedal", "pedal": "Canvas/Gameplay/Pedals/Gas"}, slide("FromBottom")],
                     [label("Label", "HOLD TO DRIVE", (0, 0), (280, 80), 30, bold=True)], active=False)
     ot_gear_pos = node("OneTouchGearPos", [rect((-440, 290), (140, 460), (1, 0))])
     top = [hud_button("PauseButton", "Pause", (-90, -80), [ui_call("PauseGame")], "#3D5A80FF"),
@@ -191,13 +196,36 @@ def gameplay_hud():
     level_text = node("LevelText", [rect((420, -60), (900, 80), (0, 1), (0, 0.5)),
                                     text("", 44, bold=True, align="MiddleLeft", wrap=False)])
     parking = node("GameplayParking", [stretch()], [damage_bars()], active=False)
-    ds = node("GameplayDS", [stretch()], [], active=False)
-    return node("Gameplay", [stretch()],
+    # The driving school's buckle and engine buttons (its levels use them; parking starts running).
+    ds = node("GameplayDS", [stretch()], [
+        node("SeatBeltButton", [rect((120, 420), (150, 150), (0, 0)), image("#3D5A80FF", "Circle"),
+                                {"type": "Button", "onClick": [ui_call("SeatBelt")], "navigation": "None"},
+                                {"type": "UIAnimator", "isScaleUp": True, "scaleTime": 0.4}],
+             [label("Label", "BELT", (0, 0), (150, 60), 32, bold=True)]),
+        node("EngineButton", [rect((300, 420), (150, 150), (0, 0)), image("#E07A5FFF", "Play"),
+                              {"type": "Button", "onClick": [ui_call("ChangeEngineSprite")], "navigation": "None"},
+                              {"type": "UIAnimator", "isScaleUp": True, "scaleTime": 0.4}]),
+        node("SeatBeltAnim", [rect((120, 580), (110, 110), (0, 0)), image("#FCA311FF", "Tick", False)],
+             active=False)], active=False)
+    # Pedals on the right (the wheel left) or, after the hand switch, on the left.
+    pedals = node("Pedals", [stretch()], [pedal("Gas", "GasPedal", (-140, 190), (150, 250), "Gas"),
+                                          pedal("Brake", "BrakePedal", (-340, 150), (200, 175), "Brake")])
+    pedals_left = node("PedalsLeft", [stretch()], [
+        node("Gas", [rect((140, 190), (150, 250), (0, 0)), image("#FFFFFFFF", "GasPedal"),
+                     {"type": "PedalButton", "pedal": "Gas"}]),
+        node("Brake", [rect((340, 150), (200, 175), (0, 0)), image("#FFFFFFFF", "BrakePedal"),
+                       {"type": "PedalButton", "pedal": "Brake"}])], active=False)
+    wheel_left = node("WheelLeft", [rect((330, 330), (340, 340), (0, 0))])
+    wheel_right = node("WheelRight", [rect((-330, 330), (340, 340), (1, 0))])
+    return node("Gameplay", [stretch(), {"type": "SteeringAdjustment",
+                                          "Steering": ["Canvas/Gameplay/SteeringWheel", "Canvas/Gameplay/SteeringWheel"],
+                                          "Buttons": ["Canvas/Gameplay/Pedals", "Canvas/Gameplay/PedalsLeft"],
+                                          "steering": "Canvas/Gameplay/SteeringWheel",
+                                          "defaultPos": "Canvas/Gameplay/WheelLeft", "Pos2": "Canvas/Gameplay/WheelRight"}],
                 [node("DragArea", [stretch(), image("#FFFFFF00"), {"type": "CameraDragArea",
                                                                    "chaseCamera": "PlayerCameraRig"}]),
                  steer, left, right,
-                 pedal("Gas", "GasPedal", (-140, 190), (150, 250), "Gas"),
-                 pedal("Brake", "BrakePedal", (-340, 150), (200, 175), "Brake"),
+                 pedals, pedals_left, wheel_left, wheel_right,
                  gear, ot_gear_pos, ot_pedal, level_text] + top + [parking, ds], active=False)
 
 
@@ -230,9 +258,12 @@ def panels():
     pause = panel("PausePanel", [
         node("Window", [rect((0, 0), (900, 700)), image(PALETTE["panel"], "Panel")], [
             title("PAUSED", 250, 80),
-            btn("ResumeBtn", "RESUME", 0, 80, "ResumeGame", PALETTE["green"]),
-            btn("RestartBtn", "RETRY", 0, -60, "RestartGame", PALETTE["card"]),
-            btn("HomeBtn", "HOME", 0, -200, "Home", PALETTE["card"])])])
+            btn("ResumeBtn", "RESUME", 0, 120, "ResumeGame", PALETTE["green"]),
+            btn("RestartBtn", "RETRY", 0, -10, "RestartGame", PALETTE["card"]),
+            btn("HomeBtn", "HOME", 0, -140, "Home", PALETTE["card"]),
+            button("SwapSidesBtn", "SWAP SIDES", (0, -270), (300, 100),
+                   [ui_call("ChangeSteeringDir", target="Canvas/Gameplay", typ="SteeringAdjustment")],
+                   PALETTE["card"], fs=34)])])
     loading = panel("LoadingPanel", [title("LOADING...", 0, 72)], color=PALETTE["cover"])
     ad_loading = panel("AdLoading", [title("Ad loading...", 0, 56)], color="#000000C0")
     ad_na = node("AdNotAvail", [rect((0, 300), (900, 100)), image("#000000C0", "Panel"),
@@ -284,7 +315,9 @@ def managers():
     ui = node(UI, [{"type": "UiManager",
                     "gear": G + "GearGroup", "gearBtnBP": G + "GearGroup/GearButton/Icon",
                     "gearBtn": G + "GearGroup/GearButton/Icon",
-                    "gasBtn": G + "Gas", "brakeBtn": G + "Brake", "oneTouchGearPos": G + "OneTouchGearPos",
+                    "gasBtn": G + "Pedals/Gas", "brakeBtn": G + "Pedals/Brake",
+                    "seatBeltBtn": G + "GameplayDS/SeatBeltButton", "engineBtn": G + "GameplayDS/EngineButton",
+                    "seatBeltAnim": G + "GameplayDS/SeatBeltAnim", "oneTouchGearPos": G + "OneTouchGearPos",
                     "oneTouchPedal": G + "OneTouchPedal", "levelText": G + "LevelText",
                     "onePlayShotter": UI, "BgMusic": UI + "/Music",
                     "damageBars": [G + "GameplayParking/Damage/Bar%d" % i for i in range(6)],

@@ -92,7 +92,7 @@ void WindowSession::Present(double realSeconds) {
     }
     // A still frame is shown again as it is: no drawing and no swap, unless the window asked
     // to be painted again (uncovered, resized) or a screenshot wants a fresh one.
-    const bool drawn = repaintDue_ || screenshotDue_ || showInspector_
+    const bool drawn = repaintDue_ || screenshotDue_ || showInspector_ || !skipStillFrames_
                            ? (view_.Render(frame, realSeconds, overlay), true)
                            : view_.RenderIfChanged(frame, realSeconds, overlay);
     repaintDue_ = false;

@@ -46,7 +46,9 @@ void CarEscape::OnPointerDown(const engine::PointerEventData&) { go = true; }
 void CarEscape::Update() {
     WayOutHint();
     // Driving: the velocity is set again every frame, so nothing but an impact slows the car.
-    if (go) {
+    // A car merely armed stays as solid as a parked one, so a car driven into it cannot shove
+    // it off its cells; the contact still disarms it.
+    if (go && driving()) {
         if (auto* rb = carRigidbody.get()) {
             rb->SetKinematic(false);
             if (goUp)

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/PrefKeys.h"
 #include "game/modes/zigzag/ZIRHelpers.h"
+#include "game/modes/zigzag/ZIRShop.h"
 #include "game/services/AdmobAdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsHandler.h"
@@ -186,10 +187,13 @@ void ZIRGameController::LateUpdate() {
 void ZIRGameController::Update() {
     using engine::Input;
     if (isGameOver) {
-        if (Input::GetButtonDown(confirmButton))
-            Restart();
-        else if (Input::GetButtonDown(pauseButton))
-            MainMenu();
+        // The shop over the result screen takes the buttons while it is open.
+        if (!GameObject::FindObjectOfType<ZIRShop>()) {
+            if (Input::GetButtonDown(confirmButton))
+                Restart();
+            else if (Input::GetButtonDown(pauseButton))
+                MainMenu();
+        }
         if (!eventCalled) {
             eventCalled = true;
             // A car that died was removed with its run: there is no distance to report.

@@ -35,8 +35,8 @@ TEST(ParkingHud, TheSteeringSchemeFollowsTheControlsSetting) {
 TEST(ParkingHud, TheOneTouchPedalDrivesWhileHeldAndBrakesHardWhenLetGo) {
     // The pedal sits bottom right: 200 in from the right edge, 220 up from the bottom.
     std::string s = Start(kOneTouch, 0, "pref set \"OTTut\" 1\n") + "advance 1.5\n" +
-                    "expect \"Canvas/Gameplay/Gas\".Image.enabled == false\n" +
-                    "expect \"Canvas/Gameplay/Brake\".Image.enabled == false\n" +
+                    "expect \"Canvas/Gameplay/Pedals/Gas\".Image.enabled == false\n" +
+                    "expect \"Canvas/Gameplay/Pedals/Brake\".Image.enabled == false\n" +
                     "press 1720 860\nadvance 2\nexpect UiManager.brakeNow == false\n" +
                     "expect \"Cars/Hatchback\".CarController.speed > 8\n" +
                     "release\nadvance 0.25\nexpect UiManager.brakeNow == true\n" +
@@ -87,6 +87,74 @@ TEST(ParkingHud, MusicSwitchesTheSoundSettingAndTheGearButtonShifts) {
         "key r down\nframes 2\nkey r up\nframes 1\n" +
         "expect \"Canvas/Gameplay/GearGroup/Gear\".Scrollbar.value == 0\n" +
         "expect \"Canvas/Gameplay/GearGroup/GearButton/Icon\".Image.sprite == \"ArrowDown\"\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParkingHud, EveryInputDrivesTheCar) {
+    // Canvas points of the HUD (1920 x 1080, from the top left): the gas pedal bottom right, the
+    // right arrow bottom left, the steering wheel's rim, the pause button top right.
+    struct Row {
+        const char* controls;
+        const char* act;
+        const char* expect;
+    } rows[] = {
+        {"Buttons", "press 1780 890\nadvance 1.5\nrelease\n",
+         "\"Cars/Hatchback\".CarController.speed > 5"},
+        {"Buttons", "key up down\nadvance 1.5\n", "\"Cars/Hatchback\".CarController.speed > 5"},
+        {"Buttons", "press 360 930\nadvance 0.5\n",
+         "\"Cars/Hatchback\".CarController.steerInput > 0.5"},
+        {"Steering", "drag 330 580 560 750 0.3\n",
+         "\"Cars/Hatchback\".CarController.steerInput > 0.2"},
+        {"Tilt", "tilt 0.4\nadvance 0.5\n", "\"Cars/Hatchback\".CarController.steerInput > 0.5"},
+        {"Buttons", "tilt 0.4\nadvance 0.5\n",
+         "\"Cars/Hatchback\".CarController.steerInput < 0.05"},
+        {"Buttons", "tap 1830 80\nframes 2\n", "\"Canvas/PausePanel\".active == true"},
+    };
+    for (const Row& r : rows) {
+        std::string s =
+            Start(kBasic, 0, "pref set \"Controls\" \"" + std::string(r.controls) + "\"\n") +
+            "advance 1.5\n" + r.act + "expect " + r.expect + "\n";
+        SCOPED_TRACE(std::string(r.controls) + ": " + r.act);
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParkingHud, TheHandSwitchMovesTheWheelAndThePedalsAcross) {
+    std::string s =
+        Start(kBasic, 0, "pref set \"Controls\" \"Steering\"\n") + "advance 1.5\n" +
+        "call SteeringAdjustment.ChangeSteeringDir\nexpect SteeringAdjustment.posNum == 1\n" +
+        "expect \"Canvas/Gameplay/PedalsLeft\".active == true\n" +
+        "expect \"Canvas/Gameplay/Pedals\".active == false\nadvance 1\n" +
+        "expect \"Canvas/Gameplay/SteeringWheel\".RectTransform.anchorMin == (1, 0)\n" +
+        // The left gas pedal drives.
+        "press 140 890\nadvance 1.5\nrelease\nexpect \"Cars/Hatchback\".CarController.speed > 5\n" +
+        "call SteeringAdjustment.ChangeSteeringDir\nexpect SteeringAdjustment.posNum == 0\n" +
+        "expect \"Canvas/Gameplay/Pedals\".active == true\n" +
+        "expect \"Canvas/Gameplay/PedalsLeft\".active == false\n" +
+        "expect \"Canvas/Gameplay/SteeringWheel\".RectTransform.anchorMin == (0, 0)\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+TEST(ParkingHud, TheDrivingSchoolButtonsBuckleUpAndSwapTheEnginePicture) {
+    std::string s =
+        std::string("set MainMenuUpdated::modeName \"DS\"\nscene \"Driving School+Pakring\"\n") +
+        "advance 1.5\nexpect \"Canvas/Gameplay/GameplayDS\".active == true\n" +
+        "expect \"Canvas/Gameplay/GameplayParking\".active == false\n" +
+        "tap \"Canvas/Gameplay/GameplayDS/SeatBeltButton\"\nframes 2\n" +
+        "expect UiManager.isSeatBeltBind == true\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/SeatBeltButton\".Button.interactable == false\n" +
+        "call UiManager.ChangeEngineSprite\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/EngineButton\".Image.sprite == \"Pause\"\n" +
+        "call UiManager.ChangeEngineSprite\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/EngineButton\".Image.sprite == \"Play\"\n";
     ExpectPasses(RunConsoleScript(s, ""));
 }
 

@@ -21,22 +21,22 @@ TEST(ParkingLevelData, MistakesNameTheirPlace) {
         const char* json;
         const char* where;
     } rows[] = {
-        {R"({"bay": {"at": [0, 1]}, "route": [[0, 1]]})", "lv.json: $.start: missing"},
+        {R"({"bay": {"at": [0, 1]}, "route": [[0, 1]]})", "lv.json: at /: missing \"start\""},
         {R"({"start": {"at": [0]}, "bay": {"at": [0, 1]}, "route": [[0, 1]]})",
-         "lv.json: $.start.at: expected a point"},
+         "lv.json: at /start/at: expected [x, y]"},
         {R"({"start": {"at": [0, 0]}, "bay": {"at": [0, 1], "yaw": "left"}, "route": [[0, 1]]})",
-         "$.bay.yaw: expected a number"},
+         "at /bay/yaw: expected a number"},
         {R"({"start": {"at": [0, 0]}, "bay": {"at": [0, 1], "size": [1, 3]}, "route": [[0, 1]]})",
-         "$.bay.size: a bay needs"},
+         "at /bay/size: expected a bay of at least"},
         {R"({"start": {"at": [0, 0]}, "bay": {"at": [0, 1]}, "cones": [[1, 2], [3, "x"]], "route": [[0, 1]]})",
-         "$.cones[1]: expected a point"},
+         "at /cones/1/1: expected a number"},
         {R"({"start": {"at": [0, 0]}, "bay": {"at": [0, 1]}, "coneLines": [{"from": [0, 0], "to": [0, 9], "step": 0.1}], "route": [[0, 1]]})",
-         "$.coneLines[0].step"},
+         "at /coneLines/0/step: expected at least 0.4 m"},
         {R"({"start": {"at": [0, 0]}, "bay": {"at": [0, 1]}, "cars": [{"model": "Van"}], "route": [[0, 1]]})",
-         "$.cars[0]: expected \"at\""},
+         "at /cars/0: expected \"at\""},
         {R"({"start": {"at": [0, 0]}, "bay": {"at": [0, 1]}, "route": [[0, 1], "N"]})",
-         "$.route[1]: a gear change"},
-        {R"({"start": {"at": [0, 0]}, "bay": {"at": [0, 1]}})", "$.route: missing"},
+         "at /route/1: expected a gear change"},
+        {R"({"start": {"at": [0, 0]}, "bay": {"at": [0, 1]}})", "at /: missing \"route\""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.json);

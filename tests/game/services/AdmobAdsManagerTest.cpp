@@ -215,6 +215,9 @@ TEST_F(AdmobAdsManagerTest, TwoShowRectInARowShowTheSameRectangleWithOneRequest)
     ads->showRect();
     ads->showRect();
     Frames(1);
+    // The rectangle is asked for once per run: later loads find it on its way and do nothing.
+    ads->LoadMediumBanner();
+    ads->LoadMediumBanner();
     EXPECT_EQ(ads->MediumBanner, rect);
     EXPECT_EQ(Requests(AdKind::MediumBanner), 1);
     EXPECT_TRUE(rect->visible());
@@ -302,25 +305,24 @@ TEST_F(AdmobAdsManagerTest, LateDoubledAndOutOfOrderCallbacksAreHarmless) {
     auto oldInterstitial = ads->interstitial;
     auto oldRewarded = ads->rewardBasedVideo;
     // A close without an open: the objects are replaced and asked for again, nothing is paid.
+    // The answers that were already on their way for the old objects, and a second close,
+    // arrive after the replacement and change nothing.
     FromNetworkThread([&] {
         oldInterstitial->OnAdClosed.Fire();
         oldRewarded->OnAdClosed.Fire();
-    });
-    EXPECT_NE(ads->interstitial, oldInterstitial);
-    EXPECT_NE(ads->rewardBasedVideo, oldRewarded);
-    EXPECT_EQ(AdmobAdsManager::iAdStatus, S::Loading);
-    EXPECT_EQ(ads->rewardsGiven, 0);
-    Seconds(1);
-    EXPECT_EQ(AdmobAdsManager::iAdStatus, S::NoInventory);
-    // The replaced objects' late answers reach nobody.
-    FromNetworkThread([&] {
         oldInterstitial->OnAdLoaded.Fire();
         oldRewarded->OnAdLoaded.Fire();
         oldInterstitial->OnAdClosed.Fire();
     });
-    EXPECT_EQ(AdmobAdsManager::iAdStatus, S::NoInventory);
-    EXPECT_EQ(AdmobAdsManager::rAdStatus, S::NoInventory);
+    EXPECT_NE(ads->interstitial, oldInterstitial);
+    EXPECT_NE(ads->rewardBasedVideo, oldRewarded);
+    EXPECT_FALSE(ads->interstitial->destroyed());
+    EXPECT_EQ(AdmobAdsManager::iAdStatus, S::Loading);
+    EXPECT_EQ(AdmobAdsManager::rAdStatus, S::Loading);
     EXPECT_EQ(Requests(AdKind::Interstitial), 2);
+    EXPECT_EQ(ads->rewardsGiven, 0);
+    Seconds(1);
+    EXPECT_EQ(AdmobAdsManager::iAdStatus, S::NoInventory);
     // A reward reported twice for one ad pays once, even after that ad was replaced.
     auto current = ads->rewardBasedVideo;
     FromNetworkThread([&] {

@@ -139,3 +139,57 @@ TEST(AdsScript, BadNetworkOptionsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A parking level won by its bot through the player's inputs: completion shows the rectangle
+// (not the banner), the double-coins video pays the level's coins once, Next shows an
+// interstitial over the frozen game and the next level follows once it is closed.
+TEST(AdsScript, ParkingLevelEndShowsItsAdsAndDoubleCoinsPaysOnce) {
+    ScriptRun r = RunConsoleScript(R"S(pref set "Coins" 0
+set MainMenuUpdated::modeName "Basic Parking"
+set MainMenuUpdated::LevelNum 0
+scene "Driving School+Pakring"
+advance 1
+expect ads.state("interstitial") == "Loaded"
+expect ads.showing == ""
+bot play 60
+expect bot.result == "won"
+expect ads.showing == ""
+advance 8
+expect "Canvas/ClearedPanel".active == true
+expect ads.visible("rect") == true
+expect ads.visible("banner") == false
+expect pref.int("Coins") == 100
+tap "Canvas/ClearedPanel/Window/DoubleCoinsBtn"
+expect ads.showing == "rewarded"
+advance 5.2
+expect pref.int("Coins") == 200
+expect "Canvas/ClearedPanel/Window/DoubleCoinsBtn".active == false
+tap "HouseAds/RewardedAd/Card/Close"
+expect ads.showing == ""
+expect ads.rewards == 1
+tap "Canvas/ClearedPanel/Window/NextBtn"
+advance 1.1
+expect ads.showing == "interstitial"
+expect ads.visible("rect") == false
+advance 5
+expect scene.name == "Driving School+Pakring"
+expect "Canvas/ClearedPanel".active == true
+key escape down
+frames 1
+key escape up
+frames 2
+expect ads.showing == ""
+advance 3
+expect MainMenuUpdated::LevelNum == 1
+expect "Canvas/ClearedPanel".active == false
+expect ads.visible("banner") == true
+expect pref.int("Coins") == 200
+expect ads.rewards == 1
+)S",
+                                   "--ads house");
+    EXPECT_SCRIPT_PASSES(r);
+}
+
+}  // namespace

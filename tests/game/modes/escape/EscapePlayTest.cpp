@@ -118,6 +118,22 @@ TEST_F(EscapeSceneTest, TheBounceEndsOneMetreBackAndTheOtherCarStays) {
     EXPECT_FALSE(Car("Car A")->driving());
 }
 
+// Car A armed by a tap, then the player's car driven into it: A stays on its cells and is
+// disarmed; the player's car backs off as from any car.
+TEST_F(EscapeSceneTest, AnArmedCarThatIsHitStaysAndIsDisarmed) {
+    Open();
+    PastIntro();
+    glm::vec3 player = At("Player Car"), a = At("Car A");
+    Tap("Car A");
+    ASSERT_TRUE(Car("Car A")->go);
+    Car("Player Car")->Arm();  // armed by keys, so the swipe below is read by the player's car
+    Car("Player Car")->Drive(true);
+    UntilSettled();
+    EXPECT_FALSE(Car("Car A")->go);
+    EXPECT_NEAR(glm::distance(At("Car A"), a), 0.0f, 1e-3f);
+    EXPECT_NEAR(At("Player Car").x, player.x, kEps);
+}
+
 TEST_F(EscapeSceneTest, TwoArmedCarsBothDriveOnOneSwipe) {
     Open();
     PastIntro();

@@ -272,3 +272,58 @@ expect ads.count("ShowInterstitial") == 0
                                    "--seed 8");
     ExpectPasses(r);
 }
+
+TEST(ZigzagRun, KeysInTheShopBuyAndCloseItInsteadOfLeavingTheResultScreen) {
+    ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 700\n") + kScene + R"S(frames 260
+expect ZIRGameController.isGameOver == true
+tap "Canvas/GameOver/Base/ShopBtn"
+frames 2
+expect nav.selected == "Canvas/Shop/Items/Hatchback"
+key right down
+frames 1
+key right up
+frames 1
+key return down
+frames 1
+key return up
+frames 2
+expect pref.int("SedanUnlock") == 1
+expect pref.int("Money") == 200
+expect scene.name == "Zigzag Parking"
+expect ZIRGameController.isGameOver == true
+key escape down
+frames 1
+key escape up
+frames 2
+expect "Canvas/Shop".active == false
+expect scene.name == "Zigzag Parking"
+key escape down
+frames 1
+key escape up
+frames 2
+expect scene.name == "Menu"
+)S",
+                                   "--seed 1");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, AfterPausingWithTheMouseAndResumingWithSpaceSpaceOnlyTurns) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap "Canvas/Game/PauseBtn"
+frames 2
+expect ZIRGameController.isPaused == true
+key space down
+frames 1
+key space up
+frames 1
+expect ZIRGameController.isPaused == false
+key space down
+frames 1
+key space up
+frames 1
+expect ZIRGameController.isPaused == false
+expect ZIRGameController.turnDirection == 90
+)S",
+                                   "--seed 1");
+    ExpectPasses(r);
+}
