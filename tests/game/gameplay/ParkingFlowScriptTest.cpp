@@ -181,3 +181,30 @@ TEST(ParkingFlow, GroundHalvesSplitBetweenLevelsNineAndTen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParkingFlow, AdvancedFliesTheIntroCameraTheOthersStartAtOnce) {
+    struct Row {
+        const Mode* mode;
+        bool flies;
+    } rows[] = {{&kAdvanced, true}, {&kBasic, false}, {&kOneTouch, false}};
+    for (const Row& r : rows) {
+        std::string s =
+            Start(*r.mode, 4, "pref set \"OTTut\" 1\n") +
+            "expect \"IntroCamera\".active == " + (r.flies ? "true" : "false") +
+            "\nexpect \"PlayerCameraRig\".active == " + (r.flies ? "false" : "true") + "\n" +
+            // It starts high over the bay (level 5: the bay at z = -10).
+            (r.flies ? "expect \"IntroCamera\".position == (0, 16, -18)\n" : "") +
+            "advance 1\nexpect \"Canvas/Gameplay\".active == " + (r.flies ? "false" : "true") +
+            "\nadvance 2.2\nexpect \"IntroCamera\".active == false\nexpect "
+            "\"PlayerCameraRig\".active == true\n" +
+            "expect \"Canvas/Gameplay\".active == true\nexpect "
+            "\"Canvas/Gameplay/GameplayParking\".active == true\n" +
+            "expect \"Cars/Hatchback\".CarController.engineRunning == true\n";
+        SCOPED_TRACE(r.mode->name);
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
+}  // namespace
