@@ -208,3 +208,21 @@ TEST(ParkingFlow, AdvancedFliesTheIntroCameraTheOthersStartAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParkingFlow, DrivingDownALineOfConesFailsTheLevelOnTheSixth) {
+    // Full throttle, a flick left and back: the car runs along the left line of level 2's cones.
+    std::string s =
+        Start(kBasic, 1) +
+        "advance 1.5\nkey up down\nadvance 0.3\nkey left down\nadvance 0.3\nkey left up\n"
+        "key right down\nadvance 0.3\nkey right up\nadvance 4\n"
+        "expect UiManager::damage == 0\nexpect \"Canvas/FailedPanel\".active == true\n"
+        "expect events.count(\"Basic Parking Mode Level Failed :   2\") == 1\n"
+        "expect audio.count(\"fail\") == 1\nexpect ads.count(\"showRect\") == 1\n"
+        "expect \"Canvas/ClearedPanel\".active == false\nexpect pref.has(\"BPLevelsUnlocked\") == "
+        "false\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+}  // namespace
