@@ -157,7 +157,7 @@ TEST(ZigzagRun, OnTheGameOverScreenSubmitPlaysAgainAndCancelGoesToTheMenuBothAtN
 }
 
 TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
-    const std::string script = std::string(kScene) + R"S(bot play 6
+    const std::string script = std::string(kScene) + R"S(bot play 25
 get ZIRGameController.nextRoadSection.position
 get ZIRGameController.score
 )S";
