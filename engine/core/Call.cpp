@@ -26,14 +26,22 @@ OpArg Call::arg(const OpArg& widgetValue) const {
 bool Call::Invoke(const OpArg& widgetValue) const {
     Runtime* rt = Runtime::Current();
     GameObject* go = target.get();
+    const TypeInfo* t = type.empty() ? nullptr : TypeRegistry::Get().Find(type);
+    Component* c = nullptr;
+    // No target: the first live component of the type, so a template (a level file, a shared
+    // prop) can reach the manager of whatever scene it is placed in.
+    if (!go && !hasTarget && t) {
+        auto live = GameObject::FindObjectsOfType(t);
+        if (!live.empty()) c = live.front(), go = c->gameObject();
+    }
     if (!rt || !go) {
-        Log::Warn("CALL", "call " + op + ": its target is gone");
+        Log::Warn("CALL",
+                  "call " + op + (hasTarget ? ": its target is gone" : ": no live " + type));
         return false;
     }
     OpArg a = arg(widgetValue);
     if (type.empty()) return rt->SendMessage(go, op, a);
-    const TypeInfo* t = TypeRegistry::Get().Find(type);
-    Component* c = t ? go->GetComponent(t) : nullptr;
+    if (!c) c = t ? go->GetComponent(t) : nullptr;
     if (!c) {
         Log::Warn("CALL", "call " + type + "." + op + ": no " + type + " on \"" + go->name + "\"");
         return false;
@@ -87,7 +95,7 @@ const char* KindName(Call::ArgKind kind) {
 Value Codec<Call>::Write(const Call& c, RefCodec* refs) {
     using K = Call::ArgKind;
     Value o = Value::object();
-    o["target"] = Codec<Ref<GameObject>>::Write(c.target, refs);
+    if (c.hasTarget) o["target"] = Codec<Ref<GameObject>>::Write(c.target, refs);
     o["type"] = c.type;
     o["op"] = c.op;
     switch (c.argKind) {
@@ -113,13 +121,15 @@ void Codec<Call>::Read(Call& out, const Value& v, RefCodec* refs) {
     using K = Call::ArgKind;
     if (!v.is_object()) Expected("a call {\"target\", \"type\", \"op\", \"arg\"}", v);
     Call c;
+    c.hasTarget = false;
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
         const Value& x = it.value();
         try {
-            if (k == "target")
+            if (k == "target") {
                 Codec<Ref<GameObject>>::Read(c.target, x, refs);
-            else if (k == "type")
+                c.hasTarget = true;
+            } else if (k == "type")
                 Codec<std::string>::Read(c.type, x, refs);
             else if (k == "op")
                 Codec<std::string>::Read(c.op, x, refs);
@@ -146,6 +156,8 @@ void Codec<Call>::Read(Call& out, const Value& v, RefCodec* refs) {
         }
     }
     if (c.op.empty()) throw DataError("a call needs \"op\"");
+    if (!c.hasTarget && c.type.empty())
+        throw DataError("a call needs a \"target\", or a \"type\" whose first live one it calls");
     const TypeInfo* t = c.type.empty() ? nullptr : TypeRegistry::Get().Find(c.type);
     if (!c.type.empty() && !t) throw DataError(".type: unknown component type \"" + c.type + "\"");
     const OpInfo* op = t ? t->FindOp(c.op) : nullptr;

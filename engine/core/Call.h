@@ -11,11 +11,15 @@ namespace engine {
 //   {"target": "Canvas/Menu", "type": "MainMenuUpdated", "op": "SelectMode", "arg": "DS"}
 // "arg" is optional: a text, a number, a bool or {"object": "Path"}. Without it the caller
 // passes its own value (a toggle's state, a scrollbar's value, the object that entered).
-// Loading checks that the type exists, has the operation and that the argument fits it.
+// Without "target" it calls the first live component of "type" at the time, which is how a
+// template reaches the scene it is placed in. Loading checks that the type exists, has the
+// operation and that the argument fits it.
 struct Call {
     enum class ArgKind { None, Text, Number, Bool, Object };
 
     Ref<GameObject> target;
+    // Without "target" the call goes to the first live component of `type` when it runs.
+    bool hasTarget = true;
     std::string type;  // component type on the target; empty sends to every component
     std::string op;
     ArgKind argKind = ArgKind::None;

@@ -71,6 +71,10 @@ void UiManager::Start() {
     damage = 5;
     chase_ = GameObject::FindObjectOfType<vehicle::ChaseCamera>();
     engine::Device::StopSpinner();
+    if (MenuSession::modeName == modes::kDrivingSchool)
+        if (GameObject* sign = GameObject::FindWithTag("parkingsign"))
+            if (engine::Transform* parent = sign->transform()->parent())
+                parent->gameObject()->SetActive(false);
     ApplySteeringScheme();
     if (auto* lm = LevelManagerUpdated::instance.get())
         if (auto* t = lm->playerCar.get())

@@ -74,6 +74,14 @@ TEST_F(TriggerCallsTest, OnceRunsTheEntryListTheFirstTimeOnly) {
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Finish"}));
 }
 
+// A call without a target finds the first live one of its type when it runs: how a level file
+// or a shared prop reaches the manager of the scene it is placed in.
+TEST_F(TriggerCallsTest, ACallWithoutATargetReachesTheLiveComponentOfItsType) {
+    Load(Value::parse(Scene(R"("onEnter": [{"type": "ZoneListener", "op": "Score", "arg": 5}])")));
+    DriveThrough();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"Score 5"}));
+}
+
 // The checks of a call list are made when the scene loads, with the place that is wrong.
 TEST_F(TriggerCallsTest, ABadCallStopsTheLoadAndSaysWhere) {
     struct Row {
@@ -91,6 +99,7 @@ TEST_F(TriggerCallsTest, ABadCallStopsTheLoadAndSaysWhere) {
         {R"({"target": "Manager", "type": "ZoneListener", "op": "Reached", "arg": 2})",
          "Reached takes object, not a number"},
         {R"({"target": "Nowhere", "type": "ZoneListener", "op": "Finish"})", "Nowhere"},
+        {R"({"op": "Finish"})", "a call needs a \"target\", or a \"type\""},
     };
     for (const Row& r : rows) {
         std::string err;
