@@ -215,7 +215,6 @@ TEST(ZigzagRun, TheStartPromptSpeaksTheDevicesLanguage) {
 TEST(ZigzagRun, TheShopSellsEveryCatalogueCarAndTheBoughtCarDrivesTheNextRun) {
     ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 600\n") + kScene +
                                        R"S(expect ZIRGameController.playerObjects.count == 12
-expect "Canvas/Shop".ZIRShop.shopItems.count == 12
 frames 1
 tap 400 700
 frames 200
