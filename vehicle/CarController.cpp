@@ -20,6 +20,7 @@
 #include "vehicle/CarWheel.h"
 #include "vehicle/DriverControls.h"
 #include "vehicle/KeyMap.h"
+#include "vehicle/WorldBounds.h"
 
 namespace vehicle {
 
@@ -94,7 +95,10 @@ void CarController::Awake() {
     ApplyPreset();
 }
 
-void CarController::Start() { CollectWheels(); }
+void CarController::Start() {
+    CollectWheels();
+    if (!GetComponent<WorldBounds>()) gameObject()->AddComponent<WorldBounds>();
+}
 
 void CarController::ApplyPreset() { preset_ = CarSettings::Preset(); }
 

@@ -59,8 +59,11 @@ bool KeyHeld(const std::string& k) { return S().keys.count(KeyName::Normal(k)) !
 
 const void* modalHolder = nullptr;
 int modalReaders = 0;
+// The press that closed a modal screen stays its own for the rest of that frame, so the
+// screen behind does not act on it too.
+bool modalClosedThisFrame = false;
 // Input held by a modal screen reads as nothing, except to that screen's readers.
-bool Blocked() { return modalHolder && modalReaders == 0; }
+bool Blocked() { return (modalHolder || modalClosedThisFrame) && modalReaders == 0; }
 
 }  // namespace
 
@@ -178,6 +181,7 @@ void Input::InjectTilt(const glm::vec3& a) {
 bool Input::pending() { return !S().queue.empty(); }
 
 void Input::BeginFrame() {
+    modalClosedThisFrame = false;
     State& s = S();
     s.keysDown.clear();
     s.keysUp.clear();
@@ -294,11 +298,14 @@ void Input::Reset() {
     S() = State{};
     modalHolder = nullptr;
     modalReaders = 0;
+    modalClosedThisFrame = false;
 }
 
 void Input::HoldModal(const void* holder) { modalHolder = holder; }
 void Input::ReleaseModal(const void* holder) {
-    if (modalHolder == holder) modalHolder = nullptr;
+    if (modalHolder != holder) return;
+    modalHolder = nullptr;
+    modalClosedThisFrame = true;
 }
 bool Input::modalHeld() { return modalHolder != nullptr; }
 Input::ModalReader::ModalReader() { ++modalReaders; }

@@ -54,7 +54,8 @@ public:
     // A screen that owns the player's input while it covers the game (a full-screen ad):
     // while one holds it, touches, mouse buttons, the wheel, keys, buttons and axes read as
     // nothing for the rest of the game. The holder, and the pointer delivery that takes its
-    // presses to its own controls, read through a ModalReader.
+    // presses to its own controls, read through a ModalReader. The frame in which it lets go
+    // still reads as nothing, so the press that closed it does not also act behind it.
     static void HoldModal(const void* holder);
     static void ReleaseModal(const void* holder);
     static bool modalHeld();

@@ -78,7 +78,7 @@ void CutSceneHandler::MoveCamera() {
 void CutSceneHandler::EnableCam() {
     Show(_camera, false);
     Show(cameraRig, true);
-    FadeOutScreen();
+    StartRoutine(Fade(0.0f));
     StartRoutine(GameplayStart());
 }
 
@@ -91,7 +91,7 @@ engine::Routine CutSceneHandler::Fade(float wait) {
     engine::Tween::FadeTo(screenFadeOut.get(), 0.0f, 0.6f, o);
 }
 
-void CutSceneHandler::FadeOutScreen() { StartRoutine(Fade(0.0f)); }
+void CutSceneHandler::FadeOutScreen() { StartRoutine(Fade(1.0f)); }
 
 engine::Routine CutSceneHandler::GameplayStart() {
     co_await engine::WaitForSeconds{0.5};

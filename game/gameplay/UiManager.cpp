@@ -71,6 +71,10 @@ void UiManager::Start() {
     damage = 5;
     chase_ = GameObject::FindObjectOfType<vehicle::ChaseCamera>();
     engine::Device::StopSpinner();
+    if (MenuSession::modeName == modes::kDrivingSchool)
+        if (GameObject* sign = GameObject::FindWithTag("parkingsign"))
+            if (engine::Transform* parent = sign->transform()->parent())
+                parent->gameObject()->SetActive(false);
     ApplySteeringScheme();
     if (auto* lm = LevelManagerUpdated::instance.get())
         if (auto* t = lm->playerCar.get())
@@ -109,6 +113,9 @@ void UiManager::ApplySteeringScheme() {
     // beside it, and the wheel to steer.
     if (auto* g = gasBtn.get()) g->SetEnabled(false);
     if (auto* b = brakeBtn.get()) b->SetEnabled(false);
+    // The other hand's pedal pair too, so the hand switch cannot bring pedals back.
+    for (auto* p : GameObject::FindObjectsOfType<vehicle::PedalButton>(true))
+        if (auto* img = p->GetComponent<engine::ui::Image>()) img->SetEnabled(false);
     if (auto* pos = oneTouchGearPos.get())
         if (auto* g = gear.get()) {
             auto* rt = g->GetComponent<engine::ui::RectTransform>();

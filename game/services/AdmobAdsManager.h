@@ -34,6 +34,8 @@ public:
     void showRect();
     void HideRect();
     void ShowInterstitial() override;
+    // Starts a video only while the player presses (a button's click or tap, Enter, Space or
+    // the pad's A in this frame): call it from the button the player pressed.
     void showRewardedAd();
     bool IsInterstitialAdReady() override;
     bool IsRewardedAdReady() override;
@@ -53,7 +55,8 @@ public:
     bool showBannerFromStart = false;
     AdmobId AndroidAdmob_ID, TestAdmob_ID;
     sdk::AdPosition bannerPos = sdk::AdPosition::Bottom;
-    sdk::AdPosition rectBannerPos = sdk::AdPosition::TopLeft;
+    // Top right: clear of the menu's buttons on the left and of the panels in the middle.
+    sdk::AdPosition rectBannerPos = sdk::AdPosition::TopRight;
     engine::Ref<engine::GameObject> DummyRewardedAd;  // optional template of the test-mode screen
 
     // Runtime state.

@@ -39,7 +39,7 @@ GameObject* BuildBannerCard(GameObject* canvas, const std::shared_ptr<BannerView
                             const HouseCreative& c) {
     const bool rect = view->size() == AdSize::MediumRectangle;
     // The strip stays narrow enough to sit between the driving HUD's arrows and its lever.
-    const glm::vec2 size = rect ? glm::vec2(600, 500) : glm::vec2(640, 100);
+    const glm::vec2 size = rect ? glm::vec2(480, 400) : glm::vec2(640, 100);
     GameObject* card =
         Pinned(canvas, rect ? "RectBanner" : "Banner", Anchor(view->position()), {0, 0}, size);
     if (view->size() == AdSize::SmartBanner) {
@@ -53,10 +53,10 @@ GameObject* BuildBannerCard(GameObject* canvas, const std::shared_ptr<BannerView
     Label(Pinned(card, "Badge", {0, 1}, {14, -8}, {80, 34}), "Ad", 24, ui::TextAnchor::UpperLeft,
           true);
     if (rect) {
-        Fill(Pinned(card, "Icon", {0.5f, 0.62f}, {0, 0}, {200, 200}), Color::White(), c.sprite);
-        Label(Pinned(card, "Title", {0.5f, 0.0f}, {0, 120}, {560, 70}), c.title, 44,
+        Fill(Pinned(card, "Icon", {0.5f, 0.64f}, {0, 0}, {150, 150}), Color::White(), c.sprite);
+        Label(Pinned(card, "Title", {0.5f, 0.0f}, {0, 96}, {440, 56}), c.title, 36,
               ui::TextAnchor::MiddleCenter, true);
-        Label(Pinned(card, "Line", {0.5f, 0.0f}, {0, 40}, {560, 80}), c.line, 28,
+        Label(Pinned(card, "Line", {0.5f, 0.0f}, {0, 24}, {440, 72}), c.line, 24,
               ui::TextAnchor::MiddleCenter);
     } else {
         Fill(Pinned(card, "Icon", {0, 0.5f}, {40, -10}, {64, 64}), Color::White(), c.sprite);

@@ -192,6 +192,8 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
         Frames(1);
         EXPECT_EQ(heard.opening.load(), 1);
         EXPECT_EQ(AdNetwork::openKind(), "interstitial");
+        // Game code that runs after the ad in a frame must not hear the press that closes it.
+        auto* behind = Make("Behind")->AddComponent<Listener>();
         EXPECT_FALSE(ad->IsLoaded()) << "a shown ad is used up";
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         auto press = [&] {
@@ -215,6 +217,7 @@ TEST_F(AdNetworkTest, InterstitialClosesOnlyOnceItsCloseControlShows) {
         Seconds(0.3);
         press();
         EXPECT_EQ(game->heard, 0) << "the game hears nothing the player does to the ad";
+        EXPECT_EQ(behind->heard, 0) << "nor the press that closed it";
         Frames(2);
         EXPECT_FALSE(AdNetwork::fullScreenOpen());
         EXPECT_EQ(heard.closed.load(), 1);

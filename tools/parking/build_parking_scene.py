@@ -290,9 +290,9 @@ def hud():
 
 def remark():
     # The hit remark: one of three signs pops up where the car touched an obstacle.
-    pics = [mesh("Warn", "sign_triangle", (0, 0, 0), (0.8, 0.8, 0.8), "#F4D35EFF"),
-            mesh("Stop", "sign_octagon", (0, 0, 0), (0.8, 0.8, 0.8), "#E63946FF"),
-            mesh("Ouch", "sign_round", (0, 0, 0), (0.8, 0.8, 0.8), "#FCA311FF")]
+    pics = [mesh("Warn", "sign_triangle", (0, 0, 0), (0.4, 0.4, 0.4), "#F4D35EFF"),
+            mesh("Stop", "sign_octagon", (0, 0, 0), (0.4, 0.4, 0.4), "#E63946FF"),
+            mesh("Ouch", "sign_round", (0, 0, 0), (0.4, 0.4, 0.4), "#FCA311FF")]
     return node("HitRemark", [{"type": "HitDialogue", "scaleUpTime": 0.4, "moveTime": 30,
                                "dialoguesObj": ["HitRemark/Warn", "HitRemark/Stop", "HitRemark/Ouch"]}],
                 pics, active=False)

@@ -45,6 +45,19 @@ def ground():
                                  children=[]) for x, z in spots])
 
 
+FENCE = "#C9CED6FF"
+
+
+def fences():
+    # Round the edge of the ground: the wide field (x -100..100, z -100..200) and the long
+    # straight (x -50..50 up to z 500). Waist high, solid; a car that still gets out is put back.
+    runs = [((0, -100), (200, 0.3)), ((-100, 50), (0.3, 300)), ((100, 50), (0.3, 300)),
+            ((-75, 200), (50, 0.3)), ((75, 200), (50, 0.3)),
+            ((-50, 350), (0.3, 300)), ((50, 350), (0.3, 300)), ((0, 500), (100, 0.3))]
+    return group("Fences", [box("Fence_%d" % i, (x, 0.5, z), (sx, 1.0, sz), FENCE, True)
+                            for i, ((x, z), (sx, sz)) in enumerate(runs)])
+
+
 def car_park():
     lines = []
     for row, z in enumerate((-22, 2)):
@@ -85,7 +98,7 @@ def showroom():
 
 
 def scene():
-    return {"objects": [Sun, ground(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
+    return {"objects": [Sun, ground(), fences(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
                         {"name": "Car", "position": [0, 0, -4], "prefab": "vehicles/Hatchback"},
                         PlayerCameraRig, hud()]}
 
@@ -150,17 +163,20 @@ def pause_screen():
         widget("Title", rect(TOP, (0, -70), (1200, 100)), text("PAUSED", 72, bold=True)),
         widget("Map", rect(MIDDLE, (0, -10), (1160, 560)),
                text("", 34, "#DDE6F5FF", "UpperLeft", lineSpacing=1.1)),
-        button("ResumeBtn", rect((0.5, 0), (0, 80), (420, 110)), "#52B788FF",
+        button("ResumeBtn", rect((0.5, 0), (-240, 80), (420, 110)), "#52B788FF",
                call("Canvas/PauseScreen", "PauseScreen", "Resume"), caption("RESUME", 52, True), keyboard=True),
+        button("MenuBtn", rect((0.5, 0), (240, 80), (420, 110)), "#3D5A80FF",
+               call("Canvas/PauseScreen", "PauseScreen", "QuitToMenu"), caption("MENU", 52, True), keyboard=True),
     ])
     panel = {"name": "Panel", "children": [widget("Shade", fill(), image("#0B1020C8")), window]}
     return widget("PauseScreen", fill(), {"type": "PauseScreen", "panel": "Canvas/PauseScreen/Panel",
+                                          "menuScene": "Menu",
                                           "helpText": "Canvas/PauseScreen/Panel/Window/Map"}, children=[panel])
 
 
 def hud():
     controls = {"type": "OnScreenControls", "steeringWheel": "Canvas/SteeringWheel",
-                "arrows": ["Canvas/LeftArrow", "Canvas/RightArrow"], "startScheme": "wheel"}
+                "arrows": ["Canvas/LeftArrow", "Canvas/RightArrow"], "schemeKey": "Controls"}
     gear = widget("Gear", rect(BOTTOM_RIGHT, (-540, 190), (70, 260)), image("#202020B0", "Panel"),
                   {"type": "Scrollbar", "value": 0, "direction": "TopToBottom", "numberOfSteps": 2, "size": 0.5,
                    "navigation": "None"})

@@ -266,6 +266,8 @@ void ZIRGameController::LevelUpEffect() {
     if (auto* msg = messageObject.get()) {
         msg->SetActive(true);
         zir::PlayEffect(msg);
+        StopRoutine(messageRoutine_);
+        messageRoutine_ = StartRoutine(HideMessage());
         if (!levelUpMessages.empty())
             zir::SetText(
                 msg,
@@ -273,6 +275,12 @@ void ZIRGameController::LevelUpEffect() {
                 "Base/Text");
     }
     if (!soundSourceTag.empty()) zir::PlayOnTagged(soundSourceTag, soundLevelUp);
+}
+
+// The message is read in a glance; it leaves the road clear again.
+engine::Routine ZIRGameController::HideMessage() {
+    co_await engine::WaitForSeconds{messageTime};
+    if (auto* msg = messageObject.get()) msg->SetActive(false);
 }
 
 void ZIRGameController::Pause() {
@@ -385,6 +393,7 @@ ENGINE_REFLECT(ZIRGameController, engine::Behaviour) {
         .field("increaseCount", &ZIRGameController::increaseCount)
         .field("levelUpMessages", &ZIRGameController::levelUpMessages)
         .field("messageObject", &ZIRGameController::messageObject)
+        .field("messageTime", &ZIRGameController::messageTime)
         .field("gameCanvas", &ZIRGameController::gameCanvas)
         .field("pauseCanvas", &ZIRGameController::pauseCanvas)
         .field("gameOverCanvas", &ZIRGameController::gameOverCanvas)

@@ -181,3 +181,62 @@ TEST(ParkingFlow, GroundHalvesSplitBetweenLevelsNineAndTen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParkingFlow, AdvancedFliesTheIntroCameraTheOthersStartAtOnce) {
+    struct Row {
+        const Mode* mode;
+        bool flies;
+    } rows[] = {{&kAdvanced, true}, {&kBasic, false}, {&kOneTouch, false}};
+    for (const Row& r : rows) {
+        std::string s =
+            Start(*r.mode, 4, "pref set \"OTTut\" 1\n") +
+            "expect \"IntroCamera\".active == " + (r.flies ? "true" : "false") +
+            "\nexpect \"PlayerCameraRig\".active == " + (r.flies ? "false" : "true") + "\n" +
+            // It starts high over the bay (level 5: the bay at z = -10).
+            (r.flies ? "expect \"IntroCamera\".position == (0, 16, -18)\n" : "") +
+            "advance 1\nexpect \"Canvas/Gameplay\".active == " + (r.flies ? "false" : "true") +
+            "\nadvance 2.2\nexpect \"IntroCamera\".active == false\nexpect "
+            "\"PlayerCameraRig\".active == true\n" +
+            "expect \"Canvas/Gameplay\".active == true\nexpect "
+            "\"Canvas/Gameplay/GameplayParking\".active == true\n" +
+            "expect \"Cars/Hatchback\".CarController.engineRunning == true\n";
+        SCOPED_TRACE(r.mode->name);
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParkingFlow, DrivingDownALineOfConesFailsTheLevelOnTheSixth) {
+    // Full throttle, a flick left and back: the car runs along the left line of level 2's cones.
+    std::string s =
+        Start(kBasic, 1) +
+        "advance 1.5\nkey up down\nadvance 0.3\nkey left down\nadvance 0.3\nkey left up\n"
+        "key right down\nadvance 0.3\nkey right up\nadvance 4\n"
+        "expect UiManager::damage == 0\nexpect \"Canvas/FailedPanel\".active == true\n"
+        "expect events.count(\"Basic Parking Mode Level Failed :   2\") == 1\n"
+        "expect audio.count(\"fail\") == 1\nexpect ads.count(\"showRect\") == 1\n"
+        "expect \"Canvas/ClearedPanel\".active == false\nexpect pref.has(\"BPLevelsUnlocked\") == "
+        "false\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParkingFlow, TheDoubleCoinsButtonPaysAgainAfterTheRewardedAd) {
+    std::string s =
+        Start(kBasic, 4) + "bot play 60\nadvance 7.5\nexpect pref.int(\"Coins\") == 500\n" +
+        "tap \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\"\nadvance 1\n" +
+        "expect pref.int(\"Coins\") == 500\nadvance 10\n" +
+        "expect ads.count(\"showRewardedAd\") == 1\n" + "expect pref.int(\"Coins\") == 1000\n" +
+        "expect \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\".active == false\n";
+    ExpectPasses(RunConsoleScript(s, "--ads house"));
+}
+
+}  // namespace

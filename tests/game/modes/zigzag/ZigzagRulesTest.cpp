@@ -231,3 +231,23 @@ TEST_F(ZigzagRulesTest, TheSoundSwitchTurnsTheTaggedSoundOffAndOnAndShowsHalfTra
         EXPECT_EQ(PlayerPrefs::GetFloat("SoundVolume"), s.state);
     }
 }
+
+TEST_F(ZigzagRulesTest, TheSpeedStepMessageShowsOneOfItsTextsAndClearsTheRoadAgain) {
+    auto* gc = Controller();
+    auto* msg = Make("Message");
+    auto* base = Make("Base", msg->transform());
+    auto* text = Make("Text", base->transform())->AddComponent<engine::ui::Text>();
+    msg->SetActive(false);
+    gc->messageObject = msg;
+    gc->levelUpMessages = {"FASTER!", "WOW!"};
+    gc->ChangeScore(500);
+    EXPECT_TRUE(msg->activeSelf());
+    EXPECT_TRUE(text->text == "FASTER!" || text->text == "WOW!") << text->text;
+    Seconds(1.0);
+    gc->LevelUp();  // a second step shows it afresh
+    Seconds(1.0);
+    EXPECT_TRUE(msg->activeSelf()) << "the newer message has its own time";
+    Seconds(0.6);
+    EXPECT_FALSE(msg->activeSelf());
+    EXPECT_NEAR(Time::timeScale(), 1.2f, 1e-5f);
+}

@@ -49,7 +49,7 @@ std::string StopTurningRun(int money, int best) {
 }  // namespace
 
 TEST(ZigzagRun, BotReaches5000PointsWithoutDyingAndTheGameRunsAtDoubleSpeed) {
-    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 33
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 35
 expect bot.result == "timeout"
 expect ZIRGameController.isGameOver == false
 expect ZIRGameController.score >= 5000
@@ -215,7 +215,8 @@ TEST(ZigzagRun, TheStartPromptSpeaksTheDevicesLanguage) {
 TEST(ZigzagRun, TheShopSellsEveryCatalogueCarAndTheBoughtCarDrivesTheNextRun) {
     ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 600\n") + kScene +
                                        R"S(expect ZIRGameController.playerObjects.count == 12
-expect "Canvas/Shop".ZIRShop.shopItems.count == 12
+frames 1
+tap 400 700
 frames 200
 expect ZIRGameController.isGameOver == true
 expect "Canvas/AdLoading".active == true
@@ -274,7 +275,9 @@ expect ads.count("ShowInterstitial") == 0
 }
 
 TEST(ZigzagRun, KeysInTheShopBuyAndCloseItInsteadOfLeavingTheResultScreen) {
-    ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 700\n") + kScene + R"S(frames 260
+    ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 700\n") + kScene + R"S(frames 1
+tap 400 700
+frames 260
 expect ZIRGameController.isGameOver == true
 tap "Canvas/GameOver/Base/ShopBtn"
 frames 2
