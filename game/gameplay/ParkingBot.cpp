@@ -140,7 +140,7 @@ void ParkingBot::Tick(float dt) {
     float steer = err / glm::radians(car->maxSteerAngle) * 1.4f;
 
     // Slower through turns: the sharper the heading error, the closer to walking pace.
-    float pace = reverse ? kReversePace : std::max(7.0f, kForwardPace - std::abs(err) * 12.0f);
+    float pace = reverse ? kReversePace : std::max(4.0f, kForwardPace - std::abs(err) * 14.0f);
     if (stopAfter) pace = std::min(pace, 2.0f + dist * 1.2f);
     float v = std::abs(speed);
     float pedal = v < pace ? std::clamp(0.25f + (pace - v) * 0.15f, 0.0f, 0.8f)
