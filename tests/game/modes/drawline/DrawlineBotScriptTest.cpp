@@ -11,11 +11,13 @@ class DrawlineBotLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(DrawlineBotLevel, TheBotDrawsTheWayInAndTheLevelIsWon) {
     int level = GetParam();
-    auto plan = game::DrawlinePathSolver::Solve(
-        game::DrawlineLevelData::Load(game::DrawlineLevelData::FileFor(level)));
+    auto data = game::DrawlineLevelData::Load(game::DrawlineLevelData::FileFor(level));
+    auto plan = game::DrawlinePathSolver::Solve(data);
     ASSERT_TRUE(plan.ok) << plan.why;
     std::string s = DrawlineStart(level);
     s += "expect screen.orientation == \"portrait\"\n";
+    s += "expect \"Canvas/TopBar/Level\".text == \"LEVEL " + std::to_string(level + 1) + "\"\n";
+    s += "expect \"Canvas/TopBar/Title\".text == \"" + data.title + "\"\n";
     s += "expect events.count(\"Drawline Parking Mode Launched\") == 1\n";
     s += "expect events.count(\"Drwaline Parking Mode Level Launched :  " +
          std::to_string(level + 1) + "\") == 1\n";
