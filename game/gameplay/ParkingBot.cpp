@@ -79,7 +79,7 @@ void ParkingBot::Pedal(float pedal) {
     pointerDown_ = want;
 }
 
-void ParkingBot::Drive(vehicle::CarController&, float steer, float pedal) {
+void ParkingBot::Drive(float steer, float pedal) {
     Input::InjectAxis("Horizontal", std::clamp(steer, -1.0f, 1.0f));
     Pedal(pedal);
 }
@@ -110,10 +110,10 @@ void ParkingBot::Tick(float dt) {
             return;
         }
         if (std::abs(speed) > 0.5f) {
-            Drive(*car, 0.0f, -1.0f);
+            Drive(0.0f, -1.0f);
             return;
         }
-        Drive(*car, 0.0f, 0.0f);
+        Drive(0.0f, 0.0f);
         Input::InjectKey(vehicle::KeyMap::kGear, true);
         gearPress_ = 2;
         return;
@@ -133,7 +133,6 @@ void ParkingBot::Tick(float dt) {
     bool passed = reverse ? ahead > 0.0f : ahead < 0.0f;
     if (!last && (dist < kReach || (passed && std::abs(lateral) < 2.5f))) {
         ++step_;
-        stuck_ = 0.0f;
         return;
     }
     float err = reverse ? std::atan2(lateral, -ahead) : std::atan2(lateral, ahead);
@@ -147,8 +146,7 @@ void ParkingBot::Tick(float dt) {
                            : (v > pace + 2.0f ? -0.5f : 0.0f);
     // Rolling the wrong way (after a gear change): brake first.
     if ((reverse && speed > 0.8f) || (!reverse && speed < -0.8f)) pedal = -0.8f;
-    stuck_ = v < 0.3f ? stuck_ + dt : 0.0f;
-    Drive(*car, steer, pedal);
+    Drive(steer, pedal);
 }
 
 void ParkingBot::Stop() {
