@@ -145,7 +145,10 @@ void Runtime::RemoveLive(Behaviour* b) {
     if (b->liveIndex_ < 0) return;
     live_[b->liveIndex_] = nullptr;
     b->liveIndex_ = -1;
-    if (!iterating_) CompactLive();
+    // Holes are closed once per frame, or sooner when they are most of the list: closing on
+    // every removal made tearing down a big scene quadratic.
+    ++liveHoles_;
+    if (!iterating_ && liveHoles_ > 64 && liveHoles_ * 2 > live_.size()) CompactLive();
 }
 
 void Runtime::CompactLive() {
@@ -157,6 +160,7 @@ void Runtime::CompactLive() {
             live_[w++] = b;
         }
     live_.resize(w);
+    liveHoles_ = 0;
 }
 
 size_t Runtime::liveBehaviourCount() const {

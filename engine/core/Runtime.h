@@ -113,6 +113,7 @@ private:
 
     std::unique_ptr<Scene> active_, persistent_, templates_;
     std::vector<Behaviour*> live_;
+    size_t liveHoles_ = 0;  // nulls left in live_ by removals since it was last compacted
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<std::shared_ptr<RefSlot>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
