@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "BotDemo.h"
 #include "SaveNotice.h"
 #include "engine/console/Console.h"
 #include "engine/core/FramePacer.h"
@@ -20,6 +21,8 @@
 #include "engine/device/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GraphicsQuality.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #ifdef CURBSIDE_HAS_BACKEND
@@ -85,8 +88,10 @@ int App::Start() {
     Random::Seed(cl_.seed ? *cl_.seed
                           : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
 
+    ConfigureAds();
     rt_ = std::make_unique<Runtime>();
     OpenPresenter();
+    ApplyQuality();
     SceneManager::SetFlow(cl_.flow);
     try {
         LoadScene(StartScene());
@@ -99,6 +104,19 @@ int App::Start() {
                          store.problem().substr(store.problem().find(": ") + 2) +
                          ". What you had is kept.");
     return 0;
+}
+
+// Before the runtime exists: its ad network (and every fresh process of `restart`) starts
+// from this.
+void App::ConfigureAds() {
+    sdk::AdNetwork::Config ads;
+    sdk::AdNetwork::ParseMode(cl_.ads, ads.mode);
+    ads.slowSeconds = cl_.adsSlowSeconds;
+    ads.seed = cl_.seed ? *cl_.seed : 1;
+    // Headless runs wait for the network's answers each frame so they repeat exactly; the
+    // window lets its thread run free.
+    ads.lockstep = cl_.headless || cl_.demo;
+    sdk::AdNetwork::SetDefault(ads);
 }
 
 void App::LoadScene(const std::string& nameOrIndex) {
@@ -146,6 +164,15 @@ void App::OpenPresenter() {
 #endif
 }
 
+// Only where something is drawn: a headless run keeps the engine's defaults and the player's
+// saved settings untouched.
+void App::ApplyQuality() {
+#ifdef CURBSIDE_HAS_BACKEND
+    if (presenter_ && (presenter_->window || presenter_->offscreen))
+        game::GraphicsQuality::SettleAndApply();
+#endif
+}
+
 void App::StepFrame() {
 #ifdef CURBSIDE_HAS_BACKEND
     if (presenter_ && presenter_->offscreen) presenter_->offscreen->PrepareScreen();
@@ -155,6 +182,7 @@ void App::StepFrame() {
 
 void App::Restart() {
     rt_->Restart();
+    ApplyQuality();
     LoadScene("0");
 }
 
@@ -269,17 +297,22 @@ int App::RunWindow() {
     const int refresh = win.window().refreshRate();
     bool swapWaits = win.window().vsync();
     FramePacer pacer(FramePacer::ChooseRate(asked, swapWaits, refresh));
+    // Uncapped is for measuring what a frame costs: draw every one.
+    win.SetSkipStillFrames(asked != 0);
     // Some drivers accept a swap interval and then do not wait: if the first second of frames
     // runs far faster than the display, pace as if vsync had been refused.
     int probeFrames = 0;
     auto last = start;
+    BotDemo demo;
     while (!rt_->quitRequested()) {
         const auto now = Clock::now();
         // A long stall (a dragged window, a breakpoint) must not fire a burst of fixed steps.
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
         if (!win.Pump(dt)) break;
+        demo.BeforeFrame(static_cast<float>(dt));
         rt_->Step(dt);
+        demo.AfterFrame();
         win.Present(seconds(now));
         if (swapWaits && ++probeFrames == 60) {
             if (seconds(Clock::now()) < 0.5 * 60.0 / refresh) {

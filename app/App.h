@@ -31,6 +31,8 @@ private:
     int RunWindow();
     int RunDemo();
     void OpenPresenter();
+    void ApplyQuality();
+    void ConfigureAds();
     CommandLine cl_;
     std::unique_ptr<engine::Runtime> rt_;
     struct Presenter;

@@ -24,6 +24,7 @@ const char* CommandLine::Usage() {
            "TEXT]\n"
            "                [--windowed|--fullscreen] [--size WxH] [--version] [--help]\n"
            "                [--render] [--frames N] [--analytics-log PATH] [--demo] [--fps N]\n"
+           "                [--ads house|none|flaky|slow SECONDS]\n"
            "\n"
            "  --flow F            front end: mode (main menu, seven modes) or chapter (five "
            "chapters)\n"
@@ -41,7 +42,10 @@ const char* CommandLine::Usage() {
            "  --analytics-log P   where design events are appended as JSON lines\n"
            "  --demo              play the attract demo (used when there is no display)\n"
            "  --fps N             cap the window at N frames a second; 0 uncapped (for "
-           "measuring)\n";
+           "measuring)\n"
+           "  --ads NETWORK       house ads: house (always fill, the default), none (never fill),\n"
+           "                      flaky (fill at random, seeded by --seed), slow SECONDS (fill "
+           "late)\n";
 }
 
 std::string CommandLine::Parse(int argc, char** argv) {
@@ -91,6 +95,20 @@ std::string CommandLine::Parse(int argc, char** argv) {
             const char* v = value("path");
             if (!v) return missing(a);
             analyticsLog = v;
+        } else if (a == "--ads") {
+            const char* v = value("network");
+            if (!v) return missing(a);
+            ads = v;
+            if (ads != "house" && ads != "none" && ads != "flaky" && ads != "slow")
+                return "--ads must be house, none, flaky or slow, not " + ads;
+            if (ads == "slow") {
+                const char* secs = value("seconds");
+                char* end = nullptr;
+                adsSlowSeconds = secs ? std::strtod(secs, &end) : -1.0;
+                if (!secs || !end || *end != '\0' || end == secs || !(adsSlowSeconds >= 0.0) ||
+                    adsSlowSeconds > 3600.0)
+                    return "--ads slow needs SECONDS (0 to 3600)";
+            }
         } else if (a == "--seed") {
             const char* v = value("n");
             if (!v) return missing(a);

@@ -13,6 +13,8 @@ struct CommandLine {
     bool console = false;
     std::string prefs;  // empty: the player's data folder
     std::string analyticsLog;
+    std::string ads = "house";  // the ad network: house, none, flaky or slow
+    double adsSlowSeconds = 5.0;
     std::optional<uint64_t> seed;
     bool offline = false;
     std::optional<int> ram;

@@ -20,6 +20,7 @@
 #include "vehicle/CarWheel.h"
 #include "vehicle/DriverControls.h"
 #include "vehicle/KeyMap.h"
+#include "vehicle/WorldBounds.h"
 
 namespace vehicle {
 
@@ -27,30 +28,33 @@ using engine::Input;
 namespace math = engine::math;
 
 ENGINE_REFLECT(CarController, engine::Behaviour) {
-    r.field("canControl", &CarController::canControl)
-        .field("engineRunning", &CarController::engineRunning)
-        .field("runEngineAtAwake", &CarController::runEngineAtAwake)
-        .field("topSpeed", &CarController::topSpeed)
-        .field("maxReverseSpeed", &CarController::maxReverseSpeed)
-        .field("acceleration", &CarController::acceleration)
-        .field("brakeDeceleration", &CarController::brakeDeceleration)
-        .field("maxSteerAngle", &CarController::maxSteerAngle)
-        .field("grip", &CarController::grip)
-        .field("centerOfMassHeight", &CarController::centerOfMassHeight)
-        .field("bodyRollAngle", &CarController::bodyRollAngle)
-        .field("bodyPitchAngle", &CarController::bodyPitchAngle)
-        .field("gearControl", &CarController::gearControl)
-        .field("reverseGear", &CarController::reverseGear)
-        .field("indicators", &CarController::indicators)
-        .field("headLightsOn", &CarController::headLightsOn)
-        .field("throttleInput", &CarController::throttleInput)
-        .field("brakeInput", &CarController::brakeInput)
-        .field("steerInput", &CarController::steerInput)
-        .field("handbrakeInput", &CarController::handbrakeInput)
+    r.ENGINE_FIELD(canControl)
+        .ENGINE_FIELD(engineRunning)
+        .ENGINE_FIELD(runEngineAtAwake)
+        .ENGINE_FIELD(topSpeed)
+        .ENGINE_FIELD(maxReverseSpeed)
+        .ENGINE_FIELD(acceleration)
+        .ENGINE_FIELD(brakeDeceleration)
+        .ENGINE_FIELD(maxSteerAngle)
+        .ENGINE_FIELD(grip)
+        .ENGINE_FIELD(centerOfMassHeight)
+        .ENGINE_FIELD(bodyRollAngle)
+        .ENGINE_FIELD(bodyPitchAngle)
+        .ENGINE_FIELD(gearControl)
+        .ENGINE_FIELD(reverseGear)
+        .ENGINE_FIELD(indicators)
+        .ENGINE_FIELD(headLightsOn)
+        .ENGINE_FIELD(throttleInput)
+        .ENGINE_FIELD(brakeInput)
+        .ENGINE_FIELD(steerInput)
+        .ENGINE_FIELD(handbrakeInput)
         .property("fuelInput", &CarController::fuelInput, &CarController::SetFuelInput)
-        .field("speed", &CarController::speed)
-        .field("resetTimer", &CarController::resetTimer)
-        .field("steerAngle", &CarController::steerAngle);
+        .ENGINE_FIELD(speed)
+        .readOnly()
+        .ENGINE_FIELD(resetTimer)
+        .readOnly()
+        .ENGINE_FIELD(steerAngle)
+        .readOnly();
     r.op("StartEngine", &CarController::StartEngine)
         .op("KillEngine", &CarController::KillEngine)
         .op("ToggleEngine", &CarController::ToggleEngine)
@@ -91,7 +95,10 @@ void CarController::Awake() {
     ApplyPreset();
 }
 
-void CarController::Start() { CollectWheels(); }
+void CarController::Start() {
+    CollectWheels();
+    if (!GetComponent<WorldBounds>()) gameObject()->AddComponent<WorldBounds>();
+}
 
 void CarController::ApplyPreset() { preset_ = CarSettings::Preset(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/input/Input.h"
 #include "vehicle/ArrowButton.h"
 #include "vehicle/ControlSettings.h"
@@ -23,6 +24,25 @@ bool AnyHeld(const char* const (&keys)[2]) {
 // The larger in size of two signed values.
 float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
+// What this frame read, emptied as each frame begins (after the pointer reached the pedals) and
+// on a restart. Without a runtime nothing is kept.
+struct FrameReading {
+    bool valid = false;
+    bool framed = false;  // a runtime's frame empties the reading
+    DriverControls value;
+};
+FrameReading g_reading;
+
+class DriverControlsFrame : public engine::EngineSystem {
+public:
+    DriverControlsFrame() { g_reading = {false, true, {}}; }
+    ~DriverControlsFrame() override { g_reading = {}; }
+    void BeginFrame() override { g_reading.valid = false; }
+    void OnRestart() override { g_reading.valid = false; }
+};
+engine::SystemRegistration g_frame("DriverControlsFrame", "EventSystem",
+                                   [] { return std::make_unique<DriverControlsFrame>(); });
+
 }  // namespace
 
 DriverControls DriverControls::KeysAndPad() {
@@ -42,6 +62,12 @@ DriverControls DriverControls::KeysAndPad() {
 }
 
 DriverControls DriverControls::Read() {
+    if (!g_reading.framed) return ReadNow();
+    if (!g_reading.valid) g_reading = {true, true, ReadNow()};
+    return g_reading.value;
+}
+
+DriverControls DriverControls::ReadNow() {
     DriverControls c = KeysAndPad();
     c.throttle = std::max(c.throttle, PedalButton::Strongest(PedalKind::Gas));
     c.brake = std::max(c.brake, PedalButton::Strongest(PedalKind::Brake));

@@ -12,7 +12,11 @@ struct DriverControls {
     bool handbrake = false;
     bool analogSteer = false;  // the wheel, tilt or a stick: follow it, do not ramp
 
+    // Read once a frame: the car's Update and each of its fixed steps share what the first
+    // of them read (the pedals, arrows and wheel are looked up once, not per step and car).
     static DriverControls Read();
+    // Reads the sources now, whatever was read this frame.
+    static DriverControls ReadNow();
     // The keyboard and gamepad alone (no on-screen control), so the on-screen wheel and pedals
     // can show what the keys and pad are doing without feeding it back.
     static DriverControls KeysAndPad();

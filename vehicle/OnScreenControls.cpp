@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "vehicle/ControlSettings.h"
 
 namespace vehicle {
@@ -9,7 +10,8 @@ namespace vehicle {
 ENGINE_REFLECT(OnScreenControls, engine::Behaviour) {
     r.field("steeringWheel", &OnScreenControls::steeringWheel)
         .field("arrows", &OnScreenControls::arrows)
-        .field("startScheme", &OnScreenControls::startScheme);
+        .field("startScheme", &OnScreenControls::startScheme)
+        .field("schemeKey", &OnScreenControls::schemeKey);
     r.op("Apply", &OnScreenControls::Apply).op("UseScheme", &OnScreenControls::UseScheme);
 }
 
@@ -30,7 +32,12 @@ void OnScreenControls::UseScheme(const std::string& scheme) {
 }
 
 void OnScreenControls::Awake() {
-    if (!startScheme.empty()) UseScheme(startScheme);
+    if (!schemeKey.empty()) {
+        const std::string saved = engine::PlayerPrefs::GetString(schemeKey, "");
+        UseScheme(saved == "Steering" ? "wheel" : saved == "Tilt" ? "tilt" : "buttons");
+    } else if (!startScheme.empty()) {
+        UseScheme(startScheme);
+    }
     Apply();
 }
 

@@ -17,6 +17,10 @@ public:
     // A scheme this screen picks when it starts ("wheel", "buttons" or "tilt"); empty leaves
     // the player's choice alone. Scenes without settings of their own, like the test track.
     std::string startScheme;
+    // A preference key to take the scheme from when the screen starts, as the driving levels
+    // do with the player's setting: "Steering" the wheel, "Tilt" tilt, anything else (empty
+    // too) the arrow buttons. Wins over startScheme.
+    std::string schemeKey;
 
     // Pick a scheme (the console and scene buttons; the same as ControlSettings::Use...).
     void UseScheme(const std::string& scheme);

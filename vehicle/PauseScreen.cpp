@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "vehicle/ControlsHelp.h"
 #include "vehicle/KeyMap.h"
@@ -11,10 +12,13 @@
 namespace vehicle {
 
 ENGINE_REFLECT(PauseScreen, engine::Behaviour) {
-    r.field("panel", &PauseScreen::panel).field("helpText", &PauseScreen::helpText);
+    r.field("panel", &PauseScreen::panel)
+        .field("helpText", &PauseScreen::helpText)
+        .field("menuScene", &PauseScreen::menuScene);
     r.op("Pause", &PauseScreen::Pause)
         .op("Resume", &PauseScreen::Resume)
-        .op("Toggle", &PauseScreen::Toggle);
+        .op("Toggle", &PauseScreen::Toggle)
+        .op("QuitToMenu", &PauseScreen::QuitToMenu);
 }
 
 void PauseScreen::Start() {
@@ -42,6 +46,14 @@ void PauseScreen::Resume() {
     paused_ = false;
     engine::Time::SetTimeScale(1.0f);
     if (auto* p = panel.get()) p->SetActive(false);
+}
+
+void PauseScreen::QuitToMenu() {
+    Resume();
+    if (menuScene.empty())
+        engine::SceneManager::LoadScene(0);
+    else
+        engine::SceneManager::LoadScene(menuScene);
 }
 
 void PauseScreen::Toggle() {

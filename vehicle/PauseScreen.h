@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -13,6 +15,7 @@ class PauseScreen : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::ui::Text> helpText;
+    std::string menuScene;  // where QuitToMenu goes; empty: the first scene of the build list
 
     void Start() override;
     void Update() override;
@@ -20,6 +23,8 @@ public:
     void Pause();
     void Resume();
     void Toggle();
+    // Game time back on, then the menu scene.
+    void QuitToMenu();
     bool paused() const { return paused_; }
 
 private:

@@ -22,7 +22,8 @@ ENGINE_REFLECT(SteeringWheelControl, engine::Behaviour) {
         .field("hubFraction", &SteeringWheelControl::hubFraction)
         .field("pressed", &SteeringWheelControl::pressed)
         .field("wheelAngle", &SteeringWheelControl::wheelAngle)
-        .field("shownAngle", &SteeringWheelControl::shownAngle);
+        .field("shownAngle", &SteeringWheelControl::shownAngle)
+        .readOnly();
 }
 
 float SteeringWheelControl::Steer() {

@@ -26,6 +26,7 @@ enum class BodyStyle {
 struct VehicleDef {
     std::string name;  // template name under "vehicles/"
     BodyStyle style = BodyStyle::Sedan;
+    int price = 0;  // coins in the garage
     // Shape.
     float length = 4.3f, width = 1.8f;
     float clearance = 0.2f;  // underside above the ground

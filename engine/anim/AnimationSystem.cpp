@@ -9,7 +9,8 @@
 
 namespace engine {
 
-static SystemRegistration g_animation(55, [] { return std::make_unique<AnimationSystem>(); });
+static SystemRegistration g_animation("AnimationSystem",
+                                      [] { return std::make_unique<AnimationSystem>(); });
 
 AnimationSystem* AnimationSystem::Get() {
     Runtime* rt = Runtime::Current();

@@ -10,7 +10,7 @@
 namespace engine {
 
 // After the physics and input systems, before anything that reads the final poses.
-static SystemRegistration g_tweens(50, [] { return std::make_unique<TweenSystem>(); });
+static SystemRegistration g_tweens("TweenSystem", [] { return std::make_unique<TweenSystem>(); });
 
 TweenSystem* TweenSystem::Get() {
     Runtime* rt = Runtime::Current();

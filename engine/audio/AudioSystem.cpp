@@ -4,35 +4,33 @@
 
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/ScriptRoots.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ScriptRoots.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 // Late in the frame: after tweens and animations, whose events may play sounds.
-static SystemRegistration g_audio(90, [] { return std::make_unique<AudioSystem>(); });
+static SystemRegistration g_audio("AudioSystem", [] { return std::make_unique<AudioSystem>(); });
 
 AudioSystem::AudioSystem() {
     // A new runtime is a fresh process: nothing has been heard yet.
     AudioLog::Clear();
     // audio.count("coin"): plays of a clip; audio.playing("engine"): sources sounding it now;
     // audio.last: the clip started last; audio.total: every play.
-    ScriptRoots::Register(
-        "audio", [](const std::string& member, const std::string& arg) -> Value {
-            if (member == "count") return AudioLog::Count(arg);
-            if (member == "total") return static_cast<int64_t>(AudioLog::entries().size());
-            if (member == "last")
-                return AudioLog::entries().empty() ? Value(nullptr)
-                                                   : Value(AudioLog::entries().back().clip);
-            if (member == "playing") {
-                AudioSystem* sys = AudioSystem::Get();
-                return sys ? sys->PlayingCount(arg) : 0;
-            }
-            throw ScriptError(
-                "audio has count(\"clip\"), playing(\"clip\"), last and total, not \"" + member +
-                "\"");
-        });
+    ScriptRoots::Register("audio", [](const std::string& member, const std::string& arg) -> Value {
+        if (member == "count") return AudioLog::Count(arg);
+        if (member == "total") return static_cast<int64_t>(AudioLog::entries().size());
+        if (member == "last")
+            return AudioLog::entries().empty() ? Value(nullptr)
+                                               : Value(AudioLog::entries().back().clip);
+        if (member == "playing") {
+            AudioSystem* sys = AudioSystem::Get();
+            return sys ? sys->PlayingCount(arg) : 0;
+        }
+        throw ScriptError("audio has count(\"clip\"), playing(\"clip\"), last and total, not \"" +
+                          member + "\"");
+    });
 }
 
 AudioSystem* AudioSystem::Get() {

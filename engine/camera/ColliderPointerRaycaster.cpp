@@ -9,12 +9,12 @@
 
 namespace engine {
 
-static SystemRegistration g_colliderPointer(21, [] {
+static SystemRegistration g_colliderPointer("ColliderPointerRaycaster", [] {
     return std::make_unique<ColliderPointerRaycaster>();
 });
 
 ColliderPointerRaycaster::ColliderPointerRaycaster() {
-    // The router is built before us (order 0) and outlives our use of it.
+    // The router is built before us (kEngineSystems) and outlives our use of it.
     if (auto* router = PointerRouter::Get()) {
         router->AddRaycaster(this);
         router->AddLocator([](GameObject* go) { return Locate(go); });

@@ -415,6 +415,8 @@ void Console::Set(const std::string& target, const std::string& valueText) {
         throw ScriptError("type " + (type ? type->name : std::string("?")) + " has no field " +
                           field);
     if (!info->set) throw ScriptError(target + " is not writable");
+    if (info->readOnly)
+        throw ScriptError(target + " is a read-out the game computes, not writable");
     PathRefs refs;
     try {
         type->SetField(comp, field, value, &refs);

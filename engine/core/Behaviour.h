@@ -64,8 +64,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool onEnabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    int liveIndex_ = -1;            // slot in the runtime's update list
+    bool onEnabledCalled_ = false;     // OnEnable ran and OnDisable has not yet
+    bool live_ = false;                // counted among the runtime's live behaviours
+    int listIndex_[3] = {-1, -1, -1};  // slots in the FixedUpdate, Update, LateUpdate lists
 };
 
 }  // namespace engine

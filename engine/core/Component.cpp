@@ -2,8 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
+
+Component::~Component() {
+    if (indexedBy_) indexedBy_->ForgetComponent(this);
+}
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 const std::string& Component::name() const { return owner_->name; }

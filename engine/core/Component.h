@@ -6,6 +6,7 @@
 namespace engine {
 
 class GameObject;
+class Runtime;
 class Transform;
 struct TypeInfo;
 
@@ -25,6 +26,8 @@ public:
 
     virtual bool isBehaviour() const { return false; }
 
+    ~Component() override;
+
 protected:
     Component() = default;
 
@@ -33,6 +36,7 @@ private:
     friend class Runtime;
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    Runtime* indexedBy_ = nullptr;  // the runtime whose per-type sets hold this component
 };
 
 }  // namespace engine

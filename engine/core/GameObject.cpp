@@ -59,7 +59,8 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     if (nameOrPath.find('/') != std::string::npos) {
         std::string p = nameOrPath[0] == '/' ? nameOrPath.substr(1) : nameOrPath;
         for (Scene* s : {rt->activeScene(), rt->persistentScene()})
-            if (GameObject* go = s->Find(p); go && go->activeInHierarchy() && go->alive()) return go;
+            if (GameObject* go = s->Find(p); go && go->activeInHierarchy() && go->alive())
+                return go;
         return nullptr;
     }
     GameObject* found = nullptr;
@@ -100,11 +101,16 @@ std::vector<Component*> GameObject::AllComponents(bool includeInactive) {
 }
 
 std::vector<Component*> GameObject::FindObjectsOfType(const TypeInfo* type, bool includeInactive) {
-    std::vector<Component*> out;
-    if (!type) return out;
-    for (Component* c : AllComponents(includeInactive))
-        if (c->type() && c->type()->IsA(type)) out.push_back(c);
-    return out;
+    auto* rt = Runtime::Current();
+    if (!type || !rt) return {};
+    return rt->ComponentsOfType(type, includeInactive);
+}
+
+std::vector<Component*> GameObject::CandidatesOf(const TypeInfo* type, bool includeInactive) {
+    auto* rt = Runtime::Current();
+    if (!rt) return {};
+    if (!type || rt->unregisteredComponentCount() > 0) return AllComponents(includeInactive);
+    return rt->ComponentsOfType(type, includeInactive);
 }
 
 GameObject* CreateGameObject(const std::string& name, Transform* parent) {
@@ -116,8 +122,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return Runtime::Current()->Clone(original, parent, nullptr);
 }
 
-GameObject* Instantiate(const GameObject* original, const glm::vec3& position, const glm::quat& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const GameObject* original, const glm::vec3& position,
+                        const glm::quat& rotation, Transform* parent) {
     if (!original) return nullptr;
     auto* rt = Runtime::Current();
     // Placed before it wakes, so Awake already sees its pose.
@@ -126,7 +132,9 @@ GameObject* Instantiate(const GameObject* original, const glm::vec3& position, c
 }
 
 void Destroy(Object* target) { Runtime::Current()->Destroy(target); }
-void Destroy(Object* target, float delaySeconds) { Runtime::Current()->Destroy(target, delaySeconds); }
+void Destroy(Object* target, float delaySeconds) {
+    Runtime::Current()->Destroy(target, delaySeconds);
+}
 void DontDestroyOnLoad(GameObject* go) { Runtime::Current()->MoveToPersistent(go); }
 
 }  // namespace engine

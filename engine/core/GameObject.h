@@ -1,13 +1,13 @@
 #pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 
@@ -77,21 +77,25 @@ public:
     static GameObject* Find(const std::string& nameOrPath);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
-    static std::vector<Component*> FindObjectsOfType(const TypeInfo* type, bool includeInactive = false);
+    static std::vector<Component*> FindObjectsOfType(const TypeInfo* type,
+                                                     bool includeInactive = false);
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        for (Component* c : AllComponents(includeInactive))
+        for (Component* c : CandidatesOf(TypeOf<T>(), includeInactive))
             if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        for (Component* c : AllComponents(includeInactive))
+        for (Component* c : CandidatesOf(TypeOf<T>(), includeInactive))
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
     static std::vector<Component*> AllComponents(bool includeInactive);
+    // The runtime's live set of a registered type; every component when the type is not
+    // registered or some component's class is not (so a scan is still right).
+    static std::vector<Component*> CandidatesOf(const TypeInfo* type, bool includeInactive);
 
 private:
     friend class Runtime;

@@ -58,11 +58,31 @@ bool ConvertArg(const OpArg& arg, Bare<P>& out, std::string& error) {
 template <class P>
 std::string ArgName() {
     using T = Bare<P>;
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_integral_v<T>) return "int";
-    else if constexpr (std::is_floating_point_v<T>) return "float";
-    else if constexpr (std::is_same_v<T, std::string>) return "text";
-    else return "object";
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_integral_v<T>)
+        return "int";
+    else if constexpr (std::is_floating_point_v<T>)
+        return "float";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "text";
+    else
+        return "object";
+}
+
+// A type overrides a callback when the name found from it is no longer Behaviour's own.
+template <class T>
+unsigned FrameCallsOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        using Plain = void (Behaviour::*)();
+        unsigned calls = 0;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) calls |= kFixedUpdateCall;
+        if (!std::is_same_v<decltype(&T::Update), Plain>) calls |= kUpdateCall;
+        if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) calls |= kLateUpdateCall;
+        return calls;
+    }
 }
 
 template <class R>
@@ -79,18 +99,26 @@ void HandleResult(Component* self, R&& result) {
 template <class T>
 class Reflect {
 public:
+    using Type = T;
     explicit Reflect(TypeInfo& info) : info_(info) {}
+
+    // Marks the field registered last as a read-out: shown to scripts and the inspector,
+    // refused by scene data and `set`.
+    Reflect& readOnly() {
+        if (!info_.fields.empty()) info_.fields.back().readOnly = true;
+        return *this;
+    }
 
     template <class F, class D>
     Reflect& field(const char* name, F D::*member) {
-        info_.fields.push_back(FieldInfo{
-            name, Codec<F>::name(),
-            [member](const void* self, RefCodec* refs) {
-                return Codec<F>::Write(static_cast<const T*>(self)->*member, refs);
-            },
-            [member](void* self, const Value& v, RefCodec* refs) {
-                Codec<F>::Read(static_cast<T*>(self)->*member, v, refs);
-            }});
+        info_.fields.push_back(
+            FieldInfo{name, Codec<F>::name(),
+                      [member](const void* self, RefCodec* refs) {
+                          return Codec<F>::Write(static_cast<const T*>(self)->*member, refs);
+                      },
+                      [member](void* self, const Value& v, RefCodec* refs) {
+                          Codec<F>::Read(static_cast<T*>(self)->*member, v, refs);
+                      }});
         return *this;
     }
 
@@ -117,16 +145,16 @@ public:
     // A field read and written through accessors (for values with side effects on change).
     template <class F>
     Reflect& property(const char* name, F (T::*getter)() const, void (T::*setter)(F)) {
-        info_.fields.push_back(FieldInfo{
-            name, Codec<detail::Bare<F>>::name(),
-            [getter](const void* self, RefCodec* refs) {
-                return Codec<detail::Bare<F>>::Write((static_cast<const T*>(self)->*getter)(), refs);
-            },
-            [setter](void* self, const Value& v, RefCodec* refs) {
-                detail::Bare<F> tmp{};
-                Codec<detail::Bare<F>>::Read(tmp, v, refs);
-                (static_cast<T*>(self)->*setter)(tmp);
-            }});
+        info_.fields.push_back(FieldInfo{name, Codec<detail::Bare<F>>::name(),
+                                         [getter](const void* self, RefCodec* refs) {
+                                             return Codec<detail::Bare<F>>::Write(
+                                                 (static_cast<const T*>(self)->*getter)(), refs);
+                                         },
+                                         [setter](void* self, const Value& v, RefCodec* refs) {
+                                             detail::Bare<F> tmp{};
+                                             Codec<detail::Bare<F>>::Read(tmp, v, refs);
+                                             (static_cast<T*>(self)->*setter)(tmp);
+                                         }});
         return *this;
     }
     template <class F>
@@ -134,7 +162,8 @@ public:
         return propertyRef<F>(name, getter, setter);
     }
     template <class F>
-    Reflect& property(const char* name, const F& (T::*getter)() const, void (T::*setter)(const F&)) {
+    Reflect& property(const char* name, const F& (T::*getter)() const,
+                      void (T::*setter)(const F&)) {
         return propertyRef<F>(name, getter, setter);
     }
 
@@ -148,8 +177,7 @@ public:
                 return Codec<F>::Write(*address, none);
             },
             [address](const Value& v) { Codec<F>::Read(*address, v, nullptr); },
-            [address, start] { *start = *address; },
-            [address, start] { *address = *start; }});
+            [address, start] { *start = *address; }, [address, start] { *address = *start; }});
         return *this;
     }
     // Class-wide handles (`instance` and the like) start empty in every fresh process.
@@ -160,8 +188,10 @@ public:
             [address] {
                 C* p = address->get();
                 if (!p) return Value(nullptr);
-                if constexpr (std::is_same_v<C, GameObject>) return Value(p->transform()->path());
-                else return Value(p->gameObject()->transform()->path());
+                if constexpr (std::is_same_v<C, GameObject>)
+                    return Value(p->transform()->path());
+                else
+                    return Value(p->gameObject()->transform()->path());
             },
             [](const Value&) { throw DataError("class-wide references cannot be set from data"); },
             [] {}, [address] { *address = nullptr; }});
@@ -172,8 +202,10 @@ public:
     Reflect& op(const char* name, R (D::*method)()) {
         info_.ops.push_back(OpInfo{name, "", [method](Component* self, const OpArg&, std::string&) {
                                        auto* t = static_cast<T*>(self);
-                                       if constexpr (std::is_void_v<R>) (t->*method)();
-                                       else detail::HandleResult(self, (t->*method)());
+                                       if constexpr (std::is_void_v<R>)
+                                           (t->*method)();
+                                       else
+                                           detail::HandleResult(self, (t->*method)());
                                        return true;
                                    }});
         return *this;
@@ -185,8 +217,10 @@ public:
                                        detail::Bare<P> value{};
                                        if (!detail::ConvertArg<P>(arg, value, error)) return false;
                                        auto* t = static_cast<T*>(self);
-                                       if constexpr (std::is_void_v<R>) (t->*method)(value);
-                                       else detail::HandleResult(self, (t->*method)(value));
+                                       if constexpr (std::is_void_v<R>)
+                                           (t->*method)(value);
+                                       else
+                                           detail::HandleResult(self, (t->*method)(value));
                                        return true;
                                    }});
         return *this;
@@ -197,6 +231,7 @@ public:
         info.name = name;
         info.type = typeid(T);
         info.baseType = base;
+        info.frameCalls = detail::FrameCallsOf<T>();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.create = [] { return std::unique_ptr<Component>(new T()); };
         info.cast = [](Component* c) -> void* { return static_cast<T*>(c); };
@@ -210,16 +245,16 @@ public:
 private:
     template <class F, class G, class S>
     Reflect& propertyRef(const char* name, G getter, S setter) {
-        info_.fields.push_back(FieldInfo{
-            name, Codec<F>::name(),
-            [getter](const void* self, RefCodec* refs) {
-                return Codec<F>::Write((static_cast<const T*>(self)->*getter)(), refs);
-            },
-            [setter](void* self, const Value& v, RefCodec* refs) {
-                F tmp{};
-                Codec<F>::Read(tmp, v, refs);
-                (static_cast<T*>(self)->*setter)(tmp);
-            }});
+        info_.fields.push_back(FieldInfo{name, Codec<F>::name(),
+                                         [getter](const void* self, RefCodec* refs) {
+                                             return Codec<F>::Write(
+                                                 (static_cast<const T*>(self)->*getter)(), refs);
+                                         },
+                                         [setter](void* self, const Value& v, RefCodec* refs) {
+                                             F tmp{};
+                                             Codec<F>::Read(tmp, v, refs);
+                                             (static_cast<T*>(self)->*setter)(tmp);
+                                         }});
         return *this;
     }
     TypeInfo& info_;
@@ -227,10 +262,15 @@ private:
 
 }  // namespace engine
 
+// A field under its member's own name, so the name is written once:
+//   r.ENGINE_FIELD(speed).ENGINE_FIELD(angle).readOnly();
+#define ENGINE_FIELD(member) \
+    field(#member, &std::remove_reference_t<decltype(r)>::Type::member)
+
 // Registers a component type under its own name, next to its class:
 //   ENGINE_REFLECT(Spinner, Behaviour) { r.field("speed", &Spinner::speed); }
-#define ENGINE_REFLECT(T, Base)                                                        \
-    static void EngineReflectBody_##T(::engine::Reflect<T>& r);                        \
-    [[maybe_unused]] static const bool kEngineReflected_##T =                          \
-        ::engine::Reflect<T>::Register(#T, typeid(Base), &EngineReflectBody_##T);      \
+#define ENGINE_REFLECT(T, Base)                                                   \
+    static void EngineReflectBody_##T(::engine::Reflect<T>& r);                   \
+    [[maybe_unused]] static const bool kEngineReflected_##T =                     \
+        ::engine::Reflect<T>::Register(#T, typeid(Base), &EngineReflectBody_##T); \
     static void EngineReflectBody_##T([[maybe_unused]] ::engine::Reflect<T>& r)

@@ -1,12 +1,15 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
 
@@ -15,12 +18,42 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-SystemRegistration::SystemRegistration(int order, Factory factory) {
-    all().emplace_back(order, std::move(factory));
+SystemRegistration::SystemRegistration(const char* name, Factory factory) {
+    all().push_back({name, nullptr, std::move(factory)});
 }
-std::vector<std::pair<int, SystemRegistration::Factory>>& SystemRegistration::all() {
-    static std::vector<std::pair<int, Factory>> list;
+SystemRegistration::SystemRegistration(const char* name, const char* after, Factory factory) {
+    all().push_back({name, after, std::move(factory)});
+}
+std::vector<SystemRegistration::Entry>& SystemRegistration::all() {
+    static std::vector<Entry> list;
     return list;
+}
+
+std::vector<const SystemRegistration::Entry*> SystemRegistration::Ordered() {
+    std::vector<const Entry*> out;
+    std::vector<bool> placed(all().size(), false);
+    // A system, then whatever registered after it, depth first.
+    std::function<void(size_t)> place = [&](size_t i) {
+        out.push_back(&all()[i]);
+        placed[i] = true;
+        for (size_t j = 0; j < all().size(); ++j)
+            if (!placed[j] && all()[j].after && std::string_view(all()[j].after) == all()[i].name)
+                place(j);
+    };
+    for (std::string_view system : kEngineSystems)
+        for (size_t i = 0; i < all().size(); ++i)
+            if (!placed[i] && !all()[i].after && all()[i].name == system) place(i);
+    for (size_t i = 0; i < all().size(); ++i)
+        if (!placed[i]) {
+            const Entry& e = all()[i];
+            Log::Error("SYSTEM",
+                       std::string(e.name) +
+                           (e.after ? " registers after unknown system " + std::string(e.after)
+                                    : " is not in kEngineSystems") +
+                           "; it runs last");
+            place(i);
+        }
+    return out;
 }
 
 Runtime::Runtime() {
@@ -32,9 +65,10 @@ Runtime::Runtime() {
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     persistent_->live_ = true;
     templates_ = std::make_unique<Scene>("Templates", -1);
-    auto regs = SystemRegistration::all();
-    std::stable_sort(regs.begin(), regs.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [order, make] : regs) systems_.push_back(make());
+    for (const SystemRegistration::Entry* e : SystemRegistration::Ordered()) {
+        systems_.push_back(e->make());
+        systemNames_.push_back(e->name);
+    }
 }
 
 Runtime::~Runtime() {
@@ -70,10 +104,7 @@ void Runtime::Step(double realSeconds) {
         Time::delta_ = Time::fixedDelta_;
         Time::fixedSteps_++;
         RunPendingStarts();
-        ++iterating_;
-        for (size_t i = 0; i < live_.size(); ++i)
-            if (Behaviour* b = live_[i]; b && b->started_ && b->alive()) b->FixedUpdate();
-        --iterating_;
+        RunList(0, &Behaviour::FixedUpdate);
         for (auto& s : systems_) s->FixedStep(Time::fixedDelta_);
         routines_.ResumeDue(RoutineScheduler::Phase::Fixed);
         Time::inFixed_ = false;
@@ -82,17 +113,11 @@ void Runtime::Step(double realSeconds) {
     Time::gameTime_ += frameDelta;
 
     RunPendingStarts();
-    ++iterating_;
-    for (size_t i = 0; i < live_.size(); ++i)
-        if (Behaviour* b = live_[i]; b && b->started_ && b->alive()) b->Update();
-    --iterating_;
+    RunList(1, &Behaviour::Update);
     routines_.ResumeDue(RoutineScheduler::Phase::Frame);
     RunInvokes();
     for (auto& s : systems_) s->AfterUpdate(Time::delta_);
-    ++iterating_;
-    for (size_t i = 0; i < live_.size(); ++i)
-        if (Behaviour* b = live_[i]; b && b->started_ && b->alive()) b->LateUpdate();
-    --iterating_;
+    RunList(2, &Behaviour::LateUpdate);
     for (auto& s : systems_) s->AfterLateUpdate(Time::delta_);
 
     CompactLive();
@@ -126,8 +151,10 @@ void Runtime::RunInvokes() {
             continue;
         }
         std::string op = invokes_[i].op;
-        if (invokes_[i].rate >= 0) invokes_[i].due += std::max(invokes_[i].rate, 1e-4f);
-        else invokes_[i].cancelled = true;
+        if (invokes_[i].rate >= 0)
+            invokes_[i].due += std::max(invokes_[i].rate, 1e-4f);
+        else
+            invokes_[i].cancelled = true;
         CallOp(b, op, {});
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
@@ -135,36 +162,67 @@ void Runtime::RunInvokes() {
 
 // ---------------------------------------------------------------- activation
 
+void Runtime::RunList(int list, void (Behaviour::*call)()) {
+    // Index loop: a callback may enable behaviours (appended) or disable them (slot emptied).
+    ++iterating_;
+    auto& l = lists_[list];
+    for (size_t i = 0; i < l.size(); ++i)
+        if (Behaviour* b = l[i]; b && b->started_ && b->alive()) (b->*call)();
+    --iterating_;
+}
+
 void Runtime::AddLive(Behaviour* b) {
-    if (b->liveIndex_ >= 0) return;
-    b->liveIndex_ = static_cast<int>(live_.size());
-    live_.push_back(b);
+    if (b->live_) return;
+    b->live_ = true;
+    ++liveCount_;
+    // Types the registry does not know join every list, as they may override any callback.
+    unsigned calls = b->type() ? b->type()->frameCalls : kAllFrameCalls;
+    for (int l = 0; l < 3; ++l)
+        if (calls & (1u << l)) {
+            b->listIndex_[l] = static_cast<int>(lists_[l].size());
+            lists_[l].push_back(b);
+        }
 }
 
 void Runtime::RemoveLive(Behaviour* b) {
-    if (b->liveIndex_ < 0) return;
-    live_[b->liveIndex_] = nullptr;
-    b->liveIndex_ = -1;
-    // Holes are closed once per frame, or sooner when they are most of the list: closing on
-    // every removal made tearing down a big scene quadratic.
-    ++liveHoles_;
-    if (!iterating_ && liveHoles_ > 64 && liveHoles_ * 2 > live_.size()) CompactLive();
+    if (!b->live_) return;
+    b->live_ = false;
+    --liveCount_;
+    bool crowded = false;
+    for (int l = 0; l < 3; ++l)
+        if (b->listIndex_[l] >= 0) {
+            lists_[l][b->listIndex_[l]] = nullptr;
+            b->listIndex_[l] = -1;
+            crowded |= ++holes_[l] * 2 > lists_[l].size();
+        }
+    // Holes are skipped by the walks and closed at the end of the frame; a mass disable (a
+    // scene torn down) closes them sooner so the lists never grow without bound.
+    if (crowded && !iterating_) CompactLive();
 }
 
 void Runtime::CompactLive() {
     if (iterating_) return;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r)
-        if (Behaviour* b = live_[r]) {
-            b->liveIndex_ = static_cast<int>(w);
-            live_[w++] = b;
-        }
-    live_.resize(w);
-    liveHoles_ = 0;
+    for (int l = 0; l < 3; ++l) {
+        auto& list = lists_[l];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r)
+            if (Behaviour* b = list[r]) {
+                b->listIndex_[l] = static_cast<int>(w);
+                list[w++] = b;
+            }
+        list.resize(w);
+        holes_[l] = 0;
+    }
 }
 
-size_t Runtime::liveBehaviourCount() const {
-    return std::count_if(live_.begin(), live_.end(), [](Behaviour* b) { return b != nullptr; });
+size_t Runtime::liveBehaviourCount() const { return liveCount_; }
+
+size_t Runtime::frameListSize(unsigned call) const {
+    size_t n = 0;
+    for (int l = 0; l < 3; ++l)
+        if (call == (1u << l))
+            for (Behaviour* b : lists_[l]) n += b != nullptr;
+    return n;
 }
 
 void Runtime::Wake(Component* c) {
@@ -204,8 +262,10 @@ void Runtime::RefreshActive(GameObject* go) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
             if (go->activeInHierarchy_ != now) break;  // a callback changed it again
-            if (now) Wake(c);
-            else Sleep(c);
+            if (now)
+                Wake(c);
+            else
+                Sleep(c);
         }
     }
     auto children = go->transform_->children();
@@ -254,7 +314,8 @@ void Runtime::OnEnabledChanged(Behaviour* b) {
 
 // ---------------------------------------------------------------- objects
 
-GameObject* Runtime::NewObject(const std::string& name, Scene* scene, Transform* parent, bool wake) {
+GameObject* Runtime::NewObject(const std::string& name, Scene* scene, Transform* parent,
+                               bool wake) {
     if (!scene) scene = parent ? parent->gameObject()->scene_ : active_.get();
     auto owned = std::make_unique<GameObject>(name);
     GameObject* go = owned.get();
@@ -264,6 +325,7 @@ GameObject* Runtime::NewObject(const std::string& name, Scene* scene, Transform*
     t->owner_ = go;
     t->type_ = TypeRegistry::Get().Find(typeid(Transform));
     go->transform_ = static_cast<Transform*>(t.get());
+    IndexComponent(t.get());
     go->components_.push_back(std::move(t));
     if (parent) go->transform_->SetParent(parent, false);
     if (wake) RefreshActive(go);
@@ -274,6 +336,7 @@ Component* Runtime::AttachComponent(GameObject* go, std::unique_ptr<Component> c
     Component* raw = c.get();
     raw->owner_ = go;
     raw->type_ = TypeRegistry::Get().Find(typeid(*raw));
+    IndexComponent(raw);
     go->components_.push_back(std::move(c));
     if (wake && go->activeInHierarchy()) Wake(raw);
     return raw;
@@ -315,7 +378,8 @@ void Runtime::FlushDestroyed() {
             d.target.reset();
             Destroy(o);
         }
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target || !d.target->ptr; });
+    std::erase_if(delayedDestroys_,
+                  [](const DelayedDestroy& d) { return !d.target || !d.target->ptr; });
 
     while (!destroyQueue_.empty()) {
         auto batch = std::move(destroyQueue_);
@@ -323,8 +387,10 @@ void Runtime::FlushDestroyed() {
         for (auto& slot : batch) {
             Object* o = slot->ptr;
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
-            else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(c);
         }
     }
 }
@@ -403,7 +469,8 @@ void Runtime::DestroyNow(GameObject* go) {
     for (GameObject* o : subtree) o->transform_->children_.clear();
     std::vector<Scene*> scenes;
     for (GameObject* o : subtree)
-        if (std::find(scenes.begin(), scenes.end(), o->scene_) == scenes.end()) scenes.push_back(o->scene_);
+        if (std::find(scenes.begin(), scenes.end(), o->scene_) == scenes.end())
+            scenes.push_back(o->scene_);
     for (Scene* s : scenes)
         std::erase_if(s->objects_, [&](auto& p) { return doomed.count(p.get()) != 0; });
 }
@@ -422,13 +489,74 @@ void Runtime::MoveToPersistent(GameObject* go) {
     }
     Scene* from = r->scene_;
     for (GameObject* o : subtree) {
-        auto it = std::find_if(from->objects_.begin(), from->objects_.end(), [o](auto& p) { return p.get() == o; });
+        auto it = std::find_if(from->objects_.begin(), from->objects_.end(),
+                               [o](auto& p) { return p.get() == o; });
         if (it == from->objects_.end()) continue;
         persistent_->objects_.push_back(std::move(*it));
         from->objects_.erase(it);
         o->scene_ = persistent_.get();
         o->dontDestroy_ = true;
     }
+}
+
+// ---------------------------------------------------------------- per-type live sets
+
+void Runtime::IndexComponent(Component* c) {
+    if (c->indexedBy_) return;
+    c->indexedBy_ = this;
+    if (!c->type_) {
+        ++unregistered_;
+        return;
+    }
+    uint64_t id = c->instanceId();
+    for (const TypeInfo* t = c->type_; t; t = t->base()) {
+        auto& items = byType_[t].items;
+        // Nearly always the newest component; one made earlier and attached late is sorted in.
+        if (items.empty() || items.back().first < id) {
+            items.emplace_back(id, c);
+        } else {
+            auto at = std::lower_bound(items.begin(), items.end(), id,
+                                       [](const auto& e, uint64_t v) { return e.first < v; });
+            items.insert(at, {id, c});
+        }
+    }
+}
+
+void Runtime::ForgetComponent(Component* c) {
+    c->indexedBy_ = nullptr;
+    if (!c->type_) {
+        --unregistered_;
+        return;
+    }
+    uint64_t id = c->instanceId();
+    for (const TypeInfo* t = c->type_; t; t = t->base()) {
+        auto it = byType_.find(t);
+        if (it == byType_.end()) continue;
+        TypeSet& set = it->second;
+        auto at = std::lower_bound(set.items.begin(), set.items.end(), id,
+                                   [](const auto& e, uint64_t v) { return e.first < v; });
+        if (at == set.items.end() || at->second != c) continue;
+        at->second = nullptr;
+        if (++set.holes * 2 > set.items.size()) {
+            std::erase_if(set.items, [](const auto& e) { return e.second == nullptr; });
+            set.holes = 0;
+        }
+    }
+}
+
+std::vector<Component*> Runtime::ComponentsOfType(const TypeInfo* type,
+                                                  bool includeInactive) const {
+    std::vector<Component*> out;
+    auto it = type ? byType_.find(type) : byType_.end();
+    if (it == byType_.end()) return out;
+    for (const Scene* scene : {active_.get(), persistent_.get()})
+        for (const auto& [id, c] : it->second.items) {
+            if (!c || !c->alive()) continue;
+            GameObject* go = c->owner_;
+            if (go->scene_ != scene || !go->alive()) continue;
+            if (includeInactive || go->activeInHierarchy()) out.push_back(c);
+        }
+    return out;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -482,7 +610,8 @@ void Runtime::Restart() {
 
 // ---------------------------------------------------------------- operations by name
 
-bool Runtime::CallOp(Component* target, const std::string& op, const OpArg& arg, std::string* error) {
+bool Runtime::CallOp(Component* target, const std::string& op, const OpArg& arg,
+                     std::string* error) {
     std::string err;
     const TypeInfo* type = target ? target->type() : nullptr;
     const OpInfo* info = type ? type->FindOp(op) : nullptr;
@@ -491,8 +620,10 @@ bool Runtime::CallOp(Component* target, const std::string& op, const OpArg& arg,
     } else if (info->call(target, arg, err)) {
         return true;
     }
-    if (error) *error = err;
-    else Log::Warn("CALL", err);
+    if (error)
+        *error = err;
+    else
+        Log::Warn("CALL", err);
     return false;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
@@ -46,7 +46,8 @@ public:
     // Tears down a scene that never went live (a half-built one) without callbacks.
     void DiscardScene(std::unique_ptr<Scene> scene);
 
-    GameObject* NewObject(const std::string& name, Scene* scene, Transform* parent, bool wake = true);
+    GameObject* NewObject(const std::string& name, Scene* scene, Transform* parent,
+                          bool wake = true);
     Component* AttachComponent(GameObject* go, std::unique_ptr<Component> c, bool wake = true);
     // Copies an object tree through its reflected fields; references inside the tree point
     // at the copies. The copy wakes once it is complete.
@@ -60,7 +61,8 @@ public:
     void OnEnabledChanged(Behaviour* b);
 
     // Operations by name.
-    bool CallOp(Component* target, const std::string& op, const OpArg& arg, std::string* error = nullptr);
+    bool CallOp(Component* target, const std::string& op, const OpArg& arg,
+                std::string* error = nullptr);
     // Every component of the object that has the operation receives it; false when none did.
     bool SendMessage(GameObject* go, const std::string& op, const OpArg& arg = {});
 
@@ -83,8 +85,24 @@ public:
         return nullptr;
     }
     size_t liveBehaviourCount() const;
+    // How many live behaviours one per-frame list walks (kUpdateCall and the like).
+    size_t frameListSize(unsigned call) const;
+
+    // Per-type live sets: the components of `type` or a type derived from it, on objects of
+    // the active and the surviving scene (in that order, each in the order they were added);
+    // objects active in the hierarchy only, unless includeInactive. Costs the number of such
+    // components, not the size of the scene.
+    std::vector<Component*> ComponentsOfType(const TypeInfo* type, bool includeInactive) const;
+    // Components whose class was never registered are in no set (they are found by a scan).
+    size_t unregisteredComponentCount() const { return unregistered_; }
+    // The systems as built, in frame order.
+    const std::vector<std::string>& systemNames() const { return systemNames_; }
 
 private:
+    friend class Component;
+    void IndexComponent(Component* c);
+    void ForgetComponent(Component* c);
+
     struct InvokeEntry {
         Ref<Behaviour> target;
         std::string op;
@@ -102,6 +120,7 @@ private:
     void AddLive(Behaviour* b);
     void RemoveLive(Behaviour* b);
     void CompactLive();
+    void RunList(int list, void (Behaviour::*call)());
     void RunPendingStarts();
     void RunInvokes();
     void FlushDestroyed();
@@ -112,14 +131,25 @@ private:
     void MarkPending(GameObject* go);
 
     std::unique_ptr<Scene> active_, persistent_, templates_;
-    std::vector<Behaviour*> live_;
-    size_t liveHoles_ = 0;  // nulls left in live_ by removals since it was last compacted
+    // The behaviours that override FixedUpdate, Update and LateUpdate, each in the order they
+    // were enabled; a slot empties on disable and the lists close up between walks.
+    std::vector<Behaviour*> lists_[3];
+    // Ids stay beside emptied slots so the sets remain sorted for the binary search.
+    struct TypeSet {
+        std::vector<std::pair<uint64_t, Component*>> items;
+        size_t holes = 0;
+    };
+    std::unordered_map<const TypeInfo*, TypeSet> byType_;
+    size_t unregistered_ = 0;
+    size_t holes_[3] = {0, 0, 0};
+    size_t liveCount_ = 0;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<std::shared_ptr<RefSlot>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<InvokeEntry> invokes_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::string> systemNames_;
     double accumulator_ = 0.0;
     int iterating_ = 0;
     bool quit_ = false;

@@ -5,8 +5,10 @@
 namespace engine {
 
 const TypeInfo* TypeInfo::base() const {
+    if (base_) return base_;
     if (baseType == std::type_index(typeid(void)) || baseType == type) return nullptr;
-    return TypeRegistry::Get().Find(baseType);
+    // Only a found base is kept: one registered later is still found then.
+    return base_ = TypeRegistry::Get().Find(baseType);
 }
 
 bool TypeInfo::IsA(const TypeInfo* other) const {
@@ -46,7 +48,8 @@ Value TypeInfo::GetField(const Component* c, const std::string& field, RefCodec*
     return f->get(owner->cast(const_cast<Component*>(c)), refs);
 }
 
-void TypeInfo::SetField(Component* c, const std::string& field, const Value& v, RefCodec* refs) const {
+void TypeInfo::SetField(Component* c, const std::string& field, const Value& v,
+                        RefCodec* refs) const {
     const TypeInfo* owner = nullptr;
     const FieldInfo* f = FindField(field, &owner);
     if (!f) throw DataError("type " + name + " has no field \"" + field + "\"");
@@ -60,6 +63,7 @@ TypeRegistry& TypeRegistry::Get() {
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
     types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
+    byType_.emplace(types_.back()->type, types_.back().get());
     return *types_.back();
 }
 
@@ -70,9 +74,8 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) const {
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
-    for (const auto& t : types_)
-        if (t->type == type) return t.get();
-    return nullptr;
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
 }
 
 void TypeRegistry::CaptureStatics() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Value.h"
@@ -27,6 +28,9 @@ struct FieldInfo {
     std::string typeName;  // "int", "float", "text", "Ref<Image>", "list<int>" ...
     std::function<Value(const void* self, RefCodec* refs)> get;
     std::function<void(void* self, const Value& v, RefCodec* refs)> set;
+    // A read-out the game computes (a speed, a timer, an angle): copies carry it, but scene
+    // data and the console's `set` may not write it.
+    bool readOnly = false;
 };
 
 struct OpInfo {
@@ -45,8 +49,18 @@ struct StaticFieldInfo {
     std::function<void()> reset;    // puts the starting value back, as a fresh process has it
 };
 
+// The per-frame callbacks a behaviour type overrides; only those put it on the frame's lists.
+enum FrameCall : unsigned {
+    kFixedUpdateCall = 1u,
+    kUpdateCall = 2u,
+    kLateUpdateCall = 4u,
+    kAllFrameCalls = 7u,
+};
+
 struct TypeInfo {
     std::string name;
+    // Which of FixedUpdate, Update and LateUpdate the type overrides (all, when not known).
+    unsigned frameCalls = kAllFrameCalls;
     std::type_index type = typeid(void);
     std::type_index baseType = typeid(void);
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
@@ -57,6 +71,7 @@ struct TypeInfo {
     std::vector<StaticFieldInfo> statics;
 
     const TypeInfo* base() const;
+    mutable const TypeInfo* base_ = nullptr;  // found once, on first use
     bool IsA(const TypeInfo* other) const;
     // Searches this type and its bases; `owner` receives the declaring type.
     const FieldInfo* FindField(const std::string& field, const TypeInfo** owner = nullptr) const;
@@ -64,7 +79,8 @@ struct TypeInfo {
     const StaticFieldInfo* FindStatic(const std::string& field) const;
 
     Value GetField(const Component* c, const std::string& field, RefCodec* refs = nullptr) const;
-    void SetField(Component* c, const std::string& field, const Value& v, RefCodec* refs = nullptr) const;
+    void SetField(Component* c, const std::string& field, const Value& v,
+                  RefCodec* refs = nullptr) const;
 };
 
 class TypeRegistry {
@@ -81,6 +97,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::type_index, const TypeInfo*> byType_;
     bool captured_ = false;
 };
 

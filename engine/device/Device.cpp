@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -38,15 +39,23 @@ State& S() {
 
 bool Device::networkReachable() {
     if (S().network) return *S().network;
+    // The interfaces are asked at most every half second: callers ask every frame (the ad
+    // network does), and the system call costs more than a whole frame of a busy level.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point asked{};
+    static bool seen = false;
+    Clock::time_point now = Clock::now();
+    if (asked != Clock::time_point{} && now - asked < std::chrono::milliseconds(500)) return seen;
+    asked = now;
     ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
+    if (getifaddrs(&list) != 0) return seen = false;
     bool up = false;
     for (ifaddrs* a = list; a; a = a->ifa_next)
         if (a->ifa_addr && (a->ifa_flags & IFF_UP) && !(a->ifa_flags & IFF_LOOPBACK) &&
             (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6))
             up = true;
     freeifaddrs(list);
-    return up;
+    return seen = up;
 }
 
 int Device::systemMemoryMB() {

@@ -1,11 +1,11 @@
 #include "engine/input/Input.h"
 
-#include "engine/input/KeyName.h"
-
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
+
+#include "engine/input/KeyName.h"
 
 namespace engine {
 namespace {
@@ -57,36 +57,55 @@ const std::map<std::string, std::vector<std::string>>& ButtonKeys() {
 
 bool KeyHeld(const std::string& k) { return S().keys.count(KeyName::Normal(k)) != 0; }
 
+const void* modalHolder = nullptr;
+int modalReaders = 0;
+// The press that closed a modal screen stays its own for the rest of that frame, so the
+// screen behind does not act on it too.
+bool modalClosedThisFrame = false;
+// Input held by a modal screen reads as nothing, except to that screen's readers.
+bool Blocked() { return (modalHolder || modalClosedThisFrame) && modalReaders == 0; }
+
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() { return Blocked() ? 0 : static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int i) {
     if (i < 0 || i >= touchCount()) return {};
     return S().touches[i];
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() {
+    static const std::vector<Touch> none;
+    return Blocked() ? none : S().touches;
+}
 
 bool Input::GetMouseButton(int b) {
+    if (Blocked()) return false;
     auto it = S().pointers.find(b == 0 ? 0 : 100 + b);
     return it != S().pointers.end() && it->second.held;
 }
 bool Input::GetMouseButtonDown(int b) {
+    if (Blocked()) return false;
     auto it = S().pointers.find(b == 0 ? 0 : 100 + b);
     return it != S().pointers.end() && it->second.pressed;
 }
 bool Input::GetMouseButtonUp(int b) {
+    if (Blocked()) return false;
     auto it = S().pointers.find(b == 0 ? 0 : 100 + b);
     return it != S().pointers.end() && it->second.released;
 }
 glm::vec2 Input::mousePosition() { return S().mouse; }
-glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
+glm::vec2 Input::mouseScrollDelta() { return Blocked() ? glm::vec2(0.0f) : S().scroll; }
 
-bool Input::GetKey(const std::string& k) { return KeyHeld(k); }
-bool Input::GetKeyDown(const std::string& k) { return S().keysDown.count(KeyName::Normal(k)) != 0; }
-bool Input::GetKeyUp(const std::string& k) { return S().keysUp.count(KeyName::Normal(k)) != 0; }
+bool Input::GetKey(const std::string& k) { return !Blocked() && KeyHeld(k); }
+bool Input::GetKeyDown(const std::string& k) {
+    return !Blocked() && S().keysDown.count(KeyName::Normal(k)) != 0;
+}
+bool Input::GetKeyUp(const std::string& k) {
+    return !Blocked() && S().keysUp.count(KeyName::Normal(k)) != 0;
+}
 bool Input::IsKnownButton(const std::string& n) { return ButtonKeys().count(n) != 0; }
 
 bool Input::GetButton(const std::string& n) {
+    if (Blocked()) return false;
     if (S().buttons.count(n)) return true;
     if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
         for (auto& k : it->second)
@@ -94,6 +113,7 @@ bool Input::GetButton(const std::string& n) {
     return n == "Fire1" && GetMouseButton(0);
 }
 bool Input::GetButtonDown(const std::string& n) {
+    if (Blocked()) return false;
     if (S().buttonsDown.count(n)) return true;
     if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
         for (auto& k : it->second)
@@ -101,6 +121,7 @@ bool Input::GetButtonDown(const std::string& n) {
     return n == "Fire1" && GetMouseButtonDown(0);
 }
 bool Input::GetButtonUp(const std::string& n) {
+    if (Blocked()) return false;
     if (S().buttonsUp.count(n)) return true;
     if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
         for (auto& k : it->second)
@@ -109,9 +130,14 @@ bool Input::GetButtonUp(const std::string& n) {
 }
 
 float Input::GetAxis(const std::string& n) {
+    if (Blocked()) return 0.0f;
     float keys = 0;
-    if (n == "Horizontal") keys = (KeyHeld("right") || KeyHeld("d") ? 1.0f : 0.0f) - (KeyHeld("left") || KeyHeld("a") ? 1.0f : 0.0f);
-    else if (n == "Vertical") keys = (KeyHeld("up") || KeyHeld("w") ? 1.0f : 0.0f) - (KeyHeld("down") || KeyHeld("s") ? 1.0f : 0.0f);
+    if (n == "Horizontal")
+        keys = (KeyHeld("right") || KeyHeld("d") ? 1.0f : 0.0f) -
+               (KeyHeld("left") || KeyHeld("a") ? 1.0f : 0.0f);
+    else if (n == "Vertical")
+        keys = (KeyHeld("up") || KeyHeld("w") ? 1.0f : 0.0f) -
+               (KeyHeld("down") || KeyHeld("s") ? 1.0f : 0.0f);
     float pad = 0;
     if (auto it = S().axes.find(n); it != S().axes.end()) pad = it->second;
     return std::abs(pad) > std::abs(keys) ? pad : keys;
@@ -155,6 +181,7 @@ void Input::InjectTilt(const glm::vec3& a) {
 bool Input::pending() { return !S().queue.empty(); }
 
 void Input::BeginFrame() {
+    modalClosedThisFrame = false;
     State& s = S();
     s.keysDown.clear();
     s.keysUp.clear();
@@ -165,8 +192,10 @@ void Input::BeginFrame() {
     for (auto it = s.pointers.begin(); it != s.pointers.end();) {
         it->second.pressed = it->second.released = false;
         it->second.last = it->second.pos;
-        if (!it->second.held) it = s.pointers.erase(it);
-        else ++it;
+        if (!it->second.held)
+            it = s.pointers.erase(it);
+        else
+            ++it;
     }
     std::set<std::string> changedKeys, changedButtons;
     std::set<int> changedPointers;
@@ -175,10 +204,17 @@ void Input::BeginFrame() {
         bool conflict = false;
         switch (e.kind) {
             case Event::Down:
-            case Event::Up: conflict = changedPointers.count(e.id) != 0; break;
-            case Event::Key: conflict = changedKeys.count(e.name) != 0; break;
-            case Event::Button: conflict = changedButtons.count(e.name) != 0; break;
-            default: break;
+            case Event::Up:
+                conflict = changedPointers.count(e.id) != 0;
+                break;
+            case Event::Key:
+                conflict = changedKeys.count(e.name) != 0;
+                break;
+            case Event::Button:
+                conflict = changedButtons.count(e.name) != 0;
+                break;
+            default:
+                break;
         }
         if (conflict) break;  // the rest waits for the next frame
         s.queue.pop_front();
@@ -225,9 +261,15 @@ void Input::BeginFrame() {
                     s.buttonsUp.insert(e.name);
                 }
                 break;
-            case Event::Axis: s.axes[e.name] = e.value; break;
-            case Event::Tilt: s.tilt = e.tilt; break;
-            case Event::Scroll: s.scroll += e.pos; break;
+            case Event::Axis:
+                s.axes[e.name] = e.value;
+                break;
+            case Event::Tilt:
+                s.tilt = e.tilt;
+                break;
+            case Event::Scroll:
+                s.scroll += e.pos;
+                break;
         }
     }
     if (auto it = s.pointers.find(0); it != s.pointers.end()) s.mouse = it->second.pos;
@@ -239,15 +281,34 @@ void Input::BeginFrame() {
         t.fingerId = id;
         t.position = p.pos;
         t.deltaPosition = p.pos - p.last;
-        if (p.pressed) t.phase = TouchPhase::Began;
-        else if (p.released) t.phase = TouchPhase::Ended;
-        else if (glm::length(t.deltaPosition) > 0.0f) t.phase = TouchPhase::Moved;
-        else t.phase = TouchPhase::Stationary;
+        if (p.pressed)
+            t.phase = TouchPhase::Began;
+        else if (p.released)
+            t.phase = TouchPhase::Ended;
+        else if (glm::length(t.deltaPosition) > 0.0f)
+            t.phase = TouchPhase::Moved;
+        else
+            t.phase = TouchPhase::Stationary;
         if (p.pressed) t.deltaPosition = glm::vec2(0);
         s.touches.push_back(t);
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+    modalHolder = nullptr;
+    modalReaders = 0;
+    modalClosedThisFrame = false;
+}
+
+void Input::HoldModal(const void* holder) { modalHolder = holder; }
+void Input::ReleaseModal(const void* holder) {
+    if (modalHolder != holder) return;
+    modalHolder = nullptr;
+    modalClosedThisFrame = true;
+}
+bool Input::modalHeld() { return modalHolder != nullptr; }
+Input::ModalReader::ModalReader() { ++modalReaders; }
+Input::ModalReader::~ModalReader() { --modalReaders; }
 
 }  // namespace engine

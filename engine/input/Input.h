@@ -51,6 +51,21 @@ public:
     // Acceleration in g, device held flat landscape: x grows when tilted right.
     static glm::vec3 acceleration();
 
+    // A screen that owns the player's input while it covers the game (a full-screen ad):
+    // while one holds it, touches, mouse buttons, the wheel, keys, buttons and axes read as
+    // nothing for the rest of the game. The holder, and the pointer delivery that takes its
+    // presses to its own controls, read through a ModalReader. The frame in which it lets go
+    // still reads as nothing, so the press that closed it does not also act behind it.
+    static void HoldModal(const void* holder);
+    static void ReleaseModal(const void* holder);
+    static bool modalHeld();
+    struct ModalReader {
+        ModalReader();
+        ~ModalReader();
+        ModalReader(const ModalReader&) = delete;
+        ModalReader& operator=(const ModalReader&) = delete;
+    };
+
     // --- injection
     static void InjectPointerDown(int id, glm::vec2 screen);
     static void InjectPointerMove(int id, glm::vec2 screen);

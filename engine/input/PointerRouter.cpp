@@ -9,7 +9,8 @@
 
 namespace engine {
 
-static SystemRegistration g_router(0, [] { return std::make_unique<PointerRouter>(); });
+static SystemRegistration g_router("PointerRouter",
+                                   [] { return std::make_unique<PointerRouter>(); });
 
 PointerRouter* PointerRouter::Get() {
     auto* rt = Runtime::Current();
@@ -51,6 +52,8 @@ void Deliver(GameObject* go, F&& f) {
 
 void PointerRouter::BeginFrame() {
     Input::BeginFrame();
+    // Presses go to whatever is on top, a modal screen's own controls included.
+    Input::ModalReader reader;
     for (const Touch& t : Input::touches()) {
         if (t.phase == TouchPhase::Began) {
             Press p;
@@ -82,7 +85,8 @@ void PointerRouter::BeginFrame() {
             if (target) {
                 Deliver(target, [&](Behaviour* b) { b->OnPointerUp(d); });
                 if (d.dragging) Deliver(target, [&](Behaviour* b) { b->OnEndDrag(d); });
-                if (under == target && !d.dragging) Deliver(target, [&](Behaviour* b) { b->OnPointerClick(d); });
+                if (under == target && !d.dragging)
+                    Deliver(target, [&](Behaviour* b) { b->OnPointerClick(d); });
             }
             pressed_.erase(it);
         }

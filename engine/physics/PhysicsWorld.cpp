@@ -19,7 +19,7 @@
 
 namespace engine {
 
-static SystemRegistration g_physics(20, [] { return std::make_unique<PhysicsWorld>(); });
+static SystemRegistration g_physics("PhysicsWorld", [] { return std::make_unique<PhysicsWorld>(); });
 
 // One native collision object: a body with its solid colliders, a static collider or a trigger.
 struct PhysicsRecord {

@@ -97,6 +97,9 @@ struct RenderList {
     std::vector<LineStrip> lines;
     std::vector<Billboard> particles;
     std::vector<UiLayer> ui;  // drawn over all screen cameras, by sortOrder
+    // Share of the output's width and height the screen cameras draw at, scaled up smoothly
+    // before the UI goes on at full size (a software rasteriser pays per pixel).
+    float sceneScale = 1.0f;
 
     void Clear() {
         cameras.clear();

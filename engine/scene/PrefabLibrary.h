@@ -9,7 +9,8 @@ namespace engine {
 
 class GameObject;
 
-// Templates from assets/prefabs/NAME.json, built once per runtime into its template scene.
+// Templates from assets/prefabs/NAME.json (and level files, "levels/<mode>/NN" from
+// assets/levels/<mode>/NN.json), built once per runtime into its template scene.
 class PrefabLibrary : public EngineSystem {
 public:
     static PrefabLibrary* Get();

@@ -34,12 +34,19 @@ public:
             return t;
         }
         std::string path;
-        if (v.is_string()) path = v.get<std::string>();
-        else if (v.is_object() && v.contains("path") && v["path"].is_string()) path = v["path"].get<std::string>();
-        else throw DataError("expected an object path (\"Canvas/Panel\"), {\"path\": ...} or {\"prefab\": ...}, got " + KindOf(v));
+        if (v.is_string())
+            path = v.get<std::string>();
+        else if (v.is_object() && v.contains("path") && v["path"].is_string())
+            path = v["path"].get<std::string>();
+        else
+            throw DataError(
+                "expected an object path (\"Canvas/Panel\"), {\"path\": ...} or {\"prefab\": ...}, "
+                "got " +
+                KindOf(v));
         if (path.empty()) return nullptr;
         GameObject* go = nullptr;
-        if (path == ".") go = holder_;
+        if (path == ".")
+            go = holder_;
         else if (path.rfind("./", 0) == 0) {
             if (Transform* t = holder_->transform()->Find(path.substr(2))) go = t->gameObject();
         } else {
@@ -48,19 +55,22 @@ public:
         if (!go) throw DataError("no object at path \"" + path + "\"");
         return go;
     }
-    Value WriteObject(const GameObject* go) override { return go ? Value(go->transform()->path()) : Value(); }
+    Value WriteObject(const GameObject* go) override {
+        return go ? Value(go->transform()->path()) : Value();
+    }
 
 private:
     Scene* scene_;
     GameObject* holder_;
 };
 
-const char* kNodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                           "prefab", "components", "children", "overrides", "comment"};
+const char* kNodeKeys[] = {"name",  "tag",    "layer",      "active",   "position",  "rotation",
+                           "scale", "prefab", "components", "children", "overrides", "comment"};
 
 class Builder {
 public:
-    Builder(Runtime& rt, Scene* scene, std::string file) : rt_(rt), scene_(scene), file_(std::move(file)) {}
+    Builder(Runtime& rt, Scene* scene, std::string file)
+        : rt_(rt), scene_(scene), file_(std::move(file)) {}
 
     GameObject* Node(const Value& node, Transform* parent, const std::string& path) {
         if (!node.is_object()) Fail(path, "expected an object node, got " + KindOf(node));
@@ -75,12 +85,16 @@ public:
         for (auto it = node.begin(); it != node.end(); ++it) {
             bool known = false;
             for (const char* k : kNodeKeys) known |= it.key() == k;
-            if (!known) Fail(path, "unknown key \"" + it.key() + "\" (expected one of name, tag, layer, active, position, rotation, scale, prefab, components, children, overrides)");
+            if (!known)
+                Fail(path, "unknown key \"" + it.key() +
+                               "\" (expected one of name, tag, layer, active, position, rotation, "
+                               "scale, prefab, components, children, overrides)");
         }
         GameObject* go = nullptr;
         if (node.contains("prefab")) {
             const Value& p = node["prefab"];
-            if (!p.is_string()) Fail(path + ".prefab", "expected a template name, got " + KindOf(p));
+            if (!p.is_string())
+                Fail(path + ".prefab", "expected a template name, got " + KindOf(p));
             std::string err;
             GameObject* t = PrefabLibrary::Get()->Find(p.get<std::string>(), &err);
             if (!t) Fail(path + ".prefab", err);
@@ -91,20 +105,23 @@ public:
         Apply(go, node, path, !node.contains("prefab"));
         if (node.contains("children")) {
             const Value& kids = node["children"];
-            if (!kids.is_array()) Fail(path + ".children", "expected a list of nodes, got " + KindOf(kids));
+            if (!kids.is_array())
+                Fail(path + ".children", "expected a list of nodes, got " + KindOf(kids));
             for (size_t i = 0; i < kids.size(); ++i)
                 Node(kids[i], go->transform(), path + ".children[" + std::to_string(i) + "]");
         }
         if (node.contains("overrides")) {
             const Value& ov = node["overrides"];
-            if (!ov.is_object()) Fail(path + ".overrides", "expected {\"Child/Path\": fields}, got " + KindOf(ov));
+            if (!ov.is_object())
+                Fail(path + ".overrides", "expected {\"Child/Path\": fields}, got " + KindOf(ov));
             for (auto it = ov.begin(); it != ov.end(); ++it) {
                 std::string opath = path + ".overrides[\"" + it.key() + "\"]";
                 Transform* t = go->transform()->Find(it.key());
                 if (!t) Fail(opath, "no child \"" + it.key() + "\" in \"" + go->name + "\"");
                 if (!it.value().is_object()) Fail(opath, "expected an object of node fields");
                 Apply(t->gameObject(), it.value(), opath, false);
-                if (it.value().contains("children")) Fail(opath, "overrides cannot add children; add them on the node itself");
+                if (it.value().contains("children"))
+                    Fail(opath, "overrides cannot add children; add them on the node itself");
             }
         }
         return go;
@@ -120,6 +137,9 @@ public:
                 const TypeInfo* owner = nullptr;
                 const FieldInfo* f = type->FindField(it.key(), &owner);
                 if (!f) Fail(fpath, "type " + type->name + " has no field \"" + it.key() + "\"");
+                if (f->readOnly)
+                    Fail(fpath, "\"" + it.key() + "\" of " + owner->name +
+                                    " is a read-out the game computes; leave it out of scene data");
                 try {
                     f->set(owner->cast(p.component), it.value(), &refs);
                 } catch (const DataError& e) {
@@ -175,8 +195,10 @@ private:
             if (node.contains("scale")) {
                 const Value& s = node["scale"];
                 glm::vec3 v;
-                if (s.is_number()) v = glm::vec3(s.get<float>());
-                else Codec<glm::vec3>::Read(v, s, nullptr);
+                if (s.is_number())
+                    v = glm::vec3(s.get<float>());
+                else
+                    Codec<glm::vec3>::Read(v, s, nullptr);
                 t->SetLocalScale(v);
             }
         } catch (const DataError& e) {
@@ -186,7 +208,8 @@ private:
         }
         if (!node.contains("components")) return;
         const Value& comps = node["components"];
-        if (!comps.is_array()) Fail(path + ".components", "expected a list of components, got " + KindOf(comps));
+        if (!comps.is_array())
+            Fail(path + ".components", "expected a list of components, got " + KindOf(comps));
         for (size_t i = 0; i < comps.size(); ++i) {
             std::string cpath = path + ".components[" + std::to_string(i) + "]";
             const Value& c = comps[i];
@@ -196,7 +219,10 @@ private:
             const TypeInfo* type = TypeRegistry::Get().Find(typeName);
             if (!type) Fail(cpath + ".type", "unknown component type \"" + typeName + "\"");
             Component* target = nullptr;
-            if (typeName == "Transform") Fail(cpath, "every object has its Transform; set position, rotation and scale on the node");
+            if (typeName == "Transform")
+                Fail(
+                    cpath,
+                    "every object has its Transform; set position, rotation and scale on the node");
             if (!fresh) target = go->GetComponent(type);
             if (!target) {
                 if (!type->create) Fail(cpath + ".type", "type \"" + typeName + "\" is abstract");
@@ -248,19 +274,21 @@ Value SceneLoader::ParseJson(const std::string& text, const std::string& file) {
     }
 }
 
-std::unique_ptr<Scene> SceneLoader::LoadFile(const std::string& path, const std::string& name, int buildIndex) {
+std::unique_ptr<Scene> SceneLoader::LoadFile(const std::string& path, const std::string& name,
+                                             int buildIndex) {
     return LoadValue(ReadJsonFile(path), path, name, buildIndex);
 }
 
-std::unique_ptr<Scene> SceneLoader::LoadValue(const Value& doc, const std::string& file, const std::string& name,
-                                              int buildIndex) {
+std::unique_ptr<Scene> SceneLoader::LoadValue(const Value& doc, const std::string& file,
+                                              const std::string& name, int buildIndex) {
     auto scene = rt_.NewScene(name, buildIndex);
     try {
         if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
             throw DataError(file + ": (top): expected {\"objects\": [nodes...]}");
         Builder b(rt_, scene.get(), file);
         const Value& objs = doc["objects"];
-        for (size_t i = 0; i < objs.size(); ++i) b.Node(objs[i], nullptr, "objects[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < objs.size(); ++i)
+            b.Node(objs[i], nullptr, "objects[" + std::to_string(i) + "]");
         b.ResolveFields();
     } catch (...) {
         // Nothing half-built survives a failed load.

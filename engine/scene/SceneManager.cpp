@@ -10,7 +10,8 @@
 
 namespace engine {
 
-static SystemRegistration g_sceneManager(100, [] { return std::make_unique<SceneManager>(); });
+static SystemRegistration g_sceneManager("SceneManager",
+                                         [] { return std::make_unique<SceneManager>(); });
 
 namespace {
 std::string g_flow = "mode";
@@ -24,7 +25,8 @@ void EnsureList() {
     std::string path = Assets::Path("buildlists/" + g_flow + ".json");
     try {
         Value v = SceneLoader::ReadJsonFile(path);
-        if (!v.contains("scenes") || !v["scenes"].is_array()) throw DataError(path + ": expected {\"scenes\": [names]}");
+        if (!v.contains("scenes") || !v["scenes"].is_array())
+            throw DataError(path + ": expected {\"scenes\": [names]}");
         for (const auto& s : v["scenes"]) g_buildList.push_back(s.get<std::string>());
     } catch (const std::exception& e) {
         Log::Error("SCENE", e.what());
@@ -60,7 +62,9 @@ std::string SceneManager::NameAt(int index) {
     return (index >= 0 && index < static_cast<int>(list.size())) ? list[index] : std::string();
 }
 
-std::string SceneManager::PathOf(const std::string& name) { return Assets::Path("scenes/" + name + ".json"); }
+std::string SceneManager::PathOf(const std::string& name) {
+    return Assets::Path("scenes/" + name + ".json");
+}
 
 void SceneManager::Queue(const std::string& name, bool async, std::shared_ptr<AsyncOperation> op) {
     SceneManager* sm = Get();
@@ -73,7 +77,8 @@ void SceneManager::LoadScene(const std::string& name) { Queue(name, false, nullp
 void SceneManager::LoadScene(int buildIndex) {
     std::string name = NameAt(buildIndex);
     if (name.empty()) {
-        Log::Error("SCENE", "no scene at build index " + std::to_string(buildIndex) + " of the " + g_flow + " list");
+        Log::Error("SCENE", "no scene at build index " + std::to_string(buildIndex) + " of the " +
+                                g_flow + " list");
         return;
     }
     LoadScene(name);
@@ -113,7 +118,8 @@ void SceneManager::LoadNow(const std::string& name) {
     if (name.find("..") != std::string::npos || name.find('/') != std::string::npos)
         throw DataError("scene names cannot hold a path: \"" + name + "\"");
     std::string path = PathOf(name);
-    if (!std::filesystem::exists(path)) throw DataError(path + ": no such scene file (scene \"" + name + "\")");
+    if (!std::filesystem::exists(path))
+        throw DataError(path + ": no such scene file (scene \"" + name + "\")");
     Runtime& rt = *Runtime::Current();
     SceneLoader loader(rt);
     auto scene = loader.LoadFile(path, name, IndexOf(name));

@@ -12,7 +12,7 @@ ENGINE_REFLECT(Button, Selectable) {
 void Button::Press() {
     if (!IsInteractable()) return;
     ++clicks_;
-    UiCall::InvokeAll(onClick);
+    Call::InvokeAll(onClick);
     auto copy = listeners_;
     for (auto& f : copy) f();
 }

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiCall.h"
+#include "engine/core/Call.h"
 
 namespace engine::ui {
 
 // Calls its click list when pressed and released on it (or submitted from the keyboard).
 class Button : public Selectable {
 public:
-    std::vector<UiCall> onClick;
+    std::vector<Call> onClick;
 
     // Code-side listeners, called after the data calls.
     void AddListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }

@@ -16,8 +16,9 @@
 
 namespace engine::ui {
 
-// After the pointer router (order 0), so navigation sees this frame's keys.
-static SystemRegistration g_eventSystem(1, [] { return std::make_unique<EventSystem>(); });
+// After the pointer router, so navigation sees this frame's keys.
+static SystemRegistration g_eventSystem("EventSystem",
+                                        [] { return std::make_unique<EventSystem>(); });
 
 EventSystem::EventSystem() {
     if (auto* router = PointerRouter::Get()) {

@@ -43,7 +43,7 @@ void InputField::SetText(const std::string& t) {
     std::string f = Filter(t);
     if (f == text_) return;
     text_ = f;
-    UiCall::InvokeAll(onValueChanged, text_);
+    Call::InvokeAll(onValueChanged, text_);
 }
 
 int InputField::intValue(int fallback) const {
@@ -60,7 +60,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
-    UiCall::InvokeAll(onEndEdit, text_);
+    Call::InvokeAll(onEndEdit, text_);
 }
 
 void InputField::OnSubmit() {

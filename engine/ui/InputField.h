@@ -4,7 +4,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiCall.h"
+#include "engine/core/Call.h"
 
 namespace engine::ui {
 
@@ -20,8 +20,8 @@ public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;  // shown while the text is empty
     // Calls without an "arg" receive the text.
-    std::vector<UiCall> onEndEdit;
-    std::vector<UiCall> onValueChanged;
+    std::vector<Call> onEndEdit;
+    std::vector<Call> onValueChanged;
 
     const std::string& text() const { return text_; }
     // Keeps only what the content type allows, up to the limit.

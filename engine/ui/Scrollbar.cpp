@@ -40,7 +40,7 @@ void Scrollbar::SetValueWithoutNotify(float v) {
 void Scrollbar::SetValue(float v) {
     float old = notified_;
     SetValueWithoutNotify(v);
-    if (value != old) UiCall::InvokeAll(onValueChanged, static_cast<double>(value));
+    if (value != old) Call::InvokeAll(onValueChanged, static_cast<double>(value));
 }
 
 void Scrollbar::LateUpdate() {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiCall.h"
+#include "engine/core/Call.h"
 
 namespace engine::ui {
 
@@ -20,7 +20,7 @@ public:
     ScrollDirection direction = ScrollDirection::LeftToRight;
     Ref<RectTransform> handleRect;
     // Calls without an "arg" receive the new value.
-    std::vector<UiCall> onValueChanged;
+    std::vector<Call> onValueChanged;
 
     void SetValue(float v);
     void SetValueWithoutNotify(float v);

@@ -14,7 +14,7 @@ ENGINE_REFLECT(Toggle, Selectable) {
 void Toggle::SetIsOn(bool on) {
     if (on == isOn) return;
     SetIsOnWithoutNotify(on);
-    UiCall::InvokeAll(onValueChanged, on);
+    Call::InvokeAll(onValueChanged, on);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

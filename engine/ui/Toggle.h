@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiCall.h"
+#include "engine/core/Call.h"
 
 namespace engine::ui {
 
@@ -12,7 +12,7 @@ public:
     bool isOn = true;
     Ref<Graphic> graphic;
     // Calls without an "arg" receive the new state.
-    std::vector<UiCall> onValueChanged;
+    std::vector<Call> onValueChanged;
 
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);

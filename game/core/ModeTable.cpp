@@ -1,22 +1,21 @@
 #include "game/core/ModeTable.h"
 
+#include "game/services/AnalyticsEvents.h"
+
 namespace game {
 
 const std::vector<ModeInfo>& ModeTable::All() {
-    // The completed-event spellings are the ones the analytics dashboards already key on.
+    // The completed events come from the one event table, spellings and all.
     static const std::vector<ModeInfo> modes{
-        {"DS", scenes::kDriving, 10, "DS", true, false, true,
-         "Driving School Mode Level Completed :  "},
-        {"Basic Parking", scenes::kDriving, 20, "BP", true, false, false,
-         "Basic Parking Mode Level Completed :  "},
+        {"DS", scenes::kDriving, 10, "DS", true, false, true, events::DSLevelCompleted},
+        {"Basic Parking", scenes::kDriving, 20, "BP", true, false, false, events::BPLevelCompleted},
         {"Advanced Parking", scenes::kDriving, 20, "AP", true, false, false,
-         "Advabced Parking Mode Level Completed :  "},
+         events::APLevelCompleted},
         {"One Touch Parking", scenes::kDriving, 20, "OT", true, false, false,
-         "One Touch Parking Mode Level Completed :  "},
+         events::OTLevelCompleted},
         {"Drawline Parking", scenes::kDrawline, 20, "DP", false, true, false,
-         "Drawline Parking Mode Level Completed :  "},
-        {"Escape Parking", scenes::kEscape, 20, "EP", false, true, false,
-         "Escape Parking Mode Level Completed :  "},
+         events::DPLevelCompleted},
+        {"Escape Parking", scenes::kEscape, 20, "EP", false, true, false, events::EPLevelCompleted},
         {"Zigzag Parking", scenes::kZigzag, 0, "", false, false, false, ""},
     };
     return modes;

@@ -2,28 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/ScriptRoots.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
 
 namespace {
-engine::SystemRegistration reg(902, [] { return std::make_unique<AdCallLog>(); });
-
-const bool kRoot = [] {
-    engine::ScriptRoots::Register(
-        "ads", [](const std::string& member, const std::string& arg) -> engine::Value {
-            AdCallLog* log = AdCallLog::Get();
-            if (member == "count") return AdCallLog::Count(arg);
-            if (member == "total") return log ? static_cast<int>(log->calls().size()) : 0;
-            if (member == "last") {
-                if (!log || log->calls().empty()) return nullptr;
-                return log->calls().back();
-            }
-            throw engine::ScriptError("unknown ads." + member + " (count, last, total)");
-        });
-    return true;
-}();
+engine::SystemRegistration reg("AdCallLog", "SceneManager",
+                               [] { return std::make_unique<AdCallLog>(); });
 }  // namespace
 
 AdCallLog* AdCallLog::Get() {

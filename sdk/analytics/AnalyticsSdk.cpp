@@ -4,9 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ScriptRoots.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScriptRoots.h"
 #include "engine/core/Time.h"
 #include "engine/device/Paths.h"
 
@@ -62,7 +62,8 @@ public:
     AnalyticsReset() { AnalyticsSdk::Clear(); }
     void OnRestart() override { AnalyticsSdk::Clear(); }
 };
-engine::SystemRegistration reg(900, [] { return std::make_unique<AnalyticsReset>(); });
+engine::SystemRegistration reg("AnalyticsReset", "SceneManager",
+                               [] { return std::make_unique<AnalyticsReset>(); });
 
 // events.count("ID"), events.last, events.value("ID"), events.total, events.initialized
 const bool kRoot = [] {

@@ -288,6 +288,62 @@ TEST_F(GlRendererTest, RenderTargetCameraShowsInsideAUiQuad) {
     EXPECT_NEAR(target.GetPixel(10, 10).g, 128, 2);
 }
 
+TEST_F(GlRendererTest, AFullScreenOpaquePanelHidesTheSceneButNotTheUiOnTop) {
+    RenderList list = SampleScene();
+    UiLayer back, front;
+    back.canvasSize = front.canvasSize = {kWidth, kHeight};
+    UiQuad hidden;
+    hidden.rect = {0.0f, 0.0f, 50.0f, 50.0f};
+    hidden.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    back.elements.push_back(hidden);
+    UiQuad panel;
+    panel.rect = {0.0f, 0.0f, float(kWidth), float(kHeight)};
+    panel.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    front.sortOrder = 1;
+    front.elements.push_back(panel);
+    UiQuad button = hidden;
+    button.rect = {100.0f, 100.0f, 40.0f, 40.0f};
+    button.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    front.elements.push_back(button);
+    list.ui = {back, front};
+    const Image covered = RenderFrame(list);
+    EXPECT_EQ(renderer_->Stats().hiddenCameras, 1);
+    EXPECT_EQ(renderer_->Stats().shadowMapSize, 0) << "no shadows for a scene nobody sees";
+    EXPECT_EQ(covered.GetPixel(10, 10), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(covered.GetPixel(120, 120), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(Measure(covered).distinctColors, 2u);
+    // A panel with a see-through edge hides nothing.
+    std::get<UiQuad>(list.ui[1].elements[0]).cornerRadius = 20.0f;
+    RenderFrame(list);
+    EXPECT_EQ(renderer_->Stats().hiddenCameras, 0);
+}
+
+TEST_F(GlRendererTest, AScaledSceneFillsTheOutputAndTheUiStaysFullSize) {
+    RenderList list = SampleScene();
+    const Image full = RenderFrame(list);
+    EXPECT_EQ(renderer_->Stats().sceneSize, glm::ivec2(kWidth, kHeight));
+    list.sceneScale = 0.5f;
+    UiLayer ui;
+    ui.canvasSize = {kWidth, kHeight};
+    UiQuad dot;
+    dot.rect = {11.0f, 11.0f, 1.0f, 1.0f};  // one output pixel: gone if the UI were scaled too
+    dot.color = {1.0f, 0.0f, 1.0f, 1.0f};
+    ui.elements.push_back(dot);
+    list.ui.push_back(ui);
+    const Image half = RenderFrame(list);
+    EXPECT_EQ(renderer_->Stats().sceneSize, glm::ivec2(kWidth / 2, kHeight / 2));
+    ASSERT_EQ(half.Width(), kWidth);
+    EXPECT_EQ(half.GetPixel(11, 11), glm::u8vec4(255, 0, 255, 255));
+    // The same picture, only softer: on average close to the full-size one everywhere.
+    double diff = 0.0;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            const glm::ivec4 a(full.GetPixel(x, y)), b(half.GetPixel(x, y));
+            diff += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+    EXPECT_LT(diff / ((kWidth / 4) * (kHeight / 4) * 3.0), 12.0);
+}
+
 // Black text in `box` over a white screen, the way ink is easiest to count.
 RenderList BlackTextOnWhite(const std::string& words, float size, const UiRect& box) {
     RenderList list;

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/LevelBot.h"
 #include "engine/core/Reflect.h"
+#include "tests/support/ConsoleLine.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -77,14 +78,7 @@ protected:
         race = static_cast<BotRace*>(GameObject::FindObjectsOfType(TypeOf<BotRace>()).front());
     }
     // Runs one line; "" when it held, else the script error.
-    std::string Run(const std::string& line) {
-        try {
-            console.RunLine(line);
-            return "";
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-    }
+    std::string Run(const std::string& line) { return RunConsoleLine(console, line); }
     Host host{*rt};
     std::ostringstream out;
     Console console{host, out};

@@ -17,15 +17,20 @@ struct ScriptRun {
 // `args` go before --script; stderr joins the output only when asked (log lines are noise
 // for most checks).
 // `shell` runs first in the same shell (for example "ulimit -f 0;" for a full disk).
+// Scripts get an ad network that never fills unless they pick one with --ads (or ask for the
+// game's own default), so no house ad covers the screens they press.
 inline ScriptRun RunConsoleScript(const std::string& script, const std::string& args,
-                                  bool withStderr = false, const std::string& shell = "") {
+                                  bool withStderr = false, const std::string& shell = "",
+                                  bool gameDefaultAds = false) {
     namespace fs = std::filesystem;
     static int counter = 0;
     fs::path file = fs::temp_directory_path() / ("curbside-script-" + std::to_string(::getpid()) +
                                                  "-" + std::to_string(counter++) + ".txt");
     std::ofstream(file) << script;
-    std::string cmd = shell + std::string(CURBSIDE_BINARY) +
-                      " --headless --prefs :memory: " + args + " --script " + file.string() +
+    const std::string ads =
+        gameDefaultAds || args.find("--ads") != std::string::npos ? "" : "--ads none ";
+    std::string cmd = shell + std::string(CURBSIDE_BINARY) + " --headless --prefs :memory: " +
+                      ads + args + " --script " + file.string() +
                       (withStderr ? " 2>&1" : " 2>/dev/null");
     ScriptRun r;
     FILE* p = popen(cmd.c_str(), "r");

@@ -1,15 +1,15 @@
+#include "engine/core/Call.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiCall.h"
 #include "tests/ui/UiTestScene.h"
 
 using namespace engine::ui;
 
 namespace {
-UiCall CallTo(engine::GameObject* target, const std::string& op) {
-    UiCall c;
+engine::Call CallTo(engine::GameObject* target, const std::string& op) {
+    engine::Call c;
     c.target = target;
     c.type = "UiProbe";
     c.op = op;

@@ -95,12 +95,28 @@ TEST_F(DriverControlsTest, SchemeDecidesWhichOnScreenControlSteers) {
                           {&ControlSettings::UseTilt, 1.0f}};
     for (const Case& c : cases) {
         c.select();
-        EXPECT_NEAR(DriverControls::Read().steer, c.steer, 1e-3f);
+        EXPECT_NEAR(DriverControls::ReadNow().steer, c.steer, 1e-3f);
     }
     // The keyboard works whatever the scheme.
     engine::Input::InjectKey("a", true);
     Frames(1);
     EXPECT_EQ(DriverControls::Read().steer, -1.0f);
+}
+
+// Every reader of a frame (the car's Update, each fixed step, every car) shares one reading;
+// what changes after it shows from the next frame.
+TEST_F(DriverControlsTest, OneReadingServesTheWholeFrame) {
+    ControlSettings::UseButtons();
+    Frames(1);
+    EXPECT_EQ(DriverControls::Read().steer, 0.0f);
+    left->pressed = true;
+    EXPECT_EQ(DriverControls::Read().steer, 0.0f) << "read again within the frame";
+    EXPECT_EQ(DriverControls::ReadNow().steer, -1.0f);
+    Frames(1);
+    EXPECT_EQ(DriverControls::Read().steer, -1.0f) << "the next frame reads afresh";
+    left->pressed = false;
+    rt->Restart();
+    EXPECT_EQ(DriverControls::Read().steer, 0.0f) << "a restart forgets the reading";
 }
 
 TEST_F(DriverControlsTest, ArrowsSteerInButtonScheme) {

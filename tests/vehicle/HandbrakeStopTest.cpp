@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "tests/vehicle/VehicleTestScene.h"
+#include "vehicle/WorldBounds.h"
 
 // The window runs frames as long as the clock says (up to the 0.1 s the loop lets through);
 // headless runs take exactly 1/60 s. A handbrake stop from the keyboard must come out the same
@@ -43,4 +44,30 @@ TEST_F(VehicleTest, HandbrakeStopIsTheSameAtEveryFrameLength) {
         EXPECT_NEAR(window.seconds, headless.seconds, frame + 0.02);
         EXPECT_NEAR(window.metres, headless.metres, 0.5f);
     }
+}
+
+// Off the edge of the world and falling: the car comes back where it last stood on its wheels,
+// standing still, and drives on from there.
+TEST_F(VehicleTest, ACarThatLeavesTheWorldIsPutBackWhereItLastStood) {
+    MakeGround(100.0f);
+    auto* car = SpawnCar("Hatchback", {0.0f, 0.0f, 20.0f});
+    Settle();
+    car->SetFuelInput(1.0f);
+    float furthest = 0.0f;
+    bool fell = false;
+    for (int f = 0; f < 60 * 20; ++f) {
+        Frames(1);
+        furthest = std::max(furthest, Pos(car).z);
+        fell = fell || Pos(car).y < -2.0f;
+    }
+    auto* bounds = car->GetComponent<vehicle::WorldBounds>();
+    ASSERT_NE(bounds, nullptr) << "every car has the rule";
+    EXPECT_GE(bounds->putBack, 1);
+    EXPECT_TRUE(fell) << "it did go over the edge";
+    EXPECT_LT(furthest, 110.0f) << "and was caught soon after";
+    car->SetFuelInput(0.0f);
+    Seconds(3.0);
+    EXPECT_GT(Pos(car).y, -0.5f);
+    EXPECT_LT(std::abs(Pos(car).z), 50.0f) << "back on the ground";
+    EXPECT_LT(car->speed, 1.0f);
 }

@@ -10,8 +10,13 @@ static ScriptRun RunOnTrack(const std::string& script) {
     return RunConsoleScript(script, "--scene TestTrack");
 }
 
+// The same, with the player's "Controls" setting saved first (the track reads it as it starts).
+static ScriptRun RunOnTrackWith(const std::string& controls, const std::string& script) {
+    return RunOnTrack("pref set Controls \"" + controls + "\"\nscene TestTrack\n" + script);
+}
+
 TEST(TestTrackScript, DraggingTheOnScreenWheelSteersTheCar) {
-    ScriptRun r = RunOnTrack(R"(advance 0.5
+    ScriptRun r = RunOnTrackWith("Steering", R"(advance 0.5
 expect "Canvas/SteeringWheel".active == true
 key "w" down
 advance 2
@@ -43,7 +48,7 @@ expect "Canvas/SteeringWheel".SteeringWheelControl.wheelAngle > 45
 }
 
 TEST(TestTrackScript, OnScreenWheelAndPedalsShowTheKeys) {
-    ScriptRun r = RunOnTrack(R"(advance 0.5
+    ScriptRun r = RunOnTrackWith("Steering", R"(advance 0.5
 expect "Canvas/Gas".PedalButton.lit == false
 key "w" down
 frames 2
@@ -69,8 +74,51 @@ expect "Canvas/SteeringWheel".SteeringWheelControl.shownAngle == 0
     EXPECT_NE(r.out.find("9 passed, 0 failed"), std::string::npos) << r.out;
 }
 
+TEST(TestTrackScript, TheSavedControlsSettingPicksTheOnScreenSteering) {
+    struct Case {
+        const char* controls;
+        bool wheel, arrows;
+    } cases[] = {{"Steering", true, false},
+                 {"Tilt", false, false},
+                 {"Buttons", false, true},
+                 {"", false, true},           // nothing saved: the arrow buttons
+                 {"steering", false, true}};  // texts match exactly
+    for (const Case& c : cases) {
+        ScriptRun r = RunOnTrackWith(
+            c.controls,
+            std::string("frames 2\n") +
+                "expect \"Canvas/SteeringWheel\".active == " + (c.wheel ? "true" : "false") +
+                "\nexpect \"Canvas/LeftArrow\".active == " + (c.arrows ? "true" : "false") + "\n");
+        EXPECT_EQ(r.status, 0) << c.controls << "\n" << r.out;
+    }
+}
+
+TEST(TestTrackScript, FencesHoldTheCarAndThePauseScreenLeadsToTheMenu) {
+    // Full throttle straight down the long straight into the fence at its end.
+    ScriptRun r = RunOnTrack(R"(advance 0.5
+key w down
+advance 30
+key w up
+advance 2
+expect "Car".position.z < 500
+expect "Car".position.y > -1
+expect "Car".WorldBounds.putBack == 0
+key escape down
+frames 1
+key escape up
+frames 1
+expect time.scale == 0
+tap "Canvas/PauseScreen/Panel/Window/MenuBtn"
+frames 3
+expect scene.name == "Menu"
+expect time.scale == 1
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("6 passed, 0 failed"), std::string::npos) << r.out;
+}
+
 TEST(TestTrackScript, OnlyTheChosenSteeringSchemeShows) {
-    ScriptRun r = RunOnTrack(R"(frames 2
+    ScriptRun r = RunOnTrackWith("Steering", R"(frames 2
 expect "Canvas/SteeringWheel".active == true
 expect "Canvas/LeftArrow".active == false
 expect "Canvas/RightArrow".active == false

@@ -4,10 +4,11 @@
 The menu repeats itself a lot (20 + 10 level buttons, 7 mode cards, 12 garage vehicles, their
 locks, tags and highlighters), so it is described here once and expanded. What a designer edits:
 MODES, VEHICLES (prefab or placeholder + price), PALETTE, and the panel functions below.
-Run: python3 tools/menu/build_menu_scenes.py
+Run: python3 tools/menu/build_menu_scenes.py   (or tools/regenerate_scenes.py for every scene)
 """
 import json
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -40,12 +41,13 @@ MODES = [
 
 # Garage vehicles in garage order: (name, placeholder body colour, price). A name listed in
 # VEHICLE_PREFABS is the vehicle package's template; any other gets a placeholder box car.
-VEHICLES = [
-    ("Hatchback", "#E63946", 0), ("Sedan", "#457B9D", 1000), ("Estate", "#3E7D4E", 1500),
-    ("SUV", "#4A4F57", 2500), ("Pickup", "#C9C2B0", 3000), ("Taxi", "#FFD60A", 3500),
-    ("Van", "#E9C46A", 4000), ("Minibus", "#2A9D8F", 5000), ("Jeep", "#606C38", 6000),
-    ("PoliceCar", "#1D3557", 7500), ("MuscleCar", "#D62828", 9000), ("SportsCar", "#F2C418", 12000),
-]
+def read_catalogue():
+    """(name, paint, price) of every vehicle in garage order, from the one vehicle list."""
+    with open(os.path.join(ROOT, "assets", "vehicles", "catalogue.json")) as f:
+        return [(v["name"], v.get("paint", "#CC1A1A"), v.get("price", 0)) for v in json.load(f)["vehicles"]]
+
+
+VEHICLES = read_catalogue()
 VEHICLE_PREFABS = {v[0]: "vehicles/" + v[0] for v in VEHICLES}
 
 HINTS = [
@@ -610,15 +612,22 @@ def stand_in_scene(scene):
     ]}
 
 
+def out_dir():
+    """assets/scenes, or the folder after --out (tools/regenerate_scenes.py --check uses one)."""
+    if "--out" in sys.argv:
+        return sys.argv[sys.argv.index("--out") + 1]
+    return SCENES
+
+
 def write(name, doc):
-    path = os.path.join(SCENES, name + ".json")
+    path = os.path.join(out_dir(), name + ".json")
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    print("wrote", path)
 
 
 if __name__ == "__main__":
+    # The driving scene (tools/parking), "Drawline Parking" (tools/drawline) and the test track
+    # (tools/testtrack) have their own generators; the Escape and Zigzag scenes are kept by hand.
     write("Menu", menu_scene())
-    for s in ("Driving School+Pakring", "Drawline Parking", "Escape Parking", "Zigzag Parking"):
-        write(s, stand_in_scene(s))

@@ -5,14 +5,18 @@
 # pictures folder live in a throw-away folder, never in the player's own.
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
-#                         [--fps N] [--size WxH] [--label TEXT] [-- more game options]
+#                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high] [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
+# --quality saves that graphics quality first (otherwise the game picks the machine's default).
 # --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
+# --to-menu clicks through the title screens and the daily reward into the main menu (needs
+# xdotool); the warm-up counts from the last click. --shot FILE keeps the last frame (F9, needs
+# xdotool) as a PNG.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label=""
+seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
 extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -23,6 +27,9 @@ while [ $# -gt 0 ]; do
     --fps) fps=$2; shift 2 ;;
     --size) size=$2; shift 2 ;;
     --label) label=$2; shift 2 ;;
+    --to-menu) tomenu=1; shift ;;
+    --shot) shot=$2; shift 2 ;;
+    --quality) quality=$2; shift 2 ;;
     --) shift; extra=("$@"); break ;;
     *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -56,6 +63,10 @@ envs=(DISPLAY="$display" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state"
       GALLIUM_HUD_DUMP_DIR="$tmp")
 [ "$threads" != all ] && envs+=(LP_NUM_THREADS="$threads")
 
+if [ -n "$quality" ]; then
+  printf 'pref set Quality "%s"\npref set GraphicsSettled 1\n' "$quality" |
+    "$game" --headless --prefs "$tmp/prefs.sqlite3" --console >/dev/null
+fi
 launched=$(date +%s%3N)
 env "${envs[@]}" "$game" "${args[@]}" "${extra[@]}" >"$tmp/out" 2>"$tmp/err" &
 gpid=$!
@@ -64,11 +75,28 @@ hz=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$gpid/stat"; }
 frames() { [ -f "$tmp/frametime_(ms)" ] && wc -l <"$tmp/frametime_(ms)" || echo 0; }
 
+if [ -n "$tomenu" ]; then
+  command -v xdotool >/dev/null || { echo "compare.sh: --to-menu needs xdotool" >&2; exit 2; }
+  w=${size%x*} h=${size#*x}
+  # Seconds to wait, then where to click, in thousandths of the window: the welcome button,
+  # DRIVE, the daily reward's close button.
+  for step in 4.6:500,685 7.5:500,740 2.5:838,194; do
+    sleep "${step%%:*}"
+    xy=${step#*:}
+    DISPLAY="$display" xdotool mousemove $((w * ${xy%,*} / 1000)) $((h * ${xy#*,} / 1000)) click 1
+  done
+fi
 sleep "$warmup"
 kill -0 "$gpid" 2>/dev/null || { echo "compare.sh: the game quit early:" >&2; cat "$tmp/err" >&2; exit 1; }
 cpu0=$(cpu) f0=$(frames) t0=$(date +%s%N)
 sleep "$seconds"
 cpu1=$(cpu) f1=$(frames) t1=$(date +%s%N)
+if [ -n "$shot" ]; then
+  DISPLAY="$display" xdotool key F9
+  sleep 0.5
+  newest=$(ls -t "$tmp/pictures"/*.png 2>/dev/null | head -1)
+  [ -n "$newest" ] && cp "$newest" "$shot" || echo "compare.sh: no screenshot was written" >&2
+fi
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$gpid/status")
 peak=$(awk '/^VmHWM/ {print $2}' "/proc/$gpid/status")
 kill "$gpid"; wait "$gpid" 2>/dev/null || true; gpid=""
@@ -89,3 +117,5 @@ awk -v label="${label:-${scene:-menu}}" -v threads="$threads" -v first="$first" 
        printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f)\n",
               100 * cpu / s, n ? 1000 * cpu / n : 0, rss / 1024, peak / 1024
      }'
+# With CURBSIDE_PASS_TIMES=1 the game logs where its frames went, pass by pass.
+grep "pass times" "$tmp/err" | tail -1 || true

@@ -8,11 +8,13 @@
 #include "engine/backend/gl/GlErrors.h"
 #include "engine/backend/gl/GlShaderSources.h"
 #include "engine/backend/gl/ViewFrustum.h"
+#include "engine/render/FrameFingerprint.h"
 
 namespace engine {
 
 namespace {
 constexpr uint64_t kKeepUnusedFrames = 600;
+constexpr int kSceneTexture = 1 << 30;  // the scaled scene, as the UI quad that shows it names it
 
 int ShadowResolutionPixels(ShadowResolution r) {
     switch (r) {
@@ -76,30 +78,53 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     CheckGlErrors("before GlRenderer::Render");  // not ours; keep them out of this frame's count
     ++frame_;
     stats_ = GlRenderStats{};
+    passTimes_.BeginFrame();
     if (!main_.Ensure(outputSize, samples_)) return;
     instanceBuffer_.BeginFrame();
     Prepare(list);
 
+    // A full-screen opaque panel (a title screen, a loading screen) hides the 3D and the UI
+    // under it: on a software rasteriser that hidden work was most of the frame.
+    const UiDrawOrder ui = OrderUi(list);
+    const bool covered = ui.covered;
+    std::vector<const RenderCamera*> order;
+    for (const auto& c : list.cameras)
+        if (!covered || c.targetTexture > 0) order.push_back(&c);
+    stats_.hiddenCameras = static_cast<int>(list.cameras.size() - order.size());
+
     // One shadow map a frame, fitted to the main view; render-target cameras (mirrors, maps)
     // look up the same one, so the sun's depth is drawn once, not once per camera.
-    bool shadowsOn = list.shadows.quality != ShadowQuality::Off && list.sun.intensity > 0.0f &&
-                     list.shadows.distance > 0.0f;
+    bool shadowsOn = !order.empty() && list.shadows.quality != ShadowQuality::Off &&
+                     list.sun.intensity > 0.0f && list.shadows.distance > 0.0f;
     if (shadowsOn) {
         const RenderCamera* fit = ShadowCamera(list);
+        passTimes_.Mark(GlPassTimes::Prepare);
         if (fit) RenderShadowMap(*fit, list);
+        passTimes_.Mark(GlPassTimes::Shadow);
         shadowsOn = fit && stats_.shadowMapSize > 0;
     }
 
-    main_.BindForDrawing();
-    glViewport(0, 0, outputSize.x, outputSize.y);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Screen cameras draw into a smaller target when the scene is scaled down; it is stretched
+    // over the output (filtered) before the UI.
+    screen_ = &main_;
+    const float scale = std::clamp(list.sceneScale, 0.25f, 1.0f);
+    if (scale < 0.999f && !order.empty()) {
+        const glm::ivec2 size =
+            glm::max(glm::ivec2(glm::vec2(outputSize) * scale + 0.5f), glm::ivec2(1));
+        if (scene_.Ensure(size, samples_)) screen_ = &scene_;
+    }
+    stats_.sceneSize = screen_->Size();
+    for (GlRenderTarget* t : {&main_, &scene_}) {
+        if (t == &scene_ && screen_ != &scene_) continue;
+        t->BindForDrawing();
+        glViewport(0, 0, t->Size().x, t->Size().y);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     // Targets first so screen cameras and the UI can show them; then by depth, stable.
-    std::vector<const RenderCamera*> order;
-    for (const auto& c : list.cameras) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(), [](const RenderCamera* a, const RenderCamera* b) {
         const bool ta = a->targetTexture > 0, tb = b->targetTexture > 0;
         if (ta != tb) return ta;
@@ -107,18 +132,50 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     });
     for (const RenderCamera* c : order) DrawCamera(*c, list, shadowsOn);
 
-    std::vector<const UiLayer*> layers;
-    for (const auto& l : list.ui) layers.push_back(&l);
-    std::stable_sort(layers.begin(), layers.end(), [](const UiLayer* a, const UiLayer* b) {
-        return a->sortOrder < b->sortOrder;
-    });
+    passTimes_.Mark(GlPassTimes::Prepare);  // whatever the cameras left unmarked
+    if (screen_ == &scene_) {
+        scene_.Resolve();
+        main_.BindForDrawing();
+        if (samples_ == 1) {
+            // A filtered blit: on a software rasteriser about half the cost of a quad.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.ResolvedFramebuffer());
+            glBlitFramebuffer(0, 0, scene_.Size().x, scene_.Size().y, 0, 0, outputSize.x,
+                              outputSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            main_.BindForDrawing();
+        } else {
+            // A scaling blit into a multisampled target is not allowed: a textured quad instead.
+            UiLayer stretch;
+            stretch.canvasSize = glm::vec2(outputSize);
+            UiQuad picture;
+            picture.rect = {0.0f, 0.0f, float(outputSize.x), float(outputSize.y)};
+            picture.renderTarget = kSceneTexture;
+            stretch.elements.push_back(picture);
+            ui_.Draw(
+                stretch, outputSize, textures_, [this](int) { return scene_.ColorTexture(); },
+                frame_);
+        }
+        passTimes_.Mark(GlPassTimes::Resolve);
+    }
     main_.BindForDrawing();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    for (const UiLayer* l : layers)
+    UiLayer visible;
+    for (size_t li = covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
+        const UiLayer* l = ui.layers[li];
+        if (covered && li == ui.coverLayer && ui.coverElement > 0) {
+            visible.canvasSize = l->canvasSize;
+            visible.sortOrder = l->sortOrder;
+            visible.elements.assign(l->elements.begin() + static_cast<long>(ui.coverElement),
+                                    l->elements.end());
+            l = &visible;
+        }
         ui_.Draw(
             *l, outputSize, textures_, [this](int id) { return TargetTexture(id); }, frame_);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    passTimes_.Mark(GlPassTimes::Ui);
     main_.Resolve();
+    passTimes_.Mark(GlPassTimes::Resolve);
+    passTimes_.EndFrame();
 
     meshes_.Evict(frame_, kKeepUnusedFrames);
     textures_.Evict(frame_, kKeepUnusedFrames);
@@ -178,7 +235,7 @@ const RenderCamera* GlRenderer::ShadowCamera(const RenderList& list) const {
 
 void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list, bool shadowsOn) {
     ++stats_.cameras;
-    GlRenderTarget* target = &main_;
+    GlRenderTarget* target = screen_;
     if (camera.targetTexture > 0) {
         auto& slot = targets_[camera.targetTexture];
         if (!slot) slot = std::make_unique<GlRenderTarget>();
@@ -245,10 +302,14 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list, 
         if (pa.texture != pb.texture) return pa.texture < pb.texture;
         return distance(a) < distance(b);
     });
+    passTimes_.Mark(GlPassTimes::Prepare);
     DrawItems(opaque, camera, list, shadowsOn);
+    passTimes_.Mark(GlPassTimes::Opaque);
     if (camera.clear == CameraClear::Sky) DrawSky(camera, list);
+    passTimes_.Mark(GlPassTimes::Sky);
 
     if (camera.drawLinesAndParticles) DrawLinesAndParticles(camera, list);
+    passTimes_.Mark(GlPassTimes::Lines);
 
     // Far to near, so nearer glass and glows blend over farther ones.
     std::stable_sort(transparent.begin(), transparent.end(),
@@ -257,11 +318,12 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list, 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawItems(transparent, camera, list, shadowsOn);
+    passTimes_.Mark(GlPassTimes::Transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (target != &main_) target->Resolve();
+    if (camera.targetTexture > 0) target->Resolve();
 }
 
 void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& list) {

@@ -12,6 +12,7 @@
 
 #include "engine/backend/gl/GlInstanceBuffer.h"
 #include "engine/backend/gl/GlMeshCache.h"
+#include "engine/backend/gl/GlPassTimes.h"
 #include "engine/backend/gl/GlRenderTarget.h"
 #include "engine/backend/gl/GlShader.h"
 #include "engine/backend/gl/GlShadowMap.h"
@@ -41,6 +42,8 @@ struct GlRenderStats {
     int shadowMapSize = 0;  // texels per side of this frame's shadow map, 0 = none
     int culled = 0;         // items skipped by a camera's frustum, or casters by the sun's
     int glErrors = 0;       // errors raised while rendering this frame
+    int hiddenCameras = 0;  // screen cameras not drawn: a full-screen opaque panel hid them
+    glm::ivec2 sceneSize{0};  // pixels the screen cameras drew at
 };
 
 // Draws a RenderList with OpenGL 3.3 core: lit flat-shaded meshes, sky, fog, shadow maps,
@@ -115,6 +118,8 @@ private:
     GlTextureCache textures_;
     GlShadowMap shadow_;
     GlRenderTarget main_;
+    GlRenderTarget scene_;                 // the screen cameras' smaller picture, when scaled
+    GlRenderTarget* screen_ = &main_;      // where this frame's screen cameras draw
     std::map<int, std::unique_ptr<GlRenderTarget>> targets_;
     GlUiRenderer ui_;
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
@@ -123,6 +128,7 @@ private:
     int samples_ = 1;
     uint64_t frame_ = 0;
     GlRenderStats stats_;
+    GlPassTimes passTimes_;
     bool ready_ = false;
 };
 

@@ -7,8 +7,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlContext.h"
-#include "engine/backend/scene/Letterbox.h"
 #include "engine/backend/platform/ScreenshotFile.h"
+#include "engine/backend/scene/Letterbox.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
@@ -57,8 +57,9 @@ bool WindowSession::Pump(double realDt) {
         const bool uiMouse =
             showInspector_ && (press ? inspector_.Covers(*press) : inspector_.wantsMouse());
         input_.Handle(e, map, actions, uiMouse, showInspector_ && inspector_.wantsKeyboard());
-        // Clicks queued behind a resize land where the new frame draws its buttons.
-        if (e.type == SDL_WINDOWEVENT) map = Mapping();
+        // Clicks queued behind a resize land where the new frame draws its buttons; and the
+        // window may have lost what it showed.
+        if (e.type == SDL_WINDOWEVENT) map = Mapping(), repaintDue_ = true;
     }
     pads_.Update(static_cast<float>(realDt), Input::GetKey("left") || Input::GetKey("a"),
                  Input::GetKey("right") || Input::GetKey("d"));
@@ -89,14 +90,22 @@ void WindowSession::Present(double realSeconds) {
                                    std::to_string(st.triangles) + " tris";
         overlay.push_back(frameTime_.Layer(glm::vec2(frame), detail));
     }
-    view_.Render(frame, realSeconds, overlay);
+    // A still frame is shown again as it is: no drawing and no swap, unless the window asked
+    // to be painted again (uncovered, resized) or a screenshot wants a fresh one.
+    const bool drawn = repaintDue_ || screenshotDue_ || showInspector_ || !skipStillFrames_
+                           ? (view_.Render(frame, realSeconds, overlay), true)
+                           : view_.RenderIfChanged(frame, realSeconds, overlay);
+    repaintDue_ = false;
     if (screenshotDue_) {
         screenshotDue_ = false;
         SaveScreenshot();
     }
-    view_.renderer().Present(map.drawable, map.frame);
-    if (showInspector_) inspector_.Draw();
-    window_->context().SwapBuffers();
+    if (drawn) {
+        view_.renderer().Present(map.drawable, map.frame);
+        if (showInspector_) inspector_.Draw();
+        window_->context().SwapBuffers();
+        ++framesDrawn_;
+    }
     if (!shownFirstFrame_) {
         // On the wall clock, so a measuring script can take it from the moment it launched us.
         shownFirstFrame_ = true;

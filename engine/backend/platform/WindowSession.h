@@ -31,6 +31,11 @@ public:
     std::string SaveScreenshot();
 
     GameWindow& window() { return *window_; }
+    // Whether a frame that would look the same as the last is skipped (on unless measuring
+    // the uncapped rate).
+    void SetSkipStillFrames(bool skip) { skipStillFrames_ = skip; }
+    // Frames actually drawn and shown (a still frame is not drawn again).
+    uint64_t framesDrawn() const { return framesDrawn_; }
     SceneView& view() { return view_; }
 
 private:
@@ -47,6 +52,9 @@ private:
     bool showFrameTime_ = false, showInspector_ = false, inspectorTried_ = false;
     bool screenshotDue_ = false;
     bool shownFirstFrame_ = false;
+    bool repaintDue_ = true;
+    bool skipStillFrames_ = true;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

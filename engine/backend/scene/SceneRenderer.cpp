@@ -105,6 +105,7 @@ void SceneRenderer::AddCamera(RenderList& out, Camera& camera) {
 void SceneRenderer::AddSunAndSettings(RenderList& out) {
     out.environment = RenderSettings::environment();
     out.shadows = QualitySettings::shadowSettings();
+    out.sceneScale = QualitySettings::sceneScale();
     out.sun = SunLight{};
     if (Light* sun = Light::Sun()) {
         out.sun.direction = RenderSpace::Direction(sun->direction());

@@ -6,6 +6,8 @@
 #include "engine/backend/gl/GlContext.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Assets.h"
+#include "engine/graphics/QualitySettings.h"
+#include "engine/render/FrameFingerprint.h"
 
 namespace engine {
 
@@ -33,6 +35,7 @@ bool SceneView::Init(std::string* error, int msaaSamples) {
     // that 4x4 taps give at 4096, for a quarter of the lookups.
     if (SoftwareRenderer()) options.softShadowSide = 2;
     options.fontDirectory = Assets::Root() + "/fonts";  // installed, or the source tree's
+    QualitySettings::SetSoftwareRasteriser(SoftwareRenderer());
     if (renderer_.Init(options)) return true;
     if (error) *error = "the GL renderer could not start on this context (see the log)";
     return false;
@@ -49,6 +52,21 @@ void SceneView::Render(glm::ivec2 frameSize, double realSeconds,
     bridge_.Build(list_, realSeconds);
     list_.ui.insert(list_.ui.end(), overlay.begin(), overlay.end());
     renderer_.Render(list_, frameSize);
+    drawn_ = false;  // a frame drawn this way is never compared against
+}
+
+bool SceneView::RenderIfChanged(glm::ivec2 frameSize, double realSeconds,
+                                const std::vector<UiLayer>& overlay) {
+    SetScreen(frameSize);
+    bridge_.Build(list_, realSeconds);
+    list_.ui.insert(list_.ui.end(), overlay.begin(), overlay.end());
+    const uint64_t print = FrameFingerprint(list_);
+    if (drawn_ && print == lastFingerprint_ && frameSize == lastSize_) return false;
+    renderer_.Render(list_, frameSize);
+    lastFingerprint_ = print;
+    lastSize_ = frameSize;
+    drawn_ = true;
+    return true;
 }
 
 }  // namespace engine

@@ -28,6 +28,10 @@ public:
     static void SetScreen(glm::ivec2 frameSize);
     // Draws one frame; `overlay` layers (developer tools) go over the game's UI.
     void Render(glm::ivec2 frameSize, double realSeconds, const std::vector<UiLayer>& overlay = {});
+    // The same, but only when the picture would differ from the last one drawn (a still menu
+    // costs nothing then); true when it drew.
+    bool RenderIfChanged(glm::ivec2 frameSize, double realSeconds,
+                         const std::vector<UiLayer>& overlay = {});
 
     GlRenderer& renderer() { return renderer_; }
     SceneRenderer& bridge() { return bridge_; }
@@ -39,6 +43,9 @@ private:
     GlRenderer renderer_;
     SceneRenderer bridge_;
     RenderList list_;
+    uint64_t lastFingerprint_ = 0;
+    glm::ivec2 lastSize_{0};
+    bool drawn_ = false;
 };
 
 }  // namespace engine

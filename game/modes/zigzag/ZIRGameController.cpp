@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/PrefKeys.h"
 #include "game/modes/zigzag/ZIRHelpers.h"
+#include "game/modes/zigzag/ZIRShop.h"
 #include "game/services/AdmobAdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsHandler.h"
@@ -186,10 +187,13 @@ void ZIRGameController::LateUpdate() {
 void ZIRGameController::Update() {
     using engine::Input;
     if (isGameOver) {
-        if (Input::GetButtonDown(confirmButton))
-            Restart();
-        else if (Input::GetButtonDown(pauseButton))
-            MainMenu();
+        // The shop over the result screen takes the buttons while it is open.
+        if (!GameObject::FindObjectOfType<ZIRShop>()) {
+            if (Input::GetButtonDown(confirmButton))
+                Restart();
+            else if (Input::GetButtonDown(pauseButton))
+                MainMenu();
+        }
         if (!eventCalled) {
             eventCalled = true;
             // A car that died was removed with its run: there is no distance to report.
@@ -262,6 +266,8 @@ void ZIRGameController::LevelUpEffect() {
     if (auto* msg = messageObject.get()) {
         msg->SetActive(true);
         zir::PlayEffect(msg);
+        StopRoutine(messageRoutine_);
+        messageRoutine_ = StartRoutine(HideMessage());
         if (!levelUpMessages.empty())
             zir::SetText(
                 msg,
@@ -269,6 +275,12 @@ void ZIRGameController::LevelUpEffect() {
                 "Base/Text");
     }
     if (!soundSourceTag.empty()) zir::PlayOnTagged(soundSourceTag, soundLevelUp);
+}
+
+// The message is read in a glance; it leaves the road clear again.
+engine::Routine ZIRGameController::HideMessage() {
+    co_await engine::WaitForSeconds{messageTime};
+    if (auto* msg = messageObject.get()) msg->SetActive(false);
 }
 
 void ZIRGameController::Pause() {
@@ -381,6 +393,7 @@ ENGINE_REFLECT(ZIRGameController, engine::Behaviour) {
         .field("increaseCount", &ZIRGameController::increaseCount)
         .field("levelUpMessages", &ZIRGameController::levelUpMessages)
         .field("messageObject", &ZIRGameController::messageObject)
+        .field("messageTime", &ZIRGameController::messageTime)
         .field("gameCanvas", &ZIRGameController::gameCanvas)
         .field("pauseCanvas", &ZIRGameController::pauseCanvas)
         .field("gameOverCanvas", &ZIRGameController::gameOverCanvas)

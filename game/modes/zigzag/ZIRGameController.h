@@ -73,6 +73,7 @@ public:
     int increaseCount = 0;
     std::vector<std::string> levelUpMessages;
     engine::Ref<engine::GameObject> messageObject;
+    float messageTime = 1.5f;  // seconds of game time the speed-step message stays up
 
     // Screens and state.
     engine::Ref<engine::GameObject> gameCanvas, pauseCanvas, gameOverCanvas, victoryCanvas;
@@ -121,9 +122,11 @@ private:
     void PlayJingle(const std::string& clip);
     void StepSpeed();
     void ShowResult(engine::GameObject* screen);
+    engine::Routine HideMessage();
     // ---- runtime only
-    bool ending_ = false;       // a game over or victory has begun; a second one is ignored
-    glm::vec3 startPos_{0.0f};  // where the car began, for the distance it covered
+    bool ending_ = false;  // a game over or victory has begun; a second one is ignored
+    glm::vec3 startPos_{0.0f};
+    engine::RoutineHandle messageRoutine_;  // where the car began, for the distance it covered
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/modes/zigzag/ZIRShop.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/modes/zigzag/ZIRHelpers.h"
 
@@ -68,9 +70,18 @@ void ZIRShop::Open() {
     moneyLeft = PlayerPrefs::GetInt(moneyPrefKey, moneyLeft);
     ShowMoney();
     UpdateItems();
+    // Keys and the pad start on the car in use.
+    if (currentItem >= 0 && currentItem < static_cast<int>(shopItems.size()))
+        if (auto* es = engine::ui::EventSystem::current())
+            es->SetSelectedGameObject(shopItems[currentItem].itemButton.get());
 }
 
 void ZIRShop::Close() { gameObject()->SetActive(false); }
+
+// After every Update, so the screen underneath still sees the shop open on this frame's Cancel.
+void ZIRShop::LateUpdate() {
+    if (engine::Input::GetButtonDown("Cancel")) Close();
+}
 
 ENGINE_REFLECT(ZIRShop, engine::Behaviour) {
     r.field("shopItems", &ZIRShop::shopItems)

@@ -40,10 +40,12 @@ public:
     engine::Color selectedColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     void Start() override;
+    void LateUpdate() override;
     void UpdateItems();
     void BuyItem(int itemNumber);
     void SelectItem(int itemNumber);
-    // Shows or hides the shop's screen (its own object) and refreshes it on the way in.
+    // Shows or hides the shop's screen (its own object) and refreshes it on the way in; Cancel
+    // closes it too.
     void Open();
     void Close();
 

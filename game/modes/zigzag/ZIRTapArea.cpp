@@ -5,7 +5,7 @@
 namespace game {
 
 void ZIRTapArea::OnPointerDown(const engine::PointerEventData&) {
-    engine::ui::UiCall::InvokeAll(onPress);
+    engine::Call::InvokeAll(onPress);
 }
 
 ENGINE_REFLECT(ZIRTapArea, engine::Behaviour) { r.field("onPress", &ZIRTapArea::onPress); }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/UiCall.h"
+#include "engine/core/Call.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ namespace game {
 // for the release, which is too late for a turn).
 class ZIRTapArea : public engine::Behaviour {
 public:
-    std::vector<engine::ui::UiCall> onPress;
+    std::vector<engine::Call> onPress;
     void OnPointerDown(const engine::PointerEventData& e) override;
 };
 

@@ -104,7 +104,7 @@ expect "Canvas/LevelSelectionDS/PlayBtn".active == false
     ExpectPasses(RunMenuScript(script));
 }
 
-TEST(LevelListScript, AWinInTheStandInSceneShowsOnReturn) {
+TEST(LevelListScript, AWinInTheDrivingSceneShowsOnReturn) {
     std::string script = std::string(kToMainMenu) + R"S(pref set "BPLevelsUnlocked" 3
 pref set "BPCompleted" 2
 call MainMenuUpdated.Play
@@ -113,13 +113,14 @@ call MainMenuUpdated.SelectLevel 3
 call MainMenuUpdated.LoadScene
 advance 2.2
 expect scene.name == "Driving School+Pakring"
-tap "Canvas/WinBtn"
+bot play 60
+expect bot.result == "won"
 expect pref.int("BPLevelsUnlocked") == 4
 expect pref.int("BPCompleted") == 3
 expect pref.int("Coins") == 400
 expect events.count("Basic Parking Mode Level Completed :  4") == 1
-tap "Canvas/HomeBtn"
-frames 2
+call UiManager.Home
+advance 2.5
 expect scene.name == "Menu"
 call MainMenuUpdated.Play
 call MainMenuUpdated.SelectMode "Basic Parking"

@@ -29,8 +29,8 @@ expect "Canvas/WelcomeScreen".active == false
 expect "Canvas/StarterPanel".active == false
 expect "Menu/MenuMusic".AudioSource.enabled == true
 scene "Driving School+Pakring"
-call GameplayStandIn.Home
-frames 3
+call UiManager.Home
+advance 2.5
 expect scene.name == "Menu"
 expect "Canvas/LaunchingLoading".active == false
 expect "Canvas/WelcomeScreen".active == false
@@ -63,9 +63,11 @@ call MainMenuUpdated.SelectLevel 0
 call MainMenuUpdated.LoadScene
 advance 2.2
 expect scene.name == "Driving School+Pakring"
-expect "Canvas/Level".text == "Level 1  (vehicle 1)"
-call GameplayStandIn.Home
-frames 3
+expect "Canvas/Gameplay/LevelText".text == "Advanced Parking   Level 1"
+expect "Cars/Sedan".active == true
+expect "Cars/Hatchback".active == false
+call UiManager.Home
+advance 2.5
 expect MainMenuUpdated::modeName == "Advanced Parking"
 expect MainMenuUpdated::LevelNum == 0
 expect MainMenuUpdated::currentVehicle == 0
@@ -183,7 +185,8 @@ advance 2.2
 expect scene.name == "Drawline Parking"
 expect ads.count("HideBanner") == 1
 expect ads.count("HideRect") >= 1
-call GameplayStandIn.Home
+call DrawlineParking.Home
+advance 1.6
 frames 3
 call MainMenuUpdated.Play
 call MainMenuUpdated.SelectMode "Escape Parking"

@@ -42,7 +42,7 @@ TEST(MenuKeyboardScript, FromTheFirstScreenToALevelWithKeysOnly) {
     s += "expect nav.selected == \"Canvas/LevelSelectionGeneric/PlayBtn\"\n" + Key("return");
     s += "expect \"Canvas/LoadingPanel\".active == true\nadvance 2.2\n";
     s += "expect scene.name == \"Driving School+Pakring\"\n";
-    s += "expect \"Canvas/Mode\".text == \"Basic Parking\"\n";
+    s += "expect \"Canvas/Gameplay/LevelText\".text == \"Basic Parking   Level 1\"\n";
     ExpectPasses(RunMenuScript(s));
 }
 

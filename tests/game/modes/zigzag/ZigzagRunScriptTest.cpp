@@ -31,7 +31,7 @@ long Printed(const ScriptRun& r, const std::string& expr) {
 std::string StopTurningRun(int money, int best) {
     return "pref set \"Money\" " + std::to_string(money) +
            "\npref set \"Zigzag Parking_HighScore\" " + std::to_string(best) + "\n" + kScene +
-           "bot play 8\nexpect bot.result == \"timeout\"\nframes 240\n"
+           "bot play 8\nexpect bot.result == \"timeout\"\nframes 300\n"
            "expect ZIRGameController.isGameOver == true\n"
            "expect \"Canvas/GameOver\".active == true\n"
            "get ZIRGameController.score\n"
@@ -41,12 +41,15 @@ std::string StopTurningRun(int money, int best) {
            "expect events.count(" +
            kDistance +
            ") == 0\n"
+           "expect ads.count(\"ShowInterstitial\") == 1\n"
+           "expect audio.count(\"fail\") == 1\n"
+           "expect \"Audio/Music\".AudioSource.mute == true\n"
            "get pref.int(\"Money\")\nget pref.int(\"Zigzag Parking_HighScore\")\n";
 }
 }  // namespace
 
 TEST(ZigzagRun, BotReaches5000PointsWithoutDyingAndTheGameRunsAtDoubleSpeed) {
-    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 33
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 35
 expect bot.result == "timeout"
 expect ZIRGameController.isGameOver == false
 expect ZIRGameController.score >= 5000
@@ -93,5 +96,237 @@ expect ZIRGameController.score == 0
 expect events.count("Zig Zag Runner Mode Launched") == 2
 )S",
                                    "--seed 9");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, TapSpaceAndPadTurnCancelPausesAndEitherButtonResumesAtTheRunsSpeed) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap 400 700
+expect ZIRGameController.turnDirection == 90
+expect "Players/Hatchback".ZIRPlayer.turnDirection == 90
+key space down
+frames 1
+key space up
+expect ZIRGameController.turnDirection == 0
+button Submit down
+frames 1
+button Submit up
+expect ZIRGameController.turnDirection == 90
+call ZIRGameController.LevelUp
+key escape down
+frames 1
+key escape up
+expect ZIRGameController.isPaused == true
+expect time.scale == 0
+expect "Canvas/Pause".active == true
+expect "Canvas/Game".active == false
+tap 400 700
+call ZIRGameController.TurnPlayer
+frames 30
+expect ZIRGameController.turnDirection == 90
+button Submit down
+frames 1
+button Submit up
+expect ZIRGameController.isPaused == false
+expect time.scale == 1.1
+expect ZIRGameController.turnDirection == 90
+expect "Canvas/Game".active == true
+)S",
+                                   "--seed 2");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, OnTheGameOverScreenSubmitPlaysAgainAndCancelGoesToTheMenuBothAtNormalSpeed) {
+    const std::string toGameOver =
+        std::string(kScene) +
+        "bot play 15\nframes 400\nexpect ZIRGameController.isGameOver == true\n"
+        "expect time.scale > 1.0\n";
+    struct Case {
+        const char* key;
+        const char* scene;
+        const char* after;
+    } cases[] = {{"space", "Zigzag Parking", "expect ZIRGameController.isGameOver == false\n"},
+                 {"escape", "Menu", "expect MainMenuUpdated.instance != none\n"}};
+    for (const Case& c : cases) {
+        ScriptRun r = RunConsoleScript(
+            toGameOver + "key " + c.key + " down\nframes 2\nkey " + c.key +
+                " up\nframes 2\nexpect time.scale == 1\nexpect scene.name == \"" + c.scene + "\"\n",
+            "--seed 4");
+        ExpectPasses(r);
+    }
+}
+
+TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
+    const std::string script = std::string(kScene) + R"S(bot play 6
+get ZIRGameController.nextRoadSection.position
+get ZIRGameController.score
+)S";
+    ScriptRun a = RunConsoleScript(script, "--seed 11");
+    ScriptRun b = RunConsoleScript(script, "--seed 11");
+    ScriptRun c = RunConsoleScript(script, "--seed 12");
+    ASSERT_EQ(a.status, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out) << "another seed, another road";
+}
+
+TEST(ZigzagRun, TheSharedSoundSettingSilencesTurnsPickupsJinglesAndMusic) {
+    struct Case {
+        int sound;
+        const char* heard;
+        const char* muted;
+    } cases[] = {{0, "> 0", "false"}, {1, "== 0", "true"}};
+    for (const Case& c : cases) {
+        ScriptRun r =
+            RunConsoleScript("pref set \"Sound\" " + std::to_string(c.sound) + "\n" + kScene +
+                                 "bot play 12\n"
+                                 "expect audio.count(\"click\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect audio.count(\"coin\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect audio.count(\"checkpoint\") " +
+                                 c.heard +
+                                 "\n"
+                                 "expect \"Audio/Music\".AudioSource.mute == " +
+                                 c.muted + "\n",
+                             "--seed 6");
+        ExpectPasses(r);
+    }
+}
+
+TEST(ZigzagRun, TheStartPromptSpeaksTheDevicesLanguage) {
+    struct Case {
+        const char* os;
+        const char* text;
+    } cases[] = {{"Linux 6.1", "CLICK, SPACE OR A TO TURN"},
+                 {"Android 14", "TAP TO TURN"},
+                 {"Xbox One", "PRESS 'A' TO TURN"},
+                 {"Plan 9", "CLICK, SPACE OR A TO TURN"}};  // unknown: the text as placed
+    for (const Case& c : cases) {
+        ScriptRun r = RunConsoleScript(std::string(kScene) +
+                                           "frames 1\nexpect \"Canvas/Game/Help\".text == \"" +
+                                           c.text + "\"\n",
+                                       std::string("--os \"") + c.os + "\"");
+        ExpectPasses(r);
+    }
+}
+
+TEST(ZigzagRun, TheShopSellsEveryCatalogueCarAndTheBoughtCarDrivesTheNextRun) {
+    ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 600\n") + kScene +
+                                       R"S(expect ZIRGameController.playerObjects.count == 12
+frames 1
+tap 400 700
+frames 200
+expect ZIRGameController.isGameOver == true
+expect "Canvas/AdLoading".active == true
+frames 60
+expect "Canvas/AdLoading".active == false
+expect ads.count("ShowInterstitial") == 1
+tap "Canvas/GameOver/Base/ShopBtn"
+frames 2
+expect "Canvas/Shop".active == true
+expect "Canvas/Shop/Money".text == "600$"
+expect "Canvas/Shop/Items/Sedan/TextPrice".text == "500$"
+expect "Canvas/Shop/Items/Hatchback/TextPrice".active == false
+tap "Canvas/Shop/Items/Estate"
+frames 2
+expect pref.int("EstateUnlock") == 0
+expect pref.int("Money") == 600
+tap "Canvas/Shop/Items/Sedan"
+frames 2
+expect pref.int("SedanUnlock") == 1
+expect pref.int("Money") == 100
+expect pref.int("CurrentPlayer") == 1
+expect "Canvas/Shop/Money".text == "100$"
+expect "Canvas/Shop/Items/Sedan/TextPrice".active == false
+tap "Canvas/Shop/CloseBtn"
+frames 2
+expect "Canvas/Shop".active == false
+tap "Canvas/GameOver/Base/RestartBtn"
+frames 2
+advance 1.2
+expect "Players/Sedan".active == true
+expect "Players/Hatchback".active == false
+expect ZIRGameController.currentVehicle.name == "Sedan"
+)S",
+                                   "--seed 1");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, ARunWonByPointsStopsTheCarSendsTheDistanceAndNoFailure) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(set ZIRGameController.scoreToWin 1500
+bot play 30
+expect bot.result == "won"
+expect "Canvas/Victory".active == true
+expect "Canvas/Victory/Base/TextScore".text == "SCORE 1500"
+expect "Canvas/Victory/Base/TextHighScore".text == "HIGH SCORE 1500"
+expect pref.int("Money") == 1500
+expect "Players/Hatchback".ZIRPlayer.isVictorious == true
+frames 2
+expect events.count("Zig Zag Runner Distance Covered") == 1
+expect events.value("Zig Zag Runner Distance Covered") > 20
+expect events.count("Zig Zag Runner Mode Level Failed  ") == 0
+expect audio.count("success") == 1
+expect ads.count("ShowInterstitial") == 0
+)S",
+                                   "--seed 8");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, KeysInTheShopBuyAndCloseItInsteadOfLeavingTheResultScreen) {
+    ScriptRun r = RunConsoleScript(std::string("pref set \"Money\" 700\n") + kScene + R"S(frames 1
+tap 400 700
+frames 260
+expect ZIRGameController.isGameOver == true
+tap "Canvas/GameOver/Base/ShopBtn"
+frames 2
+expect nav.selected == "Canvas/Shop/Items/Hatchback"
+key right down
+frames 1
+key right up
+frames 1
+key return down
+frames 1
+key return up
+frames 2
+expect pref.int("SedanUnlock") == 1
+expect pref.int("Money") == 200
+expect scene.name == "Zigzag Parking"
+expect ZIRGameController.isGameOver == true
+key escape down
+frames 1
+key escape up
+frames 2
+expect "Canvas/Shop".active == false
+expect scene.name == "Zigzag Parking"
+key escape down
+frames 1
+key escape up
+frames 2
+expect scene.name == "Menu"
+)S",
+                                   "--seed 1");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, AfterPausingWithTheMouseAndResumingWithSpaceSpaceOnlyTurns) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap "Canvas/Game/PauseBtn"
+frames 2
+expect ZIRGameController.isPaused == true
+key space down
+frames 1
+key space up
+frames 1
+expect ZIRGameController.isPaused == false
+key space down
+frames 1
+key space up
+frames 1
+expect ZIRGameController.isPaused == false
+expect ZIRGameController.turnDirection == 90
+)S",
+                                   "--seed 1");
     ExpectPasses(r);
 }

@@ -1,13 +1,13 @@
-#include "engine/ui/UiCall.h"
+#include "engine/core/Call.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
 
-namespace engine::ui {
+namespace engine {
 
-OpArg UiCall::arg(const OpArg& widgetValue) const {
+OpArg Call::arg(const OpArg& widgetValue) const {
     switch (argKind) {
         case ArgKind::Text:
             return text;
@@ -23,43 +23,79 @@ OpArg UiCall::arg(const OpArg& widgetValue) const {
     return widgetValue;
 }
 
-bool UiCall::Invoke(const OpArg& widgetValue) const {
+bool Call::Invoke(const OpArg& widgetValue) const {
     Runtime* rt = Runtime::Current();
     GameObject* go = target.get();
+    const TypeInfo* t = type.empty() ? nullptr : TypeRegistry::Get().Find(type);
+    Component* c = nullptr;
+    // No target: the first live component of the type, so a template (a level file, a shared
+    // prop) can reach the manager of whatever scene it is placed in.
+    if (!go && !hasTarget && t) {
+        auto live = GameObject::FindObjectsOfType(t);
+        if (!live.empty()) c = live.front(), go = c->gameObject();
+    }
     if (!rt || !go) {
-        Log::Warn("UI", "call " + op + ": its target is gone");
+        Log::Warn("CALL",
+                  "call " + op + (hasTarget ? ": its target is gone" : ": no live " + type));
         return false;
     }
     OpArg a = arg(widgetValue);
     if (type.empty()) return rt->SendMessage(go, op, a);
-    const TypeInfo* t = TypeRegistry::Get().Find(type);
-    Component* c = t ? go->GetComponent(t) : nullptr;
+    if (!c) c = t ? go->GetComponent(t) : nullptr;
     if (!c) {
-        Log::Warn("UI", "call " + type + "." + op + ": no " + type + " on \"" + go->name + "\"");
+        Log::Warn("CALL", "call " + type + "." + op + ": no " + type + " on \"" + go->name + "\"");
         return false;
     }
     std::string error;
     if (!rt->CallOp(c, op, a, &error)) {
-        Log::Warn("UI", "call " + type + "." + op + " on \"" + go->name + "\": " + error);
+        Log::Warn("CALL", "call " + type + "." + op + " on \"" + go->name + "\": " + error);
         return false;
     }
     return true;
 }
 
-void UiCall::InvokeAll(const std::vector<UiCall>& calls, const OpArg& widgetValue) {
+void Call::InvokeAll(const std::vector<Call>& calls, const OpArg& widgetValue) {
     // A call may rebuild the list's owner (a scene load, a destroyed menu): work on a copy.
-    std::vector<UiCall> copy = calls;
-    for (const UiCall& c : copy) c.Invoke(widgetValue);
+    std::vector<Call> copy = calls;
+    for (const Call& c : copy) c.Invoke(widgetValue);
 }
 
-}  // namespace engine::ui
+namespace {
 
-namespace engine {
+// Mirrors how operations convert their argument (Reflect.h): numbers and bools cross, a
+// number becomes a text, an object goes only to an object parameter.
+bool ArgFits(const std::string& param, Call::ArgKind kind) {
+    using K = Call::ArgKind;
+    if (kind == K::None) return true;  // the caller's own value, known only when it calls
+    if (param.empty()) return false;
+    if (param == "bool" || param == "int" || param == "float")
+        return kind == K::Number || kind == K::Bool;
+    if (param == "text") return kind == K::Text || kind == K::Number;
+    return kind == K::Object;
+}
 
-Value Codec<ui::UiCall>::Write(const ui::UiCall& c, RefCodec* refs) {
-    using K = ui::UiCall::ArgKind;
+const char* KindName(Call::ArgKind kind) {
+    switch (kind) {
+        case Call::ArgKind::Text:
+            return "a text";
+        case Call::ArgKind::Number:
+            return "a number";
+        case Call::ArgKind::Bool:
+            return "a bool";
+        case Call::ArgKind::Object:
+            return "an object";
+        case Call::ArgKind::None:
+            break;
+    }
+    return "nothing";
+}
+
+}  // namespace
+
+Value Codec<Call>::Write(const Call& c, RefCodec* refs) {
+    using K = Call::ArgKind;
     Value o = Value::object();
-    o["target"] = Codec<Ref<GameObject>>::Write(c.target, refs);
+    if (c.hasTarget) o["target"] = Codec<Ref<GameObject>>::Write(c.target, refs);
     o["type"] = c.type;
     o["op"] = c.op;
     switch (c.argKind) {
@@ -81,17 +117,19 @@ Value Codec<ui::UiCall>::Write(const ui::UiCall& c, RefCodec* refs) {
     return o;
 }
 
-void Codec<ui::UiCall>::Read(ui::UiCall& out, const Value& v, RefCodec* refs) {
-    using K = ui::UiCall::ArgKind;
+void Codec<Call>::Read(Call& out, const Value& v, RefCodec* refs) {
+    using K = Call::ArgKind;
     if (!v.is_object()) Expected("a call {\"target\", \"type\", \"op\", \"arg\"}", v);
-    ui::UiCall c;
+    Call c;
+    c.hasTarget = false;
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
         const Value& x = it.value();
         try {
-            if (k == "target")
+            if (k == "target") {
                 Codec<Ref<GameObject>>::Read(c.target, x, refs);
-            else if (k == "type")
+                c.hasTarget = true;
+            } else if (k == "type")
                 Codec<std::string>::Read(c.type, x, refs);
             else if (k == "op")
                 Codec<std::string>::Read(c.op, x, refs);
@@ -118,10 +156,16 @@ void Codec<ui::UiCall>::Read(ui::UiCall& out, const Value& v, RefCodec* refs) {
         }
     }
     if (c.op.empty()) throw DataError("a call needs \"op\"");
+    if (!c.hasTarget && c.type.empty())
+        throw DataError("a call needs a \"target\", or a \"type\" whose first live one it calls");
     const TypeInfo* t = c.type.empty() ? nullptr : TypeRegistry::Get().Find(c.type);
     if (!c.type.empty() && !t) throw DataError(".type: unknown component type \"" + c.type + "\"");
-    if (t && !t->FindOp(c.op))
-        throw DataError(".op: type " + c.type + " has no operation \"" + c.op + "\"");
+    const OpInfo* op = t ? t->FindOp(c.op) : nullptr;
+    if (t && !op) throw DataError(".op: type " + c.type + " has no operation \"" + c.op + "\"");
+    if (op && !ArgFits(op->argType, c.argKind))
+        throw DataError(".arg: " + c.type + "." + c.op +
+                        (op->argType.empty() ? " takes no argument" : " takes " + op->argType) +
+                        ", not " + KindName(c.argKind));
     out = std::move(c);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <array>
+#include <chrono>
+#include <string>
+
+namespace engine {
+
+// Where a frame's time goes, pass by pass, for finding what to make cheaper. Off unless
+// CURBSIDE_PASS_TIMES is set: each mark waits for the GL to finish (glFinish), so a software
+// rasteriser's threads are counted in the pass that queued the work, at the price of the
+// overlap a normal frame would have. Averages go to the log every 120 frames.
+class GlPassTimes {
+public:
+    enum Pass { Prepare, Shadow, Opaque, Sky, Lines, Transparent, Ui, Resolve, Count };
+
+    GlPassTimes();
+    bool on() const { return on_; }
+    void BeginFrame();
+    // The time since the last mark belongs to `pass`.
+    void Mark(Pass pass);
+    void EndFrame();
+    // "prepare 0.4 ms, shadow 3.1 ms, ..." averaged over the frames since the last report.
+    std::string Describe() const;
+
+private:
+    bool on_ = false;
+    std::chrono::steady_clock::time_point last_;
+    std::array<double, Count> total_{};
+    int frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+// The driving HUD through the real scene: the steering scheme from "Controls", the one-touch
+// pedal under a finger, the camera height toggle, the music switch, the gear button.
+#include <gtest/gtest.h>
+
+#include "tests/game/gameplay/ParkingScriptSupport.h"
+
+using namespace parking_test;
+
+namespace {
+
+TEST(ParkingHud, TheSteeringSchemeFollowsTheControlsSetting) {
+    struct Row {
+        const Mode* mode;
+        const char* controls;  // nullptr: the key is absent
+        bool wheel, arrows;
+    } rows[] = {{&kBasic, "Steering", true, false}, {&kBasic, "Tilt", false, false},
+                {&kBasic, "Buttons", false, true},  {&kAdvanced, "", false, true},
+                {&kBasic, "steer", false, true},    {&kBasic, nullptr, false, true},
+                {&kOneTouch, "Tilt", true, false},  {&kOneTouch, "Buttons", true, false}};
+    for (const Row& r : rows) {
+        std::string prefs =
+            r.controls ? "pref set \"Controls\" \"" + std::string(r.controls) + "\"\n" : "";
+        std::string s =
+            Start(*r.mode, 0, prefs) + "advance 4\n" +
+            "expect \"Canvas/Gameplay/SteeringWheel\".active == " + (r.wheel ? "true" : "false") +
+            "\nexpect \"Canvas/Gameplay/LeftArrow\".active == " + (r.arrows ? "true" : "false") +
+            "\nexpect \"Canvas/Gameplay/RightArrow\".active == " + (r.arrows ? "true" : "false") +
+            "\nexpect \"Canvas/Gameplay/OneTouchPedal\".active == " +
+            (r.mode == &kOneTouch ? "true" : "false") + "\n";
+        SCOPED_TRACE(std::string(r.mode->name) + " " + (r.controls ? r.controls : "(none)"));
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
+TEST(ParkingHud, TheOneTouchPedalDrivesWhileHeldAndBrakesHardWhenLetGo) {
+    // The pedal sits bottom right: 200 in from the right edge, 220 up from the bottom.
+    std::string s = Start(kOneTouch, 0, "pref set \"OTTut\" 1\n") + "advance 1.5\n" +
+                    "expect \"Canvas/Gameplay/Pedals/Gas\".Image.enabled == false\n" +
+                    "expect \"Canvas/Gameplay/Pedals/Brake\".Image.enabled == false\n" +
+                    "press 1720 860\nadvance 2\nexpect UiManager.brakeNow == false\n" +
+                    "expect \"Cars/Hatchback\".CarController.speed > 8\n" +
+                    "release\nadvance 0.25\nexpect UiManager.brakeNow == true\n" +
+                    "expect \"Cars/Hatchback\".CarController.speed < 0.5\n" +
+                    // The tutorial is for the first one-touch level only.
+                    "expect \"Canvas/OneTouchTut\".active == false\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+TEST(ParkingHud, TheOneTouchTutorialAndGearHintShowOnce) {
+    std::string s = Start(kOneTouch, 1) + "expect pref.int(\"OTTut\") == 1\n" +
+                    "expect \"Canvas/OtmGearPointer\".active == true\nadvance 2.5\n" +
+                    "expect \"Canvas/OneTouchTut\".active == false\nadvance 1\n" +
+                    "expect \"Canvas/OneTouchTut\".active == true\nadvance 3\n" +
+                    "expect \"Canvas/OneTouchTut\".active == false\nexpect "
+                    "\"Canvas/OtmGearPointer\".active == false\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+TEST(ParkingHud, TheCameraButtonTogglesTheHeightOfTheMode) {
+    struct Row {
+        const Mode* mode;
+        float first, second;
+    } rows[] = {{&kBasic, 2.5f, 2.0f}, {&kOneTouch, 1.5f, 2.0f}};
+    for (const Row& r : rows) {
+        std::string s =
+            Start(*r.mode, 0, "pref set \"OTTut\" 1\n") + "advance 1\n" +
+            "expect \"PlayerCameraRig\".ChaseCamera.tpsHeight == 2\n" +
+            "call UiManager.ChangeCam\n" +
+            "expect \"PlayerCameraRig\".ChaseCamera.tpsHeight == " + std::to_string(r.first) +
+            "\n" +
+            "call UiManager.ChangeCam\nexpect \"PlayerCameraRig\".ChaseCamera.tpsHeight == " +
+            std::to_string(r.second) + "\n";
+        SCOPED_TRACE(r.mode->name);
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
+TEST(ParkingHud, MusicSwitchesTheSoundSettingAndTheGearButtonShifts) {
+    std::string s =
+        Start(kBasic, 0) + "advance 1\nexpect \"UiManager/Music\".AudioSource.mute == false\n" +
+        "call UiManager.Music\nexpect pref.int(\"Sound\") == 1\n" +
+        "expect \"UiManager/Music\".AudioSource.mute == true\ncall UiManager.Music\n" +
+        "expect pref.int(\"Sound\") == 0\nexpect \"UiManager/Music\".AudioSource.mute == false\n" +
+        "tap \"Canvas/Gameplay/GearGroup/GearButton\"\nframes 2\n" +
+        "expect \"Canvas/Gameplay/GearGroup/Gear\".Scrollbar.value == 1\n" +
+        "expect \"Canvas/Gameplay/GearGroup/GearButton/Icon\".Image.sprite == \"ArrowUp\"\n" +
+        "key r down\nframes 2\nkey r up\nframes 1\n" +
+        "expect \"Canvas/Gameplay/GearGroup/Gear\".Scrollbar.value == 0\n" +
+        "expect \"Canvas/Gameplay/GearGroup/GearButton/Icon\".Image.sprite == \"ArrowDown\"\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParkingHud, EveryInputDrivesTheCar) {
+    // Canvas points of the HUD (1920 x 1080, from the top left): the gas pedal bottom right, the
+    // right arrow bottom left, the steering wheel's rim, the pause button top right.
+    struct Row {
+        const char* controls;
+        const char* act;
+        const char* expect;
+    } rows[] = {
+        {"Buttons", "press 1780 890\nadvance 1.5\nrelease\n",
+         "\"Cars/Hatchback\".CarController.speed > 5"},
+        {"Buttons", "key up down\nadvance 1.5\n", "\"Cars/Hatchback\".CarController.speed > 5"},
+        {"Buttons", "press 360 930\nadvance 0.5\n",
+         "\"Cars/Hatchback\".CarController.steerInput > 0.5"},
+        {"Steering", "drag 330 580 560 750 0.3\n",
+         "\"Cars/Hatchback\".CarController.steerInput > 0.2"},
+        {"Tilt", "tilt 0.4\nadvance 0.5\n", "\"Cars/Hatchback\".CarController.steerInput > 0.5"},
+        {"Buttons", "tilt 0.4\nadvance 0.5\n",
+         "\"Cars/Hatchback\".CarController.steerInput < 0.05"},
+        {"Buttons", "tap 1830 80\nframes 2\n", "\"Canvas/PausePanel\".active == true"},
+    };
+    for (const Row& r : rows) {
+        std::string s =
+            Start(kBasic, 0, "pref set \"Controls\" \"" + std::string(r.controls) + "\"\n") +
+            "advance 1.5\n" + r.act + "expect " + r.expect + "\n";
+        SCOPED_TRACE(std::string(r.controls) + ": " + r.act);
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParkingHud, TheHandSwitchMovesTheWheelAndThePedalsAcross) {
+    std::string s =
+        Start(kBasic, 0, "pref set \"Controls\" \"Steering\"\n") + "advance 1.5\n" +
+        "call SteeringAdjustment.ChangeSteeringDir\nexpect SteeringAdjustment.posNum == 1\n" +
+        "expect \"Canvas/Gameplay/PedalsLeft\".active == true\n" +
+        "expect \"Canvas/Gameplay/Pedals\".active == false\nadvance 1\n" +
+        "expect \"Canvas/Gameplay/SteeringWheel\".RectTransform.anchorMin == (1, 0)\n" +
+        // The left gas pedal drives.
+        "press 140 890\nadvance 1.5\nrelease\nexpect \"Cars/Hatchback\".CarController.speed > 5\n" +
+        "call SteeringAdjustment.ChangeSteeringDir\nexpect SteeringAdjustment.posNum == 0\n" +
+        "expect \"Canvas/Gameplay/Pedals\".active == true\n" +
+        "expect \"Canvas/Gameplay/PedalsLeft\".active == false\n" +
+        "expect \"Canvas/Gameplay/SteeringWheel\".RectTransform.anchorMin == (0, 0)\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+TEST(ParkingHud, TheDrivingSchoolButtonsBuckleUpAndSwapTheEnginePicture) {
+    std::string s =
+        std::string("set MainMenuUpdated::modeName \"DS\"\nscene \"Driving School+Pakring\"\n") +
+        "advance 1.5\nexpect \"Canvas/Gameplay/GameplayDS\".active == true\n" +
+        "expect \"Canvas/Gameplay/GameplayParking\".active == false\n" +
+        "tap \"Canvas/Gameplay/GameplayDS/SeatBeltButton\"\nframes 2\n" +
+        "expect UiManager.isSeatBeltBind == true\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/SeatBeltButton\".Button.interactable == false\n" +
+        "call UiManager.ChangeEngineSprite\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/EngineButton\".Image.sprite == \"Pause\"\n" +
+        "call UiManager.ChangeEngineSprite\n" +
+        "expect \"Canvas/Gameplay/GameplayDS/EngineButton\".Image.sprite == \"Play\"\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/modes/drawline/DrawlineScript.h"
+
+// The level flow in the real scene: tutorial, restarts and their interstitials, next level,
+// the restart marker, home, and the inputs that are not a pointer.
+namespace {
+
+TEST(DrawlineFlow, TheTutorialPointerShowsOnceFor2Point4SecondsPerInstallation) {
+    EXPECT_DRAWLINE_PASSES(
+        RunDrawline(DrawlineStart(0) + R"S(expect "Canvas/BottomBar/InfoPointer".active == true
+expect pref.int("Tutorial") == 1
+advance 2.3
+expect "Canvas/BottomBar/InfoPointer".active == true
+advance 0.2
+expect "Canvas/BottomBar/InfoPointer".active == false
+restart
+scene "Drawline Parking"
+frames 2
+expect "Canvas/BottomBar/InfoPointer".active == false
+)S"));
+}
+
+// Winning the last level moves the session to level 0, the next button plays it, and that
+// restart is no replay.
+TEST(DrawlineFlow, AfterTheLastLevelNextPlaysLevelZeroWithoutAReplayEvent) {
+    EXPECT_DRAWLINE_PASSES(RunDrawline(DrawlineStart(19) + R"S(bot play 30
+expect bot.result == "won"
+expect MainMenuUpdated::LevelNum == 0
+expect "Canvas/ClearedText".active == true
+tap "Canvas/NextBtn"
+advance 1.6
+frames 3
+expect DrawlineParking.LevelNum == 0
+expect "Levels/Level01".active == true
+expect "Levels/Level20".active == false
+expect events.count("Drwaline Parking Mode Level Replay : 20") == 0
+expect events.count("Drwaline Parking Mode Level Launched :  1") == 1
+)S"));
+}
+
+TEST(DrawlineFlow, ARestartBeforeTheWinIsAReplayOfThatLevel) {
+    EXPECT_DRAWLINE_PASSES(RunDrawline(DrawlineStart(4) + R"S(tap "Canvas/TopBar/RestartBtn"
+expect events.count("Drwaline Parking Mode Level Replay : 5") == 1
+advance 1.4
+expect scene.name == "Drawline Parking"
+expect events.count("Drwaline Parking Mode Level Launched :  5") == 1
+advance 0.3
+expect events.count("Drwaline Parking Mode Level Launched :  5") == 2
+expect DrawlineParking.LevelNum == 4
+)S"));
+}
+
+// Every second restart in the process asks for an interstitial, online only; the count runs
+// on across scene loads and through a win (its next button counts too).
+struct AdCase {
+    const char* name;
+    const char* network;
+    int interstitials;
+    const char* overlay;
+};
+
+class DrawlineRestartAds : public ::testing::TestWithParam<AdCase> {};
+
+TEST_P(DrawlineRestartAds, TheSecondRestartAsksForAnInterstitial) {
+    const AdCase& c = GetParam();
+    std::string s = std::string("device network ") + c.network + "\n" + DrawlineStart(0);
+    s += R"S(call DrawlineParking.Restart
+expect DrawlineParking::counter == 1
+advance 1.7
+expect ads.count("ShowInterstitial") == 0
+bot play 30
+expect bot.result == "won"
+tap "Canvas/NextBtn"
+expect DrawlineParking::counter == 2
+advance 0.5
+)S";
+    s += std::string("expect \"Canvas/AdLoading\".active == ") + c.overlay + "\n";
+    s += "advance 0.6\nexpect ads.count(\"ShowInterstitial\") == " +
+         std::to_string(c.interstitials) + "\n";
+    s += "advance 1\nexpect DrawlineParking.LevelNum == 1\nexpect \"Canvas/AdLoading\".active == "
+         "false\n";
+    EXPECT_DRAWLINE_PASSES(RunDrawline(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, DrawlineRestartAds,
+                         ::testing::Values(AdCase{"Online", "on", 1, "true"},
+                                           AdCase{"Offline", "off", 0, "false"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Tapping the marker while the car drives: it stops, the line goes, and 1 s later the car is
+// back at the start, ready for a new line.
+TEST(DrawlineFlow, TheMarkerTappedDuringTheDrivePutsTheCarBackAfterOneSecond) {
+    EXPECT_DRAWLINE_PASSES(
+        RunDrawline(DrawlineStart(0) + Stroke({{0, -9}, {0.3f, -6}, {0.6f, -2}, {1.2f, 2}}) +
+                    R"S(advance 0.5
+expect "PlayerCar".position.z > -8
+tap "Levels/Level01/Restart"
+frames 1
+expect "PlayerCar".DrawlineCarController.go == false
+expect "Line".LineRenderer.positionCount == 0
+expect DrawlineParking.touchPositions.count == 0
+expect DrawlineParking.canDraw == true
+advance 0.9
+expect "PlayerCar".position.z > -8
+advance 0.2
+expect "PlayerCar".position.z < -8.99
+expect "PlayerCar".DrawlineCarController.currenctPos == 0
+advance 1
+expect "Levels/Level01/Restart".active == false
+expect "PlayerCar".localScale.x > 0.95
+)S" + Stroke({{0, -9}, {0.3f, -5}, {0.1f, 0}, {0.2f, 4}, {0.05f, 7.5f}, {0, 9.6f}}) +
+                    "advance 12\nexpect DrawlineDestinationDone::DPcompleted == true\n"));
+}
+
+TEST(DrawlineFlow, HomeGoesBackToTheLandscapeMenuAndAsksForTheBannerWhenOnline) {
+    for (const char* net : {"on", "off"}) {
+        std::string s = std::string("device network ") + net + "\n" + DrawlineStart(3);
+        s += "tap \"Canvas/TopBar/HomeBtn\"\n";
+        s += std::string("expect ads.count(\"showBanner\") == ") + (net[1] == 'n' ? "1" : "0") +
+             "\n";
+        s += "expect DrawlineCarController::hurdled == false\nadvance 1.6\nframes 3\n";
+        s += "expect scene.name == \"Menu\"\nexpect screen.orientation == \"landscape-left\"\n";
+        SCOPED_TRACE(std::string("network ") + net);
+        EXPECT_DRAWLINE_PASSES(RunDrawline(s));
+    }
+}
+
+// Keys and a pad reach the buttons but cannot draw: the screen says so until a pointer is used.
+TEST(DrawlineFlow, KeysReachTheButtonsAndAreToldDrawingNeedsAPointer) {
+    EXPECT_DRAWLINE_PASSES(RunDrawline(DrawlineStart(2) +
+                                       R"S(expect "Canvas/BottomBar/PointerNeeded".active == false
+key down down
+frames 1
+key down up
+frames 1
+expect "Canvas/BottomBar/PointerNeeded".active == true
+expect nav.selected == "Canvas/TopBar/RestartBtn"
+key return down
+frames 1
+key return up
+frames 1
+expect DrawlineParking::counter == 1
+advance 1.7
+expect scene.name == "Drawline Parking"
+expect "Canvas/BottomBar/PointerNeeded".active == false
+)S" + Stroke({{3, 3}}) + "expect \"Canvas/BottomBar/PointerNeeded\".active == false\n"));
+}
+
+}  // namespace
