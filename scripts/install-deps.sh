@@ -7,10 +7,9 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libegl-dev
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
-  desktop-file-utils appstream dpkg-dev
   xvfb xauth xdotool
   python3
+  desktop-file-utils appstream dpkg-dev
 )
 # `install-deps.sh fuzz`: also clang and its libFuzzer runtime, for `make fuzz`.
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
