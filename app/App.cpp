@@ -61,7 +61,7 @@ std::string App::StartScene() const { return cl_.scene.empty() ? "0" : cl_.scene
 int App::Start() {
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
-    if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log");
+    if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log", std::string("curbside ") + CURBSIDE_VERSION + " started");
     Log::SetQuiet(cl_.headless);
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);

@@ -213,12 +213,16 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(E& out, const Value& v, RefCodec*) {
         if (v.is_number_integer()) {
             const int64_t n = v.get<int64_t>();
-            // Only a value the enum names, when it names them; a stray number is no state at all.
+            // A value the enum names, or (flag sets such as axis locks) a combination of its
+            // named bits; a stray number past every named bit is no state at all.
             if constexpr (HasEnumNames<E>) {
                 bool known = false;
-                for (auto& [name, val] : EnumNames<E>::values())
+                int64_t bits = 0;
+                for (auto& [name, val] : EnumNames<E>::values()) {
                     known |= static_cast<int64_t>(val) == n;
-                if (!known)
+                    bits |= static_cast<int64_t>(val);
+                }
+                if (!known && (n < 0 || (n & ~bits) != 0))
                     throw DataError("expected an enum name or value, got " + std::to_string(n));
             }
             out = static_cast<E>(n);
