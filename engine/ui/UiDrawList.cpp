@@ -76,6 +76,17 @@ void AddImage(std::vector<engine::UiElement>& out, const Image& img, const Canva
     auto& lib = SpriteLibrary::Get();
     const Sprite* sprite = img.sprite.empty() ? nullptr : lib.Find(img.sprite);
     if (sprite) q.image = lib.ImageOf(img.sprite);
+    if (sprite && img.type != ImageType::Filled && sprite->recipe.shape == SpriteShape::RoundRect &&
+        sprite->recipe.radius > 0.0f && sprite->recipe.color == sprite->recipe.color2) {
+        // A plain rounded rectangle is drawn as one, its corners worked out per output pixel:
+        // a picture of one, stretched or sliced, comes out soft and oversized at most sizes.
+        q.image = nullptr;
+        q.color *= sprite->recipe.color;
+        q.cornerRadius =
+            sprite->recipe.radius * static_cast<float>(std::min(sprite->size.x, sprite->size.y));
+        out.push_back(q);
+        return;
+    }
 
     if (img.type == ImageType::Filled) {
         float f = std::clamp(img.fillAmount, 0.0f, 1.0f);

@@ -113,6 +113,9 @@ void UiManager::ApplySteeringScheme() {
     // beside it, and the wheel to steer.
     if (auto* g = gasBtn.get()) g->SetEnabled(false);
     if (auto* b = brakeBtn.get()) b->SetEnabled(false);
+    // The other hand's pedal pair too, so the hand switch cannot bring pedals back.
+    for (auto* p : GameObject::FindObjectsOfType<vehicle::PedalButton>(true))
+        if (auto* img = p->GetComponent<engine::ui::Image>()) img->SetEnabled(false);
     if (auto* pos = oneTouchGearPos.get())
         if (auto* g = gear.get()) {
             auto* rt = g->GetComponent<engine::ui::RectTransform>();

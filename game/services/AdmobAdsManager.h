@@ -34,6 +34,8 @@ public:
     void showRect();
     void HideRect();
     void ShowInterstitial() override;
+    // Starts a video only while the player presses (a button's click or tap, Enter, Space or
+    // the pad's A in this frame): call it from the button the player pressed.
     void showRewardedAd();
     bool IsInterstitialAdReady() override;
     bool IsRewardedAdReady() override;

@@ -61,7 +61,22 @@ engine::Routine DrawlineLevelRestart::ResetCar() {
     o.ease = engine::EaseType::EaseOutBack;
     if (car) engine::Tween::ScaleTo(car, glm::vec3(0.0f), 0.5f, o);
     co_await engine::WaitForSeconds{1.0};
-    if (auto* fx = restartEffect.get()) fx->SetActive(true);
+    if (auto* fx = restartEffect.get()) {
+        // A ring that widens and goes, where the car comes back.
+        fx->transform()->SetPosition(transform()->position());
+        fx->SetActive(true);
+        glm::vec3 size = fx->transform()->localScale();
+        engine::Ref<engine::GameObject> ring = fx;
+        engine::TweenOptions grow;
+        grow.ease = engine::EaseType::EaseOutQuad;
+        grow.onComplete = [ring, size] {
+            if (auto* r = ring.get()) {
+                r->SetActive(false);
+                r->transform()->SetLocalScale(size);
+            }
+        };
+        engine::Tween::ScaleTo(fx, size * 1.8f, 0.6f, grow);
+    }
     car = playerCar.get();
     if (car) {
         car->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());

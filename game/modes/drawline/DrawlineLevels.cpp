@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
 #include "game/modes/drawline/DrawlineHurdleMover.h"
+#include "game/modes/drawline/DrawlineLevelRestart.h"
 #include "game/modes/drawline/DrawlineParking.h"
 
 namespace game {
@@ -105,9 +107,20 @@ GameObject* DrawlineLevels::Build(const DrawlineLevelData& d, int index) {
     for (size_t i = 0; i < d.coins.size(); ++i)
         if (GameObject* c = Place(coinTemplate.get(), t, d.coins[i], 0.6f, 0.0f, "Coin"))
             c->name = "Coin" + std::to_string(i);
-    if (GameObject* m = Place(markerTemplate.get(), t, d.car, 0.0f, d.carHeading, "Restart"))
+    if (GameObject* m = Place(markerTemplate.get(), t, d.car, 0.0f, d.carHeading, "Restart")) {
+        if (auto* marker = m->GetComponent<DrawlineLevelRestart>();
+            marker && !marker->restartEffect)
+            marker->restartEffect = restartEffect;
         m->SetActive(false);
+    }
     return root;
+}
+
+void DrawlineLevels::Start() {
+    // The level controller has picked the level by now.
+    auto* level = drawlineParking.get();
+    if (auto* t = titleText.get(); t && level && level->LevelNum < static_cast<int>(data_.size()))
+        t->text = data_[static_cast<size_t>(level->LevelNum)].title;
 }
 
 const DrawlineLevelData* DrawlineLevels::Live(int index) {
@@ -123,7 +136,9 @@ ENGINE_REFLECT(DrawlineLevels, engine::Behaviour) {
         .field("movingHurdleTemplate", &DrawlineLevels::movingHurdleTemplate)
         .field("coinTemplate", &DrawlineLevels::coinTemplate)
         .field("markerTemplate", &DrawlineLevels::markerTemplate)
-        .field("drawlineParking", &DrawlineLevels::drawlineParking);
+        .field("drawlineParking", &DrawlineLevels::drawlineParking)
+        .field("titleText", &DrawlineLevels::titleText)
+        .field("restartEffect", &DrawlineLevels::restartEffect);
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@
 namespace engine {
 class GameObject;
 class Transform;
+namespace ui {
+class Text;
+}
 }  // namespace engine
 
 namespace game {
@@ -25,8 +28,12 @@ public:
     engine::Ref<engine::GameObject> bayTemplate, hurdleTemplate, movingHurdleTemplate, coinTemplate,
         markerTemplate;
     engine::Ref<DrawlineParking> drawlineParking;
+    // Shows the played level's title; the flash where the car is put back (shared by the markers).
+    engine::Ref<engine::ui::Text> titleText;
+    engine::Ref<engine::GameObject> restartEffect;
 
     void Awake() override;
+    void Start() override;
     // The data of every level as loaded (a level whose file failed is empty apart from its car
     // and bay at the origin).
     const std::vector<DrawlineLevelData>& data() const { return data_; }

@@ -37,6 +37,7 @@ TEST(ParkingHud, TheOneTouchPedalDrivesWhileHeldAndBrakesHardWhenLetGo) {
     std::string s = Start(kOneTouch, 0, "pref set \"OTTut\" 1\n") + "advance 1.5\n" +
                     "expect \"Canvas/Gameplay/Pedals/Gas\".Image.enabled == false\n" +
                     "expect \"Canvas/Gameplay/Pedals/Brake\".Image.enabled == false\n" +
+                    "expect \"Canvas/Gameplay/PedalsLeft/Gas\".Image.enabled == false\n" +
                     "press 1720 860\nadvance 2\nexpect UiManager.brakeNow == false\n" +
                     "expect \"Cars/Hatchback\".CarController.speed > 8\n" +
                     "release\nadvance 0.25\nexpect UiManager.brakeNow == true\n" +

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constants.h"
 #include "game/core/MenuSession.h"
+#include "game/gameplay/LevelManagerUpdated.h"
 #include "game/services/AdCallLog.h"
 #include "game/services/AdmobAdsManager.h"
 #include "sdk/ads/AdNetwork.h"
@@ -261,16 +262,23 @@ TEST_F(AdmobAdsManagerTest, TestModeRewardedCountsDownAndRewardsOnceAfterThreeSe
     EXPECT_EQ(ads->rewardsGiven, 1);
 }
 
-TEST_F(AdmobAdsManagerTest, GiveRewardPaysFreeCashExactlyOnceAndOtherwiseLeavesItToTheLevel) {
+TEST_F(AdmobAdsManagerTest, GiveRewardPaysFreeCashExactlyOnceAndOtherwiseDoublesTheLevelsCoins) {
     AdmobAdsManager* ads = Spawn();
     game::MenuSession::FreeCash = true;
     engine::PlayerPrefs::SetInt("Coins", 50);
     ads->giveReward();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Coins"), 150);
     EXPECT_FALSE(game::MenuSession::FreeCash);
-    // Without the flag the reward is the level's double coins, not free cash.
+    // Without the flag the reward is the level's double coins, not free cash: nothing without
+    // a level, the level's amount once with one.
     ads->giveReward();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Coins"), 150);
+    Make("Level")->AddComponent<game::LevelManagerUpdated>();
+    Frames(1);
+    game::MenuSession::LevelNum = 4;
+    ads->giveReward();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Coins"), 650);
+    EXPECT_FALSE(game::MenuSession::FreeCash);
 }
 
 // Only the player starts a video; watched to the end it pays once, then the next is loaded.

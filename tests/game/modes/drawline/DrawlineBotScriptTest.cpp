@@ -11,11 +11,16 @@ class DrawlineBotLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(DrawlineBotLevel, TheBotDrawsTheWayInAndTheLevelIsWon) {
     int level = GetParam();
-    auto plan = game::DrawlinePathSolver::Solve(
-        game::DrawlineLevelData::Load(game::DrawlineLevelData::FileFor(level)));
+    auto data = game::DrawlineLevelData::Load(game::DrawlineLevelData::FileFor(level));
+    auto plan = game::DrawlinePathSolver::Solve(data);
     ASSERT_TRUE(plan.ok) << plan.why;
     std::string s = DrawlineStart(level);
     s += "expect screen.orientation == \"portrait\"\n";
+    s += "expect \"Canvas/TopBar/Level\".text == \"LEVEL " + std::to_string(level + 1) + "\"\n";
+    s += "expect \"Canvas/TopBar/Title\".text == \"" + data.title + "\"\n";
+    s += "expect events.count(\"Drawline Parking Mode Launched\") == 1\n";
+    s += "expect events.count(\"Drwaline Parking Mode Level Launched :  " +
+         std::to_string(level + 1) + "\") == 1\n";
     s += "bot play 30\n";
     s += "expect bot.result == \"won\"\n";
     s += "expect pref.int(\"DPLevelsUnlocked\") == " + std::to_string(level + 1) + "\n";
@@ -27,6 +32,8 @@ TEST_P(DrawlineBotLevel, TheBotDrawsTheWayInAndTheLevelIsWon) {
     s += "expect events.count(\"Drawline Parking Mode Level Completed :  " +
          std::to_string(level + 1) + "\") == 1\n";
     s += "expect \"Canvas/NextBtn\".active == true\n";
+    s += "expect audio.count(\"success\") == 1\n";
+    s += "expect audio.count(\"coin\") == " + std::to_string(plan.drive.coins.size()) + "\n";
     s += "call DrawlineParking.Home\nadvance 1.6\nframes 3\n";
     s += "expect scene.name == \"Menu\"\nexpect screen.orientation == \"landscape-left\"\n";
     EXPECT_DRAWLINE_PASSES(RunDrawline(s));

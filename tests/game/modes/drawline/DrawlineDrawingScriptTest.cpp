@@ -76,7 +76,7 @@ const DrawCase kCases[] = {
     // knocks it away without turning it over again.
     {"TheTumbleBudgetIsSpentAfterARestart", 2,
      Stroke({{0, -9}, {0.2f, -6}, {0, -3}}) + "advance 3\n" +
-         Expect("DrawlineCarController::hurdled", "true") +
+         Expect("DrawlineCarController::hurdled", "true") + Expect("device.vibrations", "1") +
          "expect \"PlayerCar\".DrawlineCarController.timer >= 1\n" +
          "expect \"PlayerCar\".DrawlineCarController.timer < 1.05\n" +
          "tap \"Levels/Level03/Restart\"\n" + "advance 1.6\n" +

@@ -95,6 +95,9 @@ TEST(DrawlineFlow, TheMarkerTappedDuringTheDrivePutsTheCarBackAfterOneSecond) {
         RunDrawline(DrawlineStart(0) + Stroke({{0, -9}, {0.3f, -6}, {0.6f, -2}, {1.2f, 2}}) +
                     R"S(advance 0.5
 expect "PlayerCar".position.z > -8
+advance 1
+expect pref.int("DrawlineCoins") == 1
+expect "PlayerCar".DrawlineCarController.go == true
 tap "Levels/Level01/Restart"
 frames 1
 expect "PlayerCar".DrawlineCarController.go == false
@@ -109,8 +112,11 @@ expect "PlayerCar".DrawlineCarController.currenctPos == 0
 advance 1
 expect "Levels/Level01/Restart".active == false
 expect "PlayerCar".localScale.x > 0.95
+expect "Levels/Level01/Coin0".position.z == -1
+expect "Levels/Level01/Coin0".position.y == 0.6
 )S" + Stroke({{0, -9}, {0.3f, -5}, {0.1f, 0}, {0.2f, 4}, {0.05f, 7.5f}, {0, 9.6f}}) +
-                    "advance 12\nexpect DrawlineDestinationDone::DPcompleted == true\n"));
+                    "advance 12\nexpect DrawlineDestinationDone::DPcompleted == true\n"
+                    "expect pref.int(\"DrawlineCoins\") == 2\n"));
 }
 
 TEST(DrawlineFlow, HomeGoesBackToTheLandscapeMenuAndAsksForTheBannerWhenOnline) {
