@@ -187,3 +187,15 @@ INSTANTIATE_TEST_SUITE_P(Saves, DrawlineProgress,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A session level outside the twenty (an old or edited save) plays the nearest real level.
+TEST(DrawlineFlow, ASessionLevelOutsideTheListPlaysTheNearestLevel) {
+    for (auto [asked, played] : {std::pair{57, 19}, std::pair{-3, 0}}) {
+        std::string s = DrawlineStart(asked);
+        s += "expect DrawlineParking.LevelNum == " + std::to_string(played) + "\n";
+        s += "expect \"PlayerCar\".DrawlineCarController.go == false\nbot play 30\n"
+             "expect bot.result == \"won\"\n";
+        SCOPED_TRACE("level " + std::to_string(asked));
+        EXPECT_DRAWLINE_PASSES(RunDrawline(s));
+    }
+}
