@@ -49,7 +49,7 @@ std::string StopTurningRun(int money, int best) {
 }  // namespace
 
 TEST(ZigzagRun, BotReaches5000PointsWithoutDyingAndTheGameRunsAtDoubleSpeed) {
-    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 35
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 38
 expect bot.result == "timeout"
 expect ZIRGameController.isGameOver == false
 expect ZIRGameController.score >= 5000
@@ -157,7 +157,7 @@ TEST(ZigzagRun, OnTheGameOverScreenSubmitPlaysAgainAndCancelGoesToTheMenuBothAtN
 }
 
 TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
-    const std::string script = std::string(kScene) + R"S(bot play 6
+    const std::string script = std::string(kScene) + R"S(bot play 25
 get ZIRGameController.nextRoadSection.position
 get ZIRGameController.score
 )S";
@@ -167,6 +167,13 @@ get ZIRGameController.score
     ASSERT_EQ(a.status, 0) << a.out;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out, c.out) << "another seed, another road";
+    // Whatever else draws random numbers during the run (here three extra speed-step messages)
+    // leaves the road as the seed made it.
+    std::string busy = script;
+    busy.insert(busy.find("bot play"), "call ZIRGameController.LevelUpEffect\nframes 1\n"
+                                       "call ZIRGameController.LevelUpEffect\ncall ZIRGameController.LevelUpEffect\n");
+    ScriptRun d = RunConsoleScript(busy, "--seed 11");
+    EXPECT_EQ(a.out, d.out);
 }
 
 TEST(ZigzagRun, TheSharedSoundSettingSilencesTurnsPickupsJinglesAndMusic) {
