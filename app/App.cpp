@@ -11,6 +11,7 @@
 #include "SaveNotice.h"
 #include "engine/console/Console.h"
 #include "engine/core/FramePacer.h"
+#include "engine/core/LevelBot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -55,13 +56,27 @@ std::string BinaryDir() {
 App::App(CommandLine cl) : cl_(std::move(cl)) {}
 App::~App() = default;
 
-std::string App::StartScene() const { return cl_.scene.empty() ? "0" : cl_.scene; }
+// The demo shows the car on the test track; otherwise the flow's first scene.
+std::string App::StartScene() const {
+    if (!cl_.scene.empty()) return cl_.scene;
+    return cl_.demo ? "TestTrack" : "0";
+}
 
 int App::Start() {
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
     if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log");
     Log::SetQuiet(cl_.headless);
+
+    // With no screen to play on the game plays its demo, and a demo must not touch the
+    // player's saves: it keeps them in memory unless --prefs says otherwise.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!cl_.headless && !cl_.demo && !(x11 && *x11) && !(wayland && *wayland)) {
+        cl_.demo = true;
+        noDisplay_ = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    }
+    if (cl_.demo && cl_.prefs.empty()) cl_.prefs = ":memory:";
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
     const PrefStore& store = PlayerPrefs::Store();
@@ -152,6 +167,7 @@ void App::LoadScene(const std::string& nameOrIndex) {
 // Before the first scene wakes, so its canvases are laid out for the real screen.
 void App::OpenPresenter() {
     presenter_ = std::make_unique<Presenter>();
+    presenter_->error = noDisplay_;
 #ifdef CURBSIDE_HAS_BACKEND
     const bool offscreen = cl_.render || cl_.demo;
     if (!cl_.headless && !offscreen) {
@@ -247,9 +263,13 @@ int App::RunDemo() {
     const std::string dir = BinaryDir();
     int bad = 0;
     const int frames = cl_.frames >= 0 ? cl_.frames : 600;
+    // A bot plays whatever it can (on the test track it drives), through the keys only.
+    std::unique_ptr<LevelBot> bot = LevelBots::ForLiveScene();
+    constexpr int kPictures = 5;
     for (int i = 1; i <= frames && !rt_->quitRequested(); ++i) {
+        if (bot) bot->Tick(static_cast<float>(Runtime::kHeadlessFrame));
         StepFrame();
-        if (i == 1 || i == frames / 2 || i == frames) {
+        if (i % std::max(1, frames / kPictures) == 0 || i == frames) {
             const std::string file = dir + "/demo-" + std::to_string(i) + ".png";
             if (Screenshot(file))
                 std::printf("demo: frame %d of \"%s\" -> %s\n", i,
@@ -258,6 +278,7 @@ int App::RunDemo() {
                 ++bad;
         }
     }
+    if (bot) bot->Stop();
     return bad ? 1 : 0;
 #else
     std::fprintf(stderr, "curbside: this build has no renderer; the demo runs headless\n");

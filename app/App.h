@@ -33,6 +33,7 @@ private:
     void ApplyQuality();
     void ConfigureAds();
     CommandLine cl_;
+    std::string noDisplay_;  // why there is no window, when the start found no display
     std::unique_ptr<engine::Runtime> rt_;
     struct Presenter;
     std::unique_ptr<Presenter> presenter_;
