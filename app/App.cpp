@@ -9,6 +9,7 @@
 
 #include "BotDemo.h"
 #include "SaveNotice.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/console/Console.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/LevelBot.h"
@@ -63,6 +64,9 @@ std::string App::StartScene() const {
 }
 
 int App::Start() {
+    // A window's sounds are made on the engine's loading thread while the window opens; a
+    // headless run makes each when it is first asked for, so short scripts pay for none.
+    if (!cl_.headless && !cl_.demo) ClipLibrary::StartLoading();
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
     if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log");

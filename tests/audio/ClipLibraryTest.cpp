@@ -89,6 +89,26 @@ TEST(ClipLibrary, SynthesisIsDeterministicAndCached) {
     }
 }
 
+// The window makes its sounds on a loading thread: what it hands over is what the main thread
+// would have made, under the right name, once, and a clip asked for before it is done waits.
+TEST(ClipLibrary, LoadingThreadHandsOverTheSameClips) {
+    ClipLibrary::Clear();
+    ClipLibrary::StartLoading();
+    for (const Expected& e : kClips) {
+        SCOPED_TRACE(e.name);
+        auto loaded = ClipLibrary::Get(e.name);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->name, e.name);
+        EXPECT_EQ(loaded->samples, ClipLibrary::Generate(e.name)->samples);
+        EXPECT_EQ(ClipLibrary::Get(e.name), loaded);
+    }
+    ClipLibrary::StartLoading();  // everything is made: nothing is made again
+    ClipLibrary::Clear();
+    ClipLibrary::StartLoading();
+    ClipLibrary::Clear();  // waits for the thread; the cache starts empty
+    EXPECT_NE(ClipLibrary::Get("coin"), nullptr);
+}
+
 TEST(ClipLibrary, UnknownNameGivesNoClip) {
     EXPECT_EQ(ClipLibrary::Get("no_such_sound"), nullptr);
     EXPECT_EQ(ClipLibrary::Generate(""), nullptr);
