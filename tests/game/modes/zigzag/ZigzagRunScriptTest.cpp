@@ -160,6 +160,9 @@ TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
     const std::string script = std::string(kScene) + R"S(bot play 25
 get ZIRGameController.nextRoadSection.position
 get ZIRGameController.score
+get "Players/Hatchback".position
+get "Bush/Leaves".localScale
+get "Rock/Stone".localEulerAngles
 )S";
     ScriptRun a = RunConsoleScript(script, "--seed 11");
     ScriptRun b = RunConsoleScript(script, "--seed 11");
@@ -170,8 +173,9 @@ get ZIRGameController.score
     // Whatever else draws random numbers during the run (here three extra speed-step messages)
     // leaves the road as the seed made it.
     std::string busy = script;
-    busy.insert(busy.find("bot play"), "call ZIRGameController.LevelUpEffect\nframes 1\n"
-                                       "call ZIRGameController.LevelUpEffect\ncall ZIRGameController.LevelUpEffect\n");
+    busy.insert(busy.find("bot play"),
+                "call ZIRGameController.LevelUpEffect\n"
+                "call ZIRGameController.LevelUpEffect\ncall ZIRGameController.LevelUpEffect\n");
     ScriptRun d = RunConsoleScript(busy, "--seed 11");
     EXPECT_EQ(a.out, d.out);
 }
