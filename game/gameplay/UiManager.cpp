@@ -84,6 +84,7 @@ void UiManager::Start() {
         cut->SetActive(false);
     }
     if (auto* m = BgMusic.get()) m->mute = PlayerPrefs::GetInt(PrefKeys::Sound, 0) == 1;
+    ShowMusicState();
     if (auto* t = levelText.get()) {
         const std::string& mode = MenuSession::modeName;
         t->text = (modes::IsBasic(mode) ? std::string(modes::kBasic) : mode) + "   Level " +
@@ -184,6 +185,12 @@ void UiManager::Music() {
     bool wasOff = PlayerPrefs::GetInt(PrefKeys::Sound, 0) != 0;
     PlayerPrefs::SetInt(PrefKeys::Sound, wasOff ? 0 : 1);
     if (auto* m = BgMusic.get()) m->mute = !wasOff;
+    ShowMusicState();
+}
+
+void UiManager::ShowMusicState() {
+    if (auto* img = musicIcon.get())
+        img->sprite = PlayerPrefs::GetInt(PrefKeys::Sound, 0) == 0 ? "SoundOn" : "SoundOff";
 }
 
 void UiManager::ChangeCam() {
@@ -386,6 +393,7 @@ ENGINE_REFLECT(UiManager, engine::Behaviour) {
     r.field("gear", &U::gear)
         .field("gearBtn", &U::gearBtn)
         .field("gearBtnBP", &U::gearBtnBP)
+        .field("musicIcon", &U::musicIcon)
         .field("gearForwardSprite", &U::gearForwardSprite)
         .field("gearReverseSprite", &U::gearReverseSprite)
         .field("gasBtn", &U::gasBtn)

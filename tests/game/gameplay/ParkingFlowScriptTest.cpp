@@ -233,9 +233,12 @@ TEST(ParkingFlow, TheDoubleCoinsButtonPaysAgainAfterTheRewardedAd) {
     std::string s =
         Start(kBasic, 4) + "bot play 60\nadvance 7.5\nexpect pref.int(\"Coins\") == 500\n" +
         "tap \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\"\nadvance 1\n" +
-        "expect pref.int(\"Coins\") == 500\nadvance 10\n" +
-        "expect ads.count(\"showRewardedAd\") == 1\n" + "expect pref.int(\"Coins\") == 1000\n" +
-        "expect \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\".active == false\n";
+        "expect pref.int(\"Coins\") == 500\n" +
+        "expect \"Canvas/ClearedPanel/Window/Reward\".Text.text == \"+500 coins\"\n" +
+        "advance 10\n" + "expect ads.count(\"showRewardedAd\") == 1\n" +
+        "expect pref.int(\"Coins\") == 1000\n" +
+        "expect \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\".active == false\n" +
+        "expect \"Canvas/ClearedPanel/Window/Reward\".Text.text == \"+1000 coins (doubled)\"\n";
     ExpectPasses(RunConsoleScript(s, "--ads house"));
 }
 
