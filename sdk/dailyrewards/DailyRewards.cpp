@@ -6,6 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
@@ -51,6 +52,7 @@ void DailyRewards::Claim() {
     if (!CanClaim()) return;
     int index = nextPrize();
     AnalyticsSdk::NewDesignEvent(kClaimEvent + std::to_string(index));
+    PlayerPrefs::SetInt(coinsKey, PlayerPrefs::GetInt(coinsKey, 0) + prizes[index]);
     PlayerPrefs::SetInt(kNextKey, (index + 1) % static_cast<int>(prizes.size()));
     PlayerPrefs::SetInt(kLastDayKey, today());
     Refresh();
@@ -75,7 +77,15 @@ void DailyRewards::Refresh() {
             m->SetActive(static_cast<int>(i) < next || (!can && static_cast<int>(i) == next - 1));
     for (size_t i = 0; i < todayMarks.size(); ++i)
         if (auto* m = todayMarks[i].get()) m->SetActive(can && static_cast<int>(i) == next);
-    if (auto* b = claimButton.get()) b->interactable = can;
+    if (auto* b = claimButton.get()) {
+        b->interactable = can;
+        if (auto* face = b->gameObject()->GetComponent<engine::ui::Image>()) {
+            if (!readyColorKept_) readyColor_ = face->color;
+            readyColorKept_ = true;
+            face->color = can ? readyColor_ : spentColor;
+        }
+    }
+    if (auto* l = claimLabel.get()) l->text = can ? readyCaption : spentCaption;
     if (auto* t = statusText.get())
         t->text = can ? "Day " + std::to_string(next + 1) + " prize is ready"
                       : "Come back tomorrow for the next prize";
@@ -90,6 +100,11 @@ ENGINE_REFLECT(DailyRewards, engine::Behaviour) {
         .field("todayMarks", &DailyRewards::todayMarks)
         .field("claimButton", &DailyRewards::claimButton)
         .field("statusText", &DailyRewards::statusText)
+        .field("claimLabel", &DailyRewards::claimLabel)
+        .field("readyCaption", &DailyRewards::readyCaption)
+        .field("spentCaption", &DailyRewards::spentCaption)
+        .field("spentColor", &DailyRewards::spentColor)
+        .field("coinsKey", &DailyRewards::coinsKey)
         .field("showReward", &DailyRewards::showReward)
         .field("openWhenReady", &DailyRewards::openWhenReady)
         .field("dayOverride", &DailyRewards::dayOverride);
