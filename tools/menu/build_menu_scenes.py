@@ -396,8 +396,9 @@ def level_list(name, count, columns, prefix_field):
             # stays readable on a locked level.
             # Pressing a locked level says why nothing happens.
             node("Lock", [rect((0, 0), (cell, cell)), image(PALETTE["lock"], "LevelShade", True),
-                          {"type": "Button", "onClick": [call("Show", "Locked: finish the level before it first",
-                                                              target=NOTICE, typ="MenuNotice")]}],
+                          {"type": "Button", "navigation": "None",  # arrows skip locked levels
+                           "onClick": [call("Show", "Locked: finish the level before it first",
+                                            target=NOTICE, typ="MenuNotice")]}],
                  [node("Icon", [rect((0, -62), (60, 60)), image(PALETTE["text"], "Lock", False)])]),
         ]))
         btns.append(base + lv)
