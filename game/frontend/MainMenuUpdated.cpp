@@ -456,7 +456,7 @@ void MainMenuUpdated::BuyVehicle() {
         if (auto* note = notice.get()) note->Show(notEnoughCoinsText);
         return;
     }
-    PlayerPrefs::SetInt(PrefKeys::Coins, coins - vehiclePrices[n]);
+    PlayerPrefs::AddInt(PrefKeys::Coins, -vehiclePrices[n]);
     PlayerPrefs::SetInt(PrefKeys::Vehicle(n), 1);
     ShowCoins();
     SetActive(buyBtn, false);

@@ -52,7 +52,7 @@ void DailyRewards::Claim() {
     if (!CanClaim()) return;
     int index = nextPrize();
     AnalyticsSdk::NewDesignEvent(kClaimEvent + std::to_string(index));
-    PlayerPrefs::SetInt(coinsKey, PlayerPrefs::GetInt(coinsKey, 0) + prizes[index]);
+    if (Payout() && index < static_cast<int>(prizes.size())) Payout()(prizes[index]);
     PlayerPrefs::SetInt(kNextKey, (index + 1) % static_cast<int>(prizes.size()));
     PlayerPrefs::SetInt(kLastDayKey, today());
     Refresh();
@@ -79,13 +79,16 @@ void DailyRewards::Refresh() {
         if (auto* m = todayMarks[i].get()) m->SetActive(can && static_cast<int>(i) == next);
     if (auto* b = claimButton.get()) {
         b->interactable = can;
-        if (auto* face = b->gameObject()->GetComponent<engine::ui::Image>()) {
-            if (!readyColorKept_) readyColor_ = face->color;
-            readyColorKept_ = true;
-            face->color = can ? readyColor_ : spentColor;
+        // A spent button has to look spent: grey, and saying so.
+        if (auto* img = b->GetComponent<engine::ui::Image>()) {
+            if (!claimColorKept_) claimColor_ = img->color, claimColorKept_ = true;
+            img->color = can ? claimColor_ : engine::Color{0.42f, 0.46f, 0.52f, 1.0f};
+        }
+        if (auto* label = b->gameObject()->GetComponentInChildren<engine::ui::Text>()) {
+            if (claimLabel_.empty()) claimLabel_ = label->text;
+            label->text = can ? claimLabel_ : "CLAIMED";
         }
     }
-    if (auto* l = claimLabel.get()) l->text = can ? readyCaption : spentCaption;
     if (auto* t = statusText.get())
         t->text = can ? "Day " + std::to_string(next + 1) + " prize is ready"
                       : "Come back tomorrow for the next prize";
@@ -100,11 +103,6 @@ ENGINE_REFLECT(DailyRewards, engine::Behaviour) {
         .field("todayMarks", &DailyRewards::todayMarks)
         .field("claimButton", &DailyRewards::claimButton)
         .field("statusText", &DailyRewards::statusText)
-        .field("claimLabel", &DailyRewards::claimLabel)
-        .field("readyCaption", &DailyRewards::readyCaption)
-        .field("spentCaption", &DailyRewards::spentCaption)
-        .field("spentColor", &DailyRewards::spentColor)
-        .field("coinsKey", &DailyRewards::coinsKey)
         .field("showReward", &DailyRewards::showReward)
         .field("openWhenReady", &DailyRewards::openWhenReady)
         .field("dayOverride", &DailyRewards::dayOverride);

@@ -482,7 +482,6 @@ def daily_rewards():
         today.append(base + "/Today")
     comp = {"type": "DailyRewards", "claimedMarks": claimed, "todayMarks": today,
             "claimButton": "Canvas/DailyRewards/Panel/Window/ClaimBtn",
-            "claimLabel": "Canvas/DailyRewards/Panel/Window/ClaimBtn/Label",
             "statusText": "Canvas/DailyRewards/Panel/Window/Status"}
     return node("DailyRewards", [stretch(), comp], [
         panel("Panel", [node("Window", [rect((0, 0), (1400, 760)), image(PALETTE["panel"], "Panel")], [

@@ -77,8 +77,8 @@ def cones():
 def roads():
     # The straight: short pieces up to the roundabout, then the long run north of it.
     zs = [("R", z) for z in range(20, 101, 10)] + [("S", z) for z in range(140, 491, 10)]
-    return group("Roads", [{"name": "%s%d" % (p, z), "position": [0, 0.001, z],
-                            "components": [{"type": "MeshRenderer", "mesh": "road_straight"}]} for p, z in zs])
+    return group("Roads", [{"name": "%s%d" % (p, z), "prefab": "props/Road", "position": [0, 0.001, z]}
+                           for p, z in zs])
 
 
 def catalogue():
