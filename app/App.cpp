@@ -1,7 +1,9 @@
 #include "App.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/LevelBot.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -63,7 +66,7 @@ std::string App::StartScene() const {
 int App::Start() {
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
-    if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log");
+    if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log", std::string("curbside ") + CURBSIDE_VERSION + " started");
     Log::SetQuiet(cl_.headless);
 
     // With no screen to play on the game plays its demo, and a demo must not touch the
@@ -135,7 +138,8 @@ void App::LoadScene(const std::string& nameOrIndex) {
     std::string name = nameOrIndex;
     bool numeric = !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
     if (numeric) {
-        name = SceneManager::NameAt(std::stoi(nameOrIndex));
+        const auto index = ParseWhole(nameOrIndex, 0, std::numeric_limits<int>::max());
+        name = index ? SceneManager::NameAt(static_cast<int>(*index)) : "";
         if (name.empty())
             throw DataError("no scene at build index " + nameOrIndex + " of the " +
                             SceneManager::flow() + " build list");
@@ -199,6 +203,7 @@ void App::Restart() {
 }
 
 bool App::Screenshot(const std::string& file) {
+    screenshotError_.clear();
 #ifdef CURBSIDE_HAS_BACKEND
     Image img;
     int glErrors = 0;
@@ -209,20 +214,30 @@ bool App::Screenshot(const std::string& file) {
     } else if (presenter_->window) {
         img = presenter_->window->CaptureFrame();
     } else {
+        screenshotError_ = "there is no renderer (run without --headless, or with --render)";
         return false;
     }
-    if (!WritePng(file, img)) return false;
+    errno = 0;
+    if (!WritePng(file, img)) {
+        const int err = errno;
+        screenshotError_ =
+            "cannot write " + file + (err ? std::string(": ") + std::strerror(err) : "");
+        return false;
+    }
     // A picture of nothing is a failure worth stopping a script for.
     const FrameCheck check = FrameCheck::Of(img);
     if (glErrors > 0 || check.looksBlank()) {
         std::fprintf(stderr, "curbside: screenshot %s of \"%s\" is bad: %d GL errors, %s\n",
                      file.c_str(), SceneManager::activeSceneName().c_str(), glErrors,
                      check.Describe().c_str());
+        screenshotError_ = "the picture is bad (" + std::to_string(glErrors) + " GL errors, " +
+                           check.Describe() + ")";
         return false;
     }
     return true;
 #else
     (void)file;
+    screenshotError_ = "this build has no renderer";
     return false;
 #endif
 }
@@ -270,6 +285,12 @@ int App::RunHeadless() {
     if (!cl_.script.empty() || cl_.console) {
         Console console(*this, std::cout);
         if (cl_.console) return console.RunScript(std::cin, "stdin");
+        std::error_code ec;
+        if (std::filesystem::is_directory(cl_.script, ec)) {
+            std::fprintf(stderr, "curbside: the script %s is a folder, not a file\n",
+                         cl_.script.c_str());
+            return 2;
+        }
         std::ifstream in(cl_.script);
         if (!in) {
             std::fprintf(stderr, "curbside: cannot read the script %s\n", cl_.script.c_str());
