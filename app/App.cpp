@@ -11,6 +11,7 @@
 
 #include "BotDemo.h"
 #include "SaveNotice.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/console/Console.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/LevelBot.h"
@@ -18,11 +19,14 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/device/DesktopSettings.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GraphicsQuality.h"
+#include "game/core/MenuSession.h"
+#include "game/core/ModeTable.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
@@ -64,6 +68,9 @@ std::string App::StartScene() const {
 }
 
 int App::Start() {
+    // A window's sounds are made on the engine's loading thread while the window opens; a
+    // headless run makes each when it is first asked for, so short scripts pay for none.
+    if (!cl_.headless && !cl_.demo) ClipLibrary::StartLoading();
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
     if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log", std::string("curbside ") + CURBSIDE_VERSION + " started");
@@ -103,8 +110,26 @@ int App::Start() {
     Random::Seed(cl_.seed ? *cl_.seed
                           : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
 
+    if (cl_.mode) {
+        const game::ModeInfo* mode = game::ModeTable::Find(*cl_.mode);
+        if (!mode) {
+            std::fprintf(stderr, "curbside: --level: no mode named \"%s\"\n", cl_.mode->c_str());
+            return 2;
+        }
+        if (mode->levelCount > 0 && cl_.level >= mode->levelCount) {
+            std::fprintf(stderr, "curbside: --level: %s has levels 0 to %d\n", cl_.mode->c_str(),
+                         mode->levelCount - 1);
+            return 2;
+        }
+    }
+
     ConfigureAds();
     rt_ = std::make_unique<Runtime>();
+    if (cl_.mode) {
+        // After the runtime takes its snapshot of the class-wide fields, as the menu writes them.
+        game::MenuSession::modeName = *cl_.mode;
+        game::MenuSession::LevelNum = cl_.level;
+    }
     OpenPresenter();
     ApplyQuality();
     SceneManager::SetFlow(cl_.flow);
@@ -155,10 +180,14 @@ void App::OpenPresenter() {
 #ifdef CURBSIDE_HAS_BACKEND
     const bool offscreen = cl_.render || cl_.demo;
     if (!cl_.headless && !offscreen) {
+        // The window as the player left it last time, unless the command line says otherwise.
+        std::string why;
+        const DesktopSettings saved = DesktopSettings::Load(DesktopSettings::DefaultPath(), &why);
+        if (!why.empty()) Log::Warn("SETTINGS", why);
         WindowOptions o;
-        o.width = cl_.width;
-        o.height = cl_.height;
-        o.fullscreen = cl_.fullscreen.value_or(false);
+        o.width = cl_.sizeGiven ? cl_.width : saved.width;
+        o.height = cl_.sizeGiven ? cl_.height : saved.height;
+        o.fullscreen = cl_.fullscreen.value_or(saved.fullscreen);
         // SDL would fall back to an invisible driver; a player with no screen gets the demo.
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -304,6 +333,23 @@ int App::RunHeadless() {
     return 0;
 }
 
+// How the window was left, for the next start (a fullscreen window keeps its windowed size).
+void App::SaveWindowSettings() {
+#ifdef CURBSIDE_HAS_BACKEND
+    const std::string path = DesktopSettings::DefaultPath();
+    DesktopSettings s = DesktopSettings::Load(path);
+    const GameWindow& w = presenter_->window->window();
+    s.fullscreen = w.fullscreen();
+    if (!s.fullscreen) {
+        s.width = w.windowSize().x;
+        s.height = w.windowSize().y;
+    }
+    std::string error;
+    if (!s.Save(path, &error))
+        Log::Warn("SETTINGS", "the window settings were not saved: " + error);
+#endif
+}
+
 int App::RunWindow() {
 #ifdef CURBSIDE_HAS_BACKEND
     WindowSession& win = *presenter_->window;
@@ -344,6 +390,7 @@ int App::RunWindow() {
         if (const double sleep = pacer.SleepFor(seconds(Clock::now())); sleep > 0.0)
             std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
+    SaveWindowSettings();
     return 0;
 #else
     std::fprintf(stderr, "curbside: this build has no window backend; running headless\n");
