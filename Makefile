@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD  := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build play test bench mutate format clean
+.PHONY: deps configure build play test bench install deb mutate fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,10 +24,27 @@ test: build
 bench: build
 	@$(BUILD)/curbside_bench
 
+# Installs into PREFIX (default /usr/local); `make deb` makes build/curbside_*.deb.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/curbside_*.deb
+
 # Plants each fault of tools/mutate/mutants.txt in a scratch copy and lists those no test
 # catches (ONLY=text picks faults by name). A developer tool; CI does not run it.
 mutate:
 	@python3 tools/mutate/mutate.py --jobs $(JOBS) $(if $(ONLY),--only "$(ONLY)")
+
+# Builds the scene-loader and console fuzzers with clang's libFuzzer (build-fuzz/) and runs each
+# for FUZZ_SECONDS (default 60). The suite replays the committed corpus on every `make test`.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@test -f build-fuzz/build.ninja || cmake --preset fuzz >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target curbside_fuzz_scene_loader curbside_fuzz_console
+	@tools/fuzz/run.sh $(FUZZ_SECONDS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,7 +1,9 @@
 #include "App.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,7 +13,9 @@
 #include "SaveNotice.h"
 #include "engine/console/Console.h"
 #include "engine/core/FramePacer.h"
+#include "engine/core/LevelBot.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -53,13 +57,27 @@ std::string BinaryDir() {
 App::App(CommandLine cl) : cl_(std::move(cl)) {}
 App::~App() = default;
 
-std::string App::StartScene() const { return cl_.scene.empty() ? "0" : cl_.scene; }
+// The demo shows the car on the test track; otherwise the flow's first scene.
+std::string App::StartScene() const {
+    if (!cl_.scene.empty()) return cl_.scene;
+    return cl_.demo ? "TestTrack" : "0";
+}
 
 int App::Start() {
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
-    if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log");
+    if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log", std::string("curbside ") + CURBSIDE_VERSION + " started");
     Log::SetQuiet(cl_.headless);
+
+    // With no screen to play on the game plays its demo, and a demo must not touch the
+    // player's saves: it keeps them in memory unless --prefs says otherwise.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!cl_.headless && !cl_.demo && !(x11 && *x11) && !(wayland && *wayland)) {
+        cl_.demo = true;
+        noDisplay_ = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    }
+    if (cl_.demo && cl_.prefs.empty()) cl_.prefs = ":memory:";
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
     const PrefStore& store = PlayerPrefs::Store();
@@ -120,7 +138,8 @@ void App::LoadScene(const std::string& nameOrIndex) {
     std::string name = nameOrIndex;
     bool numeric = !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
     if (numeric) {
-        name = SceneManager::NameAt(std::stoi(nameOrIndex));
+        const auto index = ParseWhole(nameOrIndex, 0, std::numeric_limits<int>::max());
+        name = index ? SceneManager::NameAt(static_cast<int>(*index)) : "";
         if (name.empty())
             throw DataError("no scene at build index " + nameOrIndex + " of the " +
                             SceneManager::flow() + " build list");
@@ -132,6 +151,7 @@ void App::LoadScene(const std::string& nameOrIndex) {
 // Before the first scene wakes, so its canvases are laid out for the real screen.
 void App::OpenPresenter() {
     presenter_ = std::make_unique<Presenter>();
+    presenter_->error = noDisplay_;
 #ifdef CURBSIDE_HAS_BACKEND
     const bool offscreen = cl_.render || cl_.demo;
     if (!cl_.headless && !offscreen) {
@@ -183,6 +203,7 @@ void App::Restart() {
 }
 
 bool App::Screenshot(const std::string& file) {
+    screenshotError_.clear();
 #ifdef CURBSIDE_HAS_BACKEND
     Image img;
     int glErrors = 0;
@@ -193,20 +214,30 @@ bool App::Screenshot(const std::string& file) {
     } else if (presenter_->window) {
         img = presenter_->window->CaptureFrame();
     } else {
+        screenshotError_ = "there is no renderer (run without --headless, or with --render)";
         return false;
     }
-    if (!WritePng(file, img)) return false;
+    errno = 0;
+    if (!WritePng(file, img)) {
+        const int err = errno;
+        screenshotError_ =
+            "cannot write " + file + (err ? std::string(": ") + std::strerror(err) : "");
+        return false;
+    }
     // A picture of nothing is a failure worth stopping a script for.
     const FrameCheck check = FrameCheck::Of(img);
     if (glErrors > 0 || check.looksBlank()) {
         std::fprintf(stderr, "curbside: screenshot %s of \"%s\" is bad: %d GL errors, %s\n",
                      file.c_str(), SceneManager::activeSceneName().c_str(), glErrors,
                      check.Describe().c_str());
+        screenshotError_ = "the picture is bad (" + std::to_string(glErrors) + " GL errors, " +
+                           check.Describe() + ")";
         return false;
     }
     return true;
 #else
     (void)file;
+    screenshotError_ = "this build has no renderer";
     return false;
 #endif
 }
@@ -227,9 +258,13 @@ int App::RunDemo() {
     const std::string dir = BinaryDir();
     int bad = 0;
     const int frames = cl_.frames >= 0 ? cl_.frames : 600;
+    // A bot plays whatever it can (on the test track it drives), through the keys only.
+    std::unique_ptr<LevelBot> bot = LevelBots::ForLiveScene();
+    constexpr int kPictures = 5;
     for (int i = 1; i <= frames && !rt_->quitRequested(); ++i) {
+        if (bot) bot->Tick(static_cast<float>(Runtime::kHeadlessFrame));
         StepFrame();
-        if (i == 1 || i == frames / 2 || i == frames) {
+        if (i % std::max(1, frames / kPictures) == 0 || i == frames) {
             const std::string file = dir + "/demo-" + std::to_string(i) + ".png";
             if (Screenshot(file))
                 std::printf("demo: frame %d of \"%s\" -> %s\n", i,
@@ -238,6 +273,7 @@ int App::RunDemo() {
                 ++bad;
         }
     }
+    if (bot) bot->Stop();
     return bad ? 1 : 0;
 #else
     std::fprintf(stderr, "curbside: this build has no renderer; the demo runs headless\n");
@@ -249,6 +285,12 @@ int App::RunHeadless() {
     if (!cl_.script.empty() || cl_.console) {
         Console console(*this, std::cout);
         if (cl_.console) return console.RunScript(std::cin, "stdin");
+        std::error_code ec;
+        if (std::filesystem::is_directory(cl_.script, ec)) {
+            std::fprintf(stderr, "curbside: the script %s is a folder, not a file\n",
+                         cl_.script.c_str());
+            return 2;
+        }
         std::ifstream in(cl_.script);
         if (!in) {
             std::fprintf(stderr, "curbside: cannot read the script %s\n", cl_.script.c_str());

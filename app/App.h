@@ -23,6 +23,7 @@ public:
     void LoadScene(const std::string& nameOrIndex) override;
     void Restart() override;
     bool Screenshot(const std::string& file) override;
+    std::string screenshotError() const override { return screenshotError_; }
 
 private:
     std::string StartScene() const;
@@ -33,7 +34,9 @@ private:
     void ApplyQuality();
     void ConfigureAds();
     CommandLine cl_;
+    std::string noDisplay_;  // why there is no window, when the start found no display
     std::unique_ptr<engine::Runtime> rt_;
     struct Presenter;
     std::unique_ptr<Presenter> presenter_;
+    std::string screenshotError_;
 };

@@ -3,12 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+
+#include "engine/core/NumberText.h"
 
 namespace {
-bool ParseInt(const char* s, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(s, &end, 10);
-    return end && *end == '\0' && end != s;
+// The whole value, a whole number in [lo, hi]: "1e10", "12abc" and values that would wrap fail.
+bool ParseInt(const char* s, long long& out, long long lo = 0,
+              long long hi = std::numeric_limits<int>::max()) {
+    const auto n = engine::ParseWhole(s, lo, hi);
+    if (n) out = *n;
+    return n.has_value();
 }
 }  // namespace
 
@@ -63,6 +68,11 @@ std::string CommandLine::Parse(int argc, char** argv) {
             const char* v = value("scene");
             if (!v) return missing(a);
             scene = v;
+            long long index = 0;
+            const bool digits =
+                !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && !ParseInt(v, index))
+                return "--scene index " + scene + " is past any build list";
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--render") {
@@ -102,7 +112,7 @@ std::string CommandLine::Parse(int argc, char** argv) {
         } else if (a == "--seed") {
             const char* v = value("n");
             if (!v) return missing(a);
-            if (!ParseInt(v, n) || n < 0)
+            if (!ParseInt(v, n, 0, std::numeric_limits<long long>::max()))
                 return std::string("--seed needs a whole number, not ") + v;
             seed = static_cast<uint64_t>(n);
         } else if (a == "--offline") {
@@ -110,8 +120,7 @@ std::string CommandLine::Parse(int argc, char** argv) {
         } else if (a == "--ram") {
             const char* v = value("mb");
             if (!v) return missing(a);
-            if (!ParseInt(v, n) || n < 0 || n > 1 << 24)
-                return std::string("--ram needs megabytes, not ") + v;
+            if (!ParseInt(v, n, 0, 1 << 24)) return std::string("--ram needs megabytes, not ") + v;
             ram = static_cast<int>(n);
         } else if (a == "--os") {
             const char* v = value("text");
@@ -124,24 +133,24 @@ std::string CommandLine::Parse(int argc, char** argv) {
         } else if (a == "--size") {
             const char* v = value("WxH");
             if (!v) return missing(a);
-            int w = 0, h = 0;
-            char x = 0, extra = 0;
-            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 160 ||
-                h < 120 || w > 16384 || h > 16384)
-                return std::string("--size needs WIDTHxHEIGHT (at least 160x120), not ") + v;
-            width = w;
-            height = h;
+            const std::string wxh = v;
+            const size_t x = wxh.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(wxh.substr(0, x).c_str(), w, 160, 16384) ||
+                !ParseInt(wxh.substr(x + 1).c_str(), h, 120, 16384))
+                return std::string("--size needs WIDTHxHEIGHT from 160x120 to 16384x16384, not ") +
+                       v;
+            width = static_cast<int>(w);
+            height = static_cast<int>(h);
         } else if (a == "--frames") {
             const char* v = value("n");
             if (!v) return missing(a);
-            if (!ParseInt(v, n) || n < 0)
-                return std::string("--frames needs a whole number, not ") + v;
+            if (!ParseInt(v, n)) return std::string("--frames needs a whole number, not ") + v;
             frames = static_cast<int>(n);
         } else if (a == "--fps") {
             const char* v = value("n");
             if (!v) return missing(a);
-            if (!ParseInt(v, n) || n < 0 || n > 1000)
-                return std::string("--fps needs 0 to 1000, not ") + v;
+            if (!ParseInt(v, n, 0, 1000)) return std::string("--fps needs 0 to 1000, not ") + v;
             fps = static_cast<int>(n);
         } else if (a == "--version") {
             version = true;

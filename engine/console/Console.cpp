@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <ostream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LevelBot.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeInfo.h"
@@ -21,14 +24,22 @@
 namespace engine {
 namespace {
 
+// Numbers on a script line are read strictly: the whole word, finite, in range, no wrap.
 double Number(const std::string& t, const char* what) {
-    try {
-        size_t used = 0;
-        double d = std::stod(t, &used);
-        if (used == t.size()) return d;
-    } catch (...) {
-    }
-    throw ScriptError(std::string("expected ") + what + ", got " + t);
+    if (auto d = ParseDecimal(t, -1e9, 1e9)) return *d;
+    throw ScriptError(std::string("expected ") + what + " (a number), got " + t);
+}
+
+int Whole(const std::string& t, const char* what, long long lo, long long hi) {
+    if (auto n = ParseWhole(t, lo, hi)) return static_cast<int>(*n);
+    throw ScriptError(std::string("expected ") + what + " (a whole number from " +
+                      std::to_string(lo) + " to " + std::to_string(hi) + "), got " + t);
+}
+
+// Seconds of game to run: at most a day of frames, so a typo cannot hang a script for ever.
+double Seconds(const std::string& t) {
+    if (auto d = ParseDecimal(t, 0.0, 86400.0)) return *d;
+    throw ScriptError("expected seconds (a number from 0 to 86400), got " + t);
 }
 
 std::string Unquote(const std::string& t) {
@@ -157,7 +168,7 @@ void Console::Pointer(const std::vector<std::string>& t) {
     } else if (cmd == "drag") {
         if (t.size() != 6) throw ScriptError("drag X1 Y1 X2 Y2 SECONDS");
         glm::vec2 a = xy(1), b = xy(3);
-        double secs = Number(t[5], "SECONDS");
+        double secs = Seconds(t[5]);
         int steps = std::max(1, static_cast<int>(std::lround(secs * 60.0)));
         Input::InjectPointerDown(0, a);
         Frames(1);
@@ -194,10 +205,10 @@ void Console::RunLine(const std::string& line) {
         host_.Restart();
     } else if (cmd == "frames") {
         need(2, "frames N");
-        Frames(static_cast<int>(Number(t[1], "a frame count")));
+        Frames(Whole(t[1], "a frame count", 0, std::numeric_limits<int>::max()));
     } else if (cmd == "advance") {
         need(2, "advance SECONDS");
-        Frames(static_cast<int>(std::lround(Number(t[1], "seconds") * 60.0)));
+        Frames(static_cast<int>(std::lround(Seconds(t[1]) * 60.0)));
     } else if (cmd == "call") {
         need(2, "call [\"PATH\"] TYPE.OP [ARG]");
         size_t i = 1;
@@ -233,7 +244,9 @@ void Console::RunLine(const std::string& line) {
         Runtime::Current()->SendMessage(go, t[2], ParseArg(t.size() > 3 ? t[3] : ""));
     } else if (cmd == "get") {
         need(2, "get EXPR");
-        out_ << t[1] << " = " << ConsoleExpr::Format(expr_.Evaluate(t[1])) << "\n";
+        // Evaluated before anything is printed, so an error gets a line of its own.
+        const std::string shown = ConsoleExpr::Format(expr_.Evaluate(t[1]));
+        out_ << t[1] << " = " << shown << "\n";
     } else if (cmd == "expect") {
         if (t.size() < 4) throw ScriptError("usage: expect EXPR OP VALUE");
         std::string value = t[3];
@@ -262,7 +275,9 @@ void Console::RunLine(const std::string& line) {
             bool saved = false;
             if (v[0] == '"') saved = p.SetString(key, Unquote(v));
             else if (v.find('.') != std::string::npos) saved = p.SetFloat(key, static_cast<float>(Number(v, "a float")));
-            else saved = p.SetInt(key, static_cast<int>(Number(v, "an int")));
+            else
+                saved = p.SetInt(key, Whole(v, "an int", std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max()));
             if (!saved) throw ScriptError("pref set " + key + " was not saved: " + p.problem());
         } else {
             throw ScriptError("unknown pref command " + t[1]);
@@ -274,7 +289,7 @@ void Console::RunLine(const std::string& line) {
         if (t[1] == "network")
             Device::OverrideNetwork(t[2] == "on");
         else if (t[1] == "ram")
-            Device::OverrideMemory(static_cast<int>(Number(t[2], "megabytes")));
+            Device::OverrideMemory(Whole(t[2], "megabytes", 0, 1 << 24));
         else if (t[1] == "os")
             Device::OverrideOS(Unquote(t[2]));
         else if (t[1] == "orientation") {
@@ -321,12 +336,18 @@ void Console::RunLine(const std::string& line) {
         Set(t[1], value);
     } else if (cmd == "bot") {
         if (t.size() != 3 || t[1] != "play") throw ScriptError("usage: bot play SECONDS");
-        BotPlay(Number(t[2], "seconds"));
+        const double seconds = Number(t[2], "seconds");
+        if (seconds > 86400.0) throw ScriptError("bot play runs at most 86400 seconds, not " + t[2]);
+        BotPlay(seconds);
     } else if (cmd == "screenshot") {
         need(2, "screenshot FILE");
-        if (!host_.Screenshot(Unquote(t[1])))
+        if (!host_.Screenshot(Unquote(t[1]))) {
+            const std::string why = host_.screenshotError();
             throw ScriptError(
-                "screenshot needs a renderer (run without --headless, or with --render)");
+                "screenshot " + Unquote(t[1]) + " failed: " +
+                (why.empty() ? "it needs a renderer (run without --headless, or with --render)"
+                             : why));
+        }
     } else {
         throw ScriptError("unknown command " + cmd);
     }
@@ -440,7 +461,16 @@ int Console::RunScript(std::istream& in, const std::string& name) {
         try {
             RunLine(line);
         } catch (const std::exception& e) {
-            out_ << name << ":" << line_ << ": error: " << e.what() << "\n";
+            // Our own errors say what to fix; anything else is a fault of ours, told plainly to
+            // the script and in detail to the log.
+            const bool ours =
+                dynamic_cast<const ScriptError*>(&e) || dynamic_cast<const DataError*>(&e);
+            if (!ours)
+                Log::Error("CONSOLE",
+                           std::string("line ") + std::to_string(line_) + ": " + e.what());
+            out_ << name << ":" << line_ << ": error: "
+                 << (ours ? e.what() : "the game could not run this line (details in the log)")
+                 << "\n";
             out_ << passed_ << " passed, " << failed_ << " failed\n";
             return 2;
         }

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -81,8 +83,9 @@ struct Lexer {
         size_t b = i;
         if (peek() == '-') ++i;
         while (!done() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
-        if (b == i) throw ScriptError("expected an index in " + s);
-        return std::stoi(s.substr(b, i - b));
+        const auto n = ParseWhole(std::string_view(s).substr(b, i - b), -1000000000, 1000000000);
+        if (!n) throw ScriptError("expected an index (a whole number) in " + s);
+        return static_cast<int>(*n);
     }
     // ("text")
     std::string callArg() {
@@ -326,20 +329,23 @@ Value ConsoleExpr::ParseLiteral(const std::string& t) {
         std::string inner = t.substr(1, t.size() - 2);
         std::stringstream ss(inner);
         std::string part;
-        while (std::getline(ss, part, ','))
-            a.push_back(ParseLiteral(part.substr(part.find_first_not_of(' '))));
+        while (std::getline(ss, part, ',')) {
+            const size_t start = part.find_first_not_of(' ');
+            // Vectors hold plain values: no nesting, so no depth to run out of.
+            if (start == std::string::npos || part[start] == '(' || t.back() != ')')
+                throw ScriptError("cannot read the value " + t +
+                                  " (a vector is (x, y, z) of plain values)");
+            a.push_back(ParseLiteral(part.substr(start, part.find_last_not_of(' ') - start + 1)));
+        }
         return a;
     }
-    try {
-        size_t used = 0;
-        if (t.find_first_of(".eE") == std::string::npos) {
-            long long i = std::stoll(t, &used);
-            if (used == t.size()) return i;
-        }
-        double d = std::stod(t, &used);
-        if (used == t.size()) return d;
-    } catch (...) {
-    }
+    if (t.find_first_of(".eE") == std::string::npos)
+        if (auto i = ParseWhole(t, std::numeric_limits<long long>::min(),
+                                std::numeric_limits<long long>::max()))
+            return *i;
+    if (auto d = ParseDecimal(t, -std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::max()))
+        return *d;
     throw ScriptError("cannot read the value " + t +
                       " (numbers, true/false, \"text\", (x, y, z) or none)");
 }

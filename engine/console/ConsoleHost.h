@@ -13,8 +13,10 @@ public:
     virtual void LoadScene(const std::string& nameOrIndex) = 0;
     // A fresh process, then scene 0.
     virtual void Restart() = 0;
-    // False when there is no renderer.
+    // False when there is no renderer or the picture could not be written or was blank.
     virtual bool Screenshot(const std::string& file) = 0;
+    // Why the last Screenshot failed, in words for the script's error line ("" when unknown).
+    virtual std::string screenshotError() const { return ""; }
 };
 
 }  // namespace engine

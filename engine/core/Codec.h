@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -58,6 +59,18 @@ inline std::string KindOf(const Value& v) {
     throw DataError("expected " + what + ", got " + KindOf(v));
 }
 
+// A number that fits a float: NaN, infinities and values past the float range are refused.
+inline float ReadFloat(const Value& v, const std::string& what) {
+    if (!v.is_number()) Expected(what, v);
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > 3.4e38)
+        throw DataError("expected " + what + " within the float range, got " + v.dump());
+    return static_cast<float>(d);
+}
+
+// Lists in scene data stay small; a huge one is a mistake, not a level.
+inline constexpr size_t kMaxListSize = 100000;
+
 template <>
 struct Codec<bool> {
     static const char* name() { return "bool"; }
@@ -74,10 +87,29 @@ struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, boo
     static const char* name() { return sizeof(I) > 4 ? "int64" : "int"; }
     static Value Write(I i, RefCodec*) { return static_cast<int64_t>(i); }
     static void Read(I& out, const Value& v, RefCodec*) {
-        if (v.is_number_integer()) out = static_cast<I>(v.get<int64_t>());
-        else if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>())
-            out = static_cast<I>(v.get<double>());
-        else Expected("a whole number", v);
+        using L = std::numeric_limits<I>;
+        auto refuse = [&] {
+            throw DataError("expected a whole number from " + std::to_string(L::min()) + " to " +
+                            std::to_string(L::max()) + ", got " + v.dump());
+        };
+        if (v.is_number_unsigned()) {
+            const uint64_t u = v.get<uint64_t>();
+            if (u > static_cast<uint64_t>(L::max())) refuse();
+            out = static_cast<I>(u);
+        } else if (v.is_number_integer()) {
+            const int64_t n = v.get<int64_t>();
+            if (n < static_cast<int64_t>(L::min()) ||
+                (n > 0 && static_cast<uint64_t>(n) > static_cast<uint64_t>(L::max())))
+                refuse();
+            out = static_cast<I>(n);
+        } else if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) {
+            const double d = v.get<double>();
+            if (!(d >= static_cast<double>(L::min()) && d < static_cast<double>(L::max()) + 1.0))
+                refuse();
+            out = static_cast<I>(d);
+        } else {
+            Expected("a whole number", v);
+        }
     }
 };
 
@@ -86,8 +118,7 @@ struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static const char* name() { return "float"; }
     static Value Write(F f, RefCodec*) { return static_cast<double>(f); }
     static void Read(F& out, const Value& v, RefCodec*) {
-        if (!v.is_number()) Expected("a number", v);
-        out = static_cast<F>(v.get<double>());
+        out = static_cast<F>(ReadFloat(v, "a number"));
     }
 };
 
@@ -105,12 +136,17 @@ template <int N>
 inline void ReadFloats(float* out, const Value& v, const char* what) {
     static const char* keys[] = {"x", "y", "z", "w"};
     if (v.is_array() && v.size() == N) {
-        for (int i = 0; i < N; ++i) {
-            if (!v[i].is_number()) Expected(what, v);
-            out[i] = v[i].get<float>();
-        }
+        for (int i = 0; i < N; ++i) out[i] = ReadFloat(v[i], what);
     } else if (v.is_object()) {
-        for (int i = 0; i < N; ++i) out[i] = v.value(keys[i], 0.0f);
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            int i = 0;
+            while (i < N && it.key() != keys[i]) ++i;
+            if (i == N)
+                throw DataError("expected " + std::string(what) + ", got the unknown key \"" +
+                                it.key() + "\"");
+        }
+        for (int i = 0; i < N; ++i)
+            out[i] = v.contains(keys[i]) ? ReadFloat(v[keys[i]], what) : 0.0f;
     } else {
         Expected(what, v);
     }
@@ -176,7 +212,20 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     static void Read(E& out, const Value& v, RefCodec*) {
         if (v.is_number_integer()) {
-            out = static_cast<E>(v.get<int64_t>());
+            const int64_t n = v.get<int64_t>();
+            // A value the enum names, or (flag sets such as axis locks) a combination of its
+            // named bits; a stray number past every named bit is no state at all.
+            if constexpr (HasEnumNames<E>) {
+                bool known = false;
+                int64_t bits = 0;
+                for (auto& [name, val] : EnumNames<E>::values()) {
+                    known |= static_cast<int64_t>(val) == n;
+                    bits |= static_cast<int64_t>(val);
+                }
+                if (!known && (n < 0 || (n & ~bits) != 0))
+                    throw DataError("expected an enum name or value, got " + std::to_string(n));
+            }
+            out = static_cast<E>(n);
             return;
         }
         if constexpr (HasEnumNames<E>) {
@@ -206,6 +255,9 @@ struct Codec<std::vector<T>> {
     }
     static void Read(std::vector<T>& out, const Value& v, RefCodec* refs) {
         if (!v.is_array()) Expected("a list", v);
+        if (v.size() > kMaxListSize)
+            throw DataError("expected a list of at most " + std::to_string(kMaxListSize) +
+                            " entries, got " + std::to_string(v.size()));
         std::vector<T> result(v.size());
         for (size_t i = 0; i < v.size(); ++i) {
             try {

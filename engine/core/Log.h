@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,11 @@ public:
     static void Info(std::string_view module, std::string_view message) { Write(Level::Info, module, message); }
     static void Warn(std::string_view module, std::string_view message) { Write(Level::Warn, module, message); }
     static void Error(std::string_view module, std::string_view message) { Write(Level::Error, module, message); }
-    static void SetFile(const std::string& path);
+    // Appends to `path`, each line stamped with the UTC time; a file past kRotateBytes is moved
+    // to path.1 first (path.1 to path.2, ..., kKeptFiles kept). `runLine` opens the run's lines.
+    static void SetFile(const std::string& path, const std::string& runLine = "");
+    static constexpr uintmax_t kRotateBytes = 1 << 20;
+    static constexpr int kKeptFiles = 3;
     // Quiet keeps info lines off stderr (headless scripts print only their results).
     static void SetQuiet(bool quiet);
     // The most recent lines, for tests and the developer overlay.

@@ -122,6 +122,26 @@ public:
         return *this;
     }
 
+    // Limits the field just listed: scene data outside [lo, hi] fails to load. For the fields
+    // that size memory or work (counts, rates), so a typo cannot ask for a billion of them.
+    Reflect& range(double lo, double hi) {
+        auto& f = info_.fields.back();
+        f.set = [inner = f.set, lo, hi](void* self, const Value& v, RefCodec* refs) {
+            if (v.is_number() && !(v.get<double>() >= lo && v.get<double>() <= hi)) {
+                auto text = [](double d) {
+                    std::string t = std::to_string(d);
+                    t.erase(t.find_last_not_of('0') + 1);
+                    if (t.back() == '.') t.pop_back();
+                    return t;
+                };
+                throw DataError("expected a number from " + text(lo) + " to " + text(hi) +
+                                ", got " + v.dump());
+            }
+            inner(self, v, refs);
+        };
+        return *this;
+    }
+
     // A field read and written through accessors (for values with side effects on change).
     template <class F>
     Reflect& property(const char* name, F (T::*getter)() const, void (T::*setter)(F)) {

@@ -33,10 +33,7 @@ Color ParseColor(const Value& v) {
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) Expected("a colour [r, g, b, a]", v);
-            c[i] = v[i].get<float>();
-        }
+        for (size_t i = 0; i < v.size(); ++i) c[i] = ReadFloat(v[i], "a colour [r, g, b, a]");
         return {c[0], c[1], c[2], c[3]};
     }
     Expected("a colour [r, g, b, a] or \"#RRGGBB\"", v);

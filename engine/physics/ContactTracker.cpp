@@ -40,7 +40,11 @@ void ContactTracker::Touch(Report report) {
     pair.last.trigger = report.trigger;
     pair.last.velocityA = report.velocityA;
     pair.last.velocityB = report.velocityB;
-    if (added) pair.order = nextOrder_++;
+    if (added) {
+        pair.order = nextOrder_++;
+        partners_[key.a].insert(key.b);
+        partners_[key.b].insert(key.a);
+    }
     events_.push_back({fresh ? Phase::Enter : Phase::Stay, std::move(report)});
 }
 
@@ -115,13 +119,35 @@ void ContactTracker::DeliverSide(const Report& r, bool sideA, Phase phase) {
     }
 }
 
+void ContactTracker::Unlink(const Key& k) {
+    for (auto [self, other] : {std::pair{k.a, k.b}, std::pair{k.b, k.a}}) {
+        auto it = partners_.find(self);
+        if (it == partners_.end()) continue;
+        it->second.erase(other);
+        if (it->second.empty()) partners_.erase(it);
+    }
+}
+
 void ContactTracker::Drop(Collider* c) {
-    std::erase_if(pairs_, [c](const auto& kv) { return kv.first.a == c || kv.first.b == c; });
-    std::erase_if(events_, [c](const Event& e) { return e.report.a == c || e.report.b == c; });
+    if (auto it = partners_.find(c); it != partners_.end()) {
+        const std::unordered_set<Collider*> others = std::move(it->second);
+        partners_.erase(it);
+        for (Collider* o : others) {
+            pairs_.erase(c < o ? Key{c, o} : Key{o, c});
+            if (auto po = partners_.find(o); po != partners_.end()) {
+                po->second.erase(c);
+                if (po->second.empty()) partners_.erase(po);
+            }
+        }
+    }
+    // Events wait only between a step's reports and their delivery; usually there are none.
+    if (!events_.empty())
+        std::erase_if(events_, [c](const Event& e) { return e.report.a == c || e.report.b == c; });
 }
 
 void ContactTracker::Clear() {
     pairs_.clear();
+    partners_.clear();
     events_.clear();
 }
 

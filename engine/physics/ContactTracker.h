@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/physics/Collision.h"
@@ -39,6 +40,7 @@ public:
             const Key& k = it->first;
             if (it->second.seen != step_ && !(asleep(k.a) && asleep(k.b))) {
                 exits_.emplace_back(it->second.order, std::move(it->second.last));
+                Unlink(k);
                 it = pairs_.erase(it);
             } else {
                 ++it;
@@ -76,8 +78,12 @@ private:
     };
     void DeliverSide(const Report& r, bool sideA, Phase phase);
     void QueueExits();
+    void Unlink(const Key& k);
 
     std::unordered_map<Key, Pair, KeyHash> pairs_;
+    // Who touches whom, so that dropping a collider visits only its own pairs (a ground under
+    // thousands of bodies would otherwise make tearing a scene down quadratic).
+    std::unordered_map<Collider*, std::unordered_set<Collider*>> partners_;
     std::vector<Event> events_;
     std::vector<Event> delivering_;  // swapped with events_ so both keep their capacity
     std::vector<std::pair<uint64_t, Report>> exits_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -34,6 +35,7 @@ struct PhysicsRecord {
     bool dirty = true;
     bool movedByCall = false;  // MovePosition this step: the transform follows the body
     int layer = 0;
+    size_t order = 0;  // its place in the body order (PhysicsWorld::Impl::bodyOrder)
     glm::vec3 preVelocity{0.0f};
     btTransform prePose;
 
@@ -94,6 +96,35 @@ struct PairFilter : btOverlapFilterCallback {
 struct World : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // The library finds a leaving body by a linear search of every moving body, which made
+    // tearing down a big scene quadratic. Each body remembers its place instead (user index 3,
+    // which nothing else uses); the list changes exactly as the library changes it.
+    void addRigidBody(btRigidBody* body) override {
+        btDiscreteDynamicsWorld::addRigidBody(body);
+        RememberPlace(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        RememberPlace(body);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        const int i = body->getUserIndex3();
+        const int last = m_nonStaticRigidBodies.size() - 1;
+        if (i < 0 || i > last || m_nonStaticRigidBodies[i] != body) {
+            btDiscreteDynamicsWorld::removeRigidBody(body);
+            return;
+        }
+        m_nonStaticRigidBodies.swap(i, last);
+        m_nonStaticRigidBodies[i]->setUserIndex3(i);
+        m_nonStaticRigidBodies.pop_back();
+        body->setUserIndex3(-1);
+        btCollisionWorld::removeCollisionObject(body);
+    }
+    void RememberPlace(btRigidBody* body) {
+        const int last = m_nonStaticRigidBodies.size() - 1;
+        body->setUserIndex3(last >= 0 && m_nonStaticRigidBodies[last] == body ? last : -1);
+    }
+
     void predictUnconstraintMotion(btScalar dt) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
@@ -125,6 +156,7 @@ struct ColState {
     int layer = 0;
     ShapeDesc desc;
     glm::vec3 scale{1.0f};
+    size_t order = 0;  // its place in the collider order
 };
 
 struct RayHits : btCollisionWorld::RayResultCallback {
@@ -179,6 +211,11 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<Collider*, ColState*>> colliderOrder;
     std::unordered_map<Rigidbody*, std::unique_ptr<Rec>> bodies;
     std::vector<std::pair<Rigidbody*, Rec*>> bodyOrder;
+    // Removal leaves a hole (null) in the orders, closed before the next walk: removing
+    // thousands of things at once stays linear.
+    bool holes = false;
+    // The colliders each body owns, so a body leaves without a look at every collider.
+    std::unordered_map<Rigidbody*, std::unordered_set<Collider*>> owned;
     bool structureDirty = true;
     glm::vec3 appliedGravity{NAN};
     std::vector<ContactTracker::Report> found;  // one manifold's pairs, kept for its capacity
@@ -311,7 +348,7 @@ struct PhysicsWorld::Impl {
                 st.desc = desc;
                 st.trigger = c->isTrigger;
                 st.layer = layer;
-                st.owner = owner;
+                SetOwner(c, st, owner);
                 st.scale = scale;
                 if (triggerChanged) tracker.Drop(c);
                 Place(c, st);
@@ -434,7 +471,28 @@ struct PhysicsWorld::Impl {
         for (auto [rb, r] : bodyOrder) rb->transform()->hasChanged = false;
     }
 
+    void CloseHoles() {
+        if (!holes) return;
+        std::erase_if(colliderOrder, [](const auto& e) { return e.first == nullptr; });
+        std::erase_if(bodyOrder, [](const auto& e) { return e.first == nullptr; });
+        for (size_t i = 0; i < colliderOrder.size(); ++i) colliderOrder[i].second->order = i;
+        for (size_t i = 0; i < bodyOrder.size(); ++i) bodyOrder[i].second->order = i;
+        holes = false;
+    }
+
+    void SetOwner(Collider* c, ColState& st, Rigidbody* owner) {
+        if (st.owner == owner) return;
+        if (st.owner)
+            if (auto it = owned.find(st.owner); it != owned.end()) {
+                it->second.erase(c);
+                if (it->second.empty()) owned.erase(it);
+            }
+        st.owner = owner;
+        if (owner) owned[owner].insert(c);
+    }
+
     void Sync() {
+        CloseHoles();
         if (appliedGravity != Physics::gravity) {
             appliedGravity = Physics::gravity;
             world.setGravity(Bt(Physics::gravity));
@@ -581,7 +639,9 @@ void PhysicsWorld::OnRestart() {
 
 void PhysicsWorld::AddCollider(Collider* c) {
     if (impl_->colliders.count(c)) return;
+    impl_->CloseHoles();  // the new one's place must be its index
     auto [it, added] = impl_->colliders.try_emplace(c);
+    it->second.order = impl_->colliderOrder.size();
     impl_->colliderOrder.emplace_back(c, &it->second);
     c->registered_ = true;
     impl_->structureDirty = true;
@@ -594,8 +654,10 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     if (st.rec && !st.own) std::erase(st.rec->parts, c);
     impl_->Unplace(c, st);
     impl_->tracker.Drop(c);
+    impl_->SetOwner(c, st, nullptr);
+    impl_->colliderOrder[st.order] = {nullptr, nullptr};
+    impl_->holes = true;
     impl_->colliders.erase(it);
-    std::erase_if(impl_->colliderOrder, [c](auto& e) { return e.first == c; });
     c->registered_ = false;
 }
 
@@ -604,6 +666,8 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     auto rec = std::make_unique<Rec>();
     rec->kind = Rec::Kind::Body;
     rec->rb = rb;
+    impl_->CloseHoles();
+    rec->order = impl_->bodyOrder.size();
     impl_->bodyOrder.emplace_back(rb, rec.get());
     impl_->bodies.emplace(rb, std::move(rec));
     impl_->structureDirty = true;
@@ -614,12 +678,16 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     if (it == impl_->bodies.end()) return;
     Rec* rec = it->second.get();
     // Its colliders find a new home at the next sync; their contacts end quietly.
-    for (auto& [c, st] : impl_->colliders) {
-        if (st.owner != rb) continue;
-        if (st.rec == rec) st.rec = nullptr;
-        impl_->Unplace(c, st);
-        impl_->tracker.Drop(c);
-        st.owner = nullptr;
+    if (auto own = impl_->owned.find(rb); own != impl_->owned.end()) {
+        const std::unordered_set<Collider*> parts = std::move(own->second);
+        impl_->owned.erase(own);
+        for (Collider* c : parts) {
+            ColState& st = impl_->colliders.at(c);
+            if (st.rec == rec) st.rec = nullptr;
+            impl_->Unplace(c, st);
+            impl_->tracker.Drop(c);
+            st.owner = nullptr;
+        }
     }
     if (rb->body_) {
         rb->velocity_ = Glm(rb->body_->getLinearVelocity());
@@ -627,7 +695,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     }
     rb->body_ = nullptr;
     impl_->RemoveFromWorld(*rec);
-    std::erase_if(impl_->bodyOrder, [rb](auto& e) { return e.first == rb; });
+    impl_->bodyOrder[rec->order] = {nullptr, nullptr};
+    impl_->holes = true;
     impl_->bodies.erase(it);
     impl_->structureDirty = true;
 }

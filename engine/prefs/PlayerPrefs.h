@@ -28,6 +28,12 @@ public:
     static bool SetString(const std::string& key, const std::string& v) {
         return Store().SetString(key, v);
     }
+    // Adds to a counter ("Coins", "Score", "Money", ...), stopping at the int limits so a
+    // balance never wraps round; returns the new value.
+    static int AddInt(const std::string& key, int delta, int fallback = 0);
+    // An index read from a save for a list of `count` entries: a value outside [0, count) logs
+    // one line and reads as the nearest valid index (0 when the list is empty).
+    static int GetIndex(const std::string& key, int fallback, int count);
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static bool DeleteKey(const std::string& key) { return Store().DeleteKey(key); }
     static bool DeleteAll() { return Store().DeleteAll(); }

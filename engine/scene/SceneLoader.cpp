@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -73,6 +74,14 @@ public:
 
     GameObject* Node(const Value& node, Transform* parent, const std::string& path) {
         if (!node.is_object()) Fail(path, "expected an object node, got " + KindOf(node));
+        if (depth_ >= SceneLoader::kMaxObjectDepth)
+            Fail(path, "objects nested deeper than " +
+                           std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
+        struct Deeper {
+            int& d;
+            explicit Deeper(int& depth) : d(depth) { ++d; }
+            ~Deeper() { --d; }
+        } deeper(depth_);
         for (auto it = node.begin(); it != node.end(); ++it) {
             bool known = false;
             for (const char* k : kNodeKeys) known |= it.key() == k;
@@ -135,8 +144,13 @@ public:
                     f->set(owner->cast(p.component), it.value(), &refs);
                 } catch (const DataError& e) {
                     Fail(fpath, e.what());
-                } catch (const std::exception& e) {
-                    Fail(fpath, std::string("bad value: ") + e.what());
+                } catch (const std::exception&) {
+                    // A value the field's reader did not foresee: say what it was, not where it
+                    // broke.
+                    std::string v = it.value().dump();
+                    if (v.size() > 60) v = v.substr(0, 57) + "...";
+                    Fail(fpath,
+                         "cannot use the value " + v + " for a field of type " + f->typeName);
                 }
             }
         }
@@ -189,6 +203,8 @@ private:
             }
         } catch (const DataError& e) {
             Fail(path, e.what());
+        } catch (const std::exception&) {
+            Fail(path, "cannot read the object's name, tag, layer, active flag or transform");
         }
         if (!node.contains("components")) return;
         const Value& comps = node["components"];
@@ -220,19 +236,41 @@ private:
     Scene* scene_;
     std::string file_;
     std::vector<PendingFields> pending_;
+    int depth_ = 0;
 };
 
 }  // namespace
 
 Value SceneLoader::ReadJsonFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw DataError(path + ": is a folder, not a data file");
     std::ifstream in(path);
     if (!in) throw DataError(path + ": cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
+    return ParseJson(ss.str(), path);
+}
+
+Value SceneLoader::ParseJson(const std::string& text, const std::string& file) {
+    // Deeper than any level needs, shallow enough that nothing that walks it runs out of stack.
+    auto depthLimit = [&](int depth, Value::parse_event_t event, Value&) {
+        if (depth > SceneLoader::kMaxJsonDepth && (event == Value::parse_event_t::object_start ||
+                                                   event == Value::parse_event_t::array_start))
+            throw DataError(file + ": nested deeper than " +
+                            std::to_string(SceneLoader::kMaxJsonDepth) + " levels");
+        return true;
+    };
     try {
-        return Value::parse(ss.str(), nullptr, true, true);
+        return Value::parse(text, depthLimit, true, true);
     } catch (const Value::parse_error& e) {
-        throw DataError(path + ": JSON syntax error: " + e.what());
+        // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> from "line".
+        std::string what = e.what();
+        const size_t at = what.find("line ");
+        throw DataError(file + ": JSON syntax error at " +
+                        (at == std::string::npos ? what : what.substr(at)));
+    } catch (const Value::out_of_range&) {
+        throw DataError(file + ": a number too large for any field (past 1e308)");
     }
 }
 

@@ -21,13 +21,19 @@ class SceneLoader {
 public:
     explicit SceneLoader(Runtime& rt) : rt_(rt) {}
     // Reads and builds a whole scene; throws DataError "file: json.path: what was expected".
-    std::unique_ptr<Scene> LoadFile(const std::string& path, const std::string& name, int buildIndex);
-    std::unique_ptr<Scene> LoadValue(const Value& doc, const std::string& file, const std::string& name,
-                                     int buildIndex);
+    std::unique_ptr<Scene> LoadFile(const std::string& path, const std::string& name,
+                                    int buildIndex);
+    std::unique_ptr<Scene> LoadValue(const Value& doc, const std::string& file,
+                                     const std::string& name, int buildIndex);
     // Builds one node tree (a template) into `scene`; throws as above.
     GameObject* BuildTree(const Value& node, Scene* scene, const std::string& file);
 
     static Value ReadJsonFile(const std::string& path);
+    // Parses data file text; throws DataError naming `file` on bad syntax or deep nesting.
+    static Value ParseJson(const std::string& text, const std::string& file);
+
+    static constexpr int kMaxJsonDepth = 256;    // arrays and objects inside each other
+    static constexpr int kMaxObjectDepth = 100;  // scene objects inside each other
 
 private:
     Runtime& rt_;

@@ -30,8 +30,7 @@ ProgressOutcome LevelProgress::Complete(const std::string& modeName, int level, 
     }
     if (mode->paysCoins) {
         out.coinsAdded = kCoinsPerLevel * (level + 1);
-        PlayerPrefs::SetInt(PrefKeys::Coins,
-                            PlayerPrefs::GetInt(PrefKeys::Coins, 0) + out.coinsAdded);
+        PlayerPrefs::AddInt(PrefKeys::Coins, out.coinsAdded);
     }
     // Saved first, advanced after: the event names the level just won.
     if (sendEvent && *mode->completedEvent)

@@ -21,7 +21,8 @@ int LevelLockDisplay::Apply(const LevelListRefs& list, const std::string& prefix
     int highlighted = fallback;
     for (size_t i = 0; i < list.locks.size(); ++i) {
         const int level = static_cast<int>(i);
-        const bool locked = unlocked < level;
+        // Level 0 is always playable, whatever an odd save says.
+        const bool locked = level > 0 && unlocked < level;
         Show(list.locks, i, locked);
         if (i < list.buttons.size())
             if (auto* b = list.buttons[i].get()) b->interactable = !locked;

@@ -443,7 +443,7 @@ void MainMenuUpdated::BuyVehicle() {
     if (n <= 0 || n >= static_cast<int>(vehiclePrices.size())) return;
     const int coins = PlayerPrefs::GetInt(PrefKeys::Coins, 0);
     if (coins < vehiclePrices[n]) return;
-    PlayerPrefs::SetInt(PrefKeys::Coins, coins - vehiclePrices[n]);
+    PlayerPrefs::AddInt(PrefKeys::Coins, -vehiclePrices[n]);
     PlayerPrefs::SetInt(PrefKeys::Vehicle(n), 1);
     ShowCoins();
     SetActive(buyBtn, false);

@@ -79,7 +79,7 @@ void ParkingBot::Pedal(float pedal) {
     pointerDown_ = want;
 }
 
-void ParkingBot::Drive(vehicle::CarController&, float steer, float pedal) {
+void ParkingBot::Drive(float steer, float pedal) {
     Input::InjectAxis("Horizontal", std::clamp(steer, -1.0f, 1.0f));
     Pedal(pedal);
 }
@@ -110,10 +110,10 @@ void ParkingBot::Tick(float dt) {
             return;
         }
         if (std::abs(speed) > 0.5f) {
-            Drive(*car, 0.0f, -1.0f);
+            Drive(0.0f, -1.0f);
             return;
         }
-        Drive(*car, 0.0f, 0.0f);
+        Drive(0.0f, 0.0f);
         Input::InjectKey(vehicle::KeyMap::kGear, true);
         gearPress_ = 2;
         return;
@@ -133,22 +133,20 @@ void ParkingBot::Tick(float dt) {
     bool passed = reverse ? ahead > 0.0f : ahead < 0.0f;
     if (!last && (dist < kReach || (passed && std::abs(lateral) < 2.5f))) {
         ++step_;
-        stuck_ = 0.0f;
         return;
     }
     float err = reverse ? std::atan2(lateral, -ahead) : std::atan2(lateral, ahead);
     float steer = err / glm::radians(car->maxSteerAngle) * 1.4f;
 
     // Slower through turns: the sharper the heading error, the closer to walking pace.
-    float pace = reverse ? kReversePace : std::max(7.0f, kForwardPace - std::abs(err) * 12.0f);
+    float pace = reverse ? kReversePace : std::max(4.0f, kForwardPace - std::abs(err) * 14.0f);
     if (stopAfter) pace = std::min(pace, 2.0f + dist * 1.2f);
     float v = std::abs(speed);
     float pedal = v < pace ? std::clamp(0.25f + (pace - v) * 0.15f, 0.0f, 0.8f)
                            : (v > pace + 2.0f ? -0.5f : 0.0f);
     // Rolling the wrong way (after a gear change): brake first.
     if ((reverse && speed > 0.8f) || (!reverse && speed < -0.8f)) pedal = -0.8f;
-    stuck_ = v < 0.3f ? stuck_ + dt : 0.0f;
-    Drive(*car, steer, pedal);
+    Drive(steer, pedal);
 }
 
 void ParkingBot::Stop() {

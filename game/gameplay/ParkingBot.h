@@ -29,14 +29,13 @@ public:
     void Stop() override;
 
 private:
-    void Drive(vehicle::CarController& car, float steer, float pedal);
+    void Drive(float steer, float pedal);
     void Pedal(float pedal);
     engine::Ref<ParkingLevel> level_;
     size_t step_ = 0;
     int gearPress_ = 0;  // frames left of a gear key press
     bool pointerDown_ = false;
     bool oneTouch_ = false;
-    float stuck_ = 0.0f;   // seconds without progress toward the waypoint
     float settle_ = 0.0f;  // seconds since the HUD came up (its controls slide in)
 };
 

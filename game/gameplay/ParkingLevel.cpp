@@ -38,19 +38,19 @@ void ParkingLevel::Awake() {
     const auto& d = *data_;
     float yaw = glm::radians(d.startYaw);
     PlaceMarker("Start", {d.start.x, 0.05f, d.start.y},
-                {d.start.x + std::sin(yaw), 0.05f, d.start.y + std::cos(yaw)}, true);
+                {d.start.x + std::sin(yaw), 0.05f, d.start.y + std::cos(yaw)});
     glm::vec3 bay{d.bay.x, 0.0f, d.bay.y};
-    PlaceMarker("IntroFrom", d.introFrom, bay, true);
+    PlaceMarker("IntroFrom", d.introFrom, bay);
     glm::vec3 car{d.start.x, 1.0f, d.start.y};
-    PlaceMarker("IntroTo", d.introTo, car + (bay - car) * 0.35f, true);
+    PlaceMarker("IntroTo", d.introTo, car + (bay - car) * 0.35f);
 }
 
-void ParkingLevel::PlaceMarker(const char* child, glm::vec3 local, glm::vec3 lookAt, bool look) {
+void ParkingLevel::PlaceMarker(const char* child, glm::vec3 local, glm::vec3 lookAt) {
     engine::Transform* t = transform()->Find(child);
     if (!t) t = engine::CreateGameObject(child, transform())->transform();
     t->SetLocalPosition(local);
     glm::vec3 dir = lookAt - local;
-    if (look && glm::length(dir) > 1e-3f) {
+    if (glm::length(dir) > 1e-3f) {
         // Objects face +z; the up axis stays up.
         float yaw = std::atan2(dir.x, dir.z);
         float pitch = -std::atan2(dir.y, std::sqrt(dir.x * dir.x + dir.z * dir.z));

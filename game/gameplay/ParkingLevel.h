@@ -23,7 +23,7 @@ public:
     void Awake() override;
 
 private:
-    void PlaceMarker(const char* child, glm::vec3 local, glm::vec3 lookAt, bool look);
+    void PlaceMarker(const char* child, glm::vec3 local, glm::vec3 lookAt);
     std::optional<ParkingLevelData> data_;
 };
 

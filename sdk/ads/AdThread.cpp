@@ -27,7 +27,9 @@ bool AdThread::DueLocked() const { return !jobs_.empty() && jobs_.begin()->first
 void AdThread::AdvanceTo(double now, bool lockstep) {
     std::unique_lock lock(m_);
     if (now > clock_) clock_ = now;
-    wake_.notify_all();
+    // Most frames have nothing due: waking the thread only to find that out cost a context
+    // switch a frame, more than a headless frame's own work.
+    if (DueLocked()) wake_.notify_all();
     if (lockstep) idle_.wait(lock, [this] { return !busy_ && !DueLocked(); });
 }
 

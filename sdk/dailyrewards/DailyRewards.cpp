@@ -6,6 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
@@ -51,6 +52,7 @@ void DailyRewards::Claim() {
     if (!CanClaim()) return;
     int index = nextPrize();
     AnalyticsSdk::NewDesignEvent(kClaimEvent + std::to_string(index));
+    if (Payout() && index < static_cast<int>(prizes.size())) Payout()(prizes[index]);
     PlayerPrefs::SetInt(kNextKey, (index + 1) % static_cast<int>(prizes.size()));
     PlayerPrefs::SetInt(kLastDayKey, today());
     Refresh();
@@ -75,7 +77,18 @@ void DailyRewards::Refresh() {
             m->SetActive(static_cast<int>(i) < next || (!can && static_cast<int>(i) == next - 1));
     for (size_t i = 0; i < todayMarks.size(); ++i)
         if (auto* m = todayMarks[i].get()) m->SetActive(can && static_cast<int>(i) == next);
-    if (auto* b = claimButton.get()) b->interactable = can;
+    if (auto* b = claimButton.get()) {
+        b->interactable = can;
+        // A spent button has to look spent: grey, and saying so.
+        if (auto* img = b->GetComponent<engine::ui::Image>()) {
+            if (!claimColorKept_) claimColor_ = img->color, claimColorKept_ = true;
+            img->color = can ? claimColor_ : engine::Color{0.42f, 0.46f, 0.52f, 1.0f};
+        }
+        if (auto* label = b->gameObject()->GetComponentInChildren<engine::ui::Text>()) {
+            if (claimLabel_.empty()) claimLabel_ = label->text;
+            label->text = can ? claimLabel_ : "CLAIMED";
+        }
+    }
     if (auto* t = statusText.get())
         t->text = can ? "Day " + std::to_string(next + 1) + " prize is ready"
                       : "Come back tomorrow for the next prize";

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 
 namespace engine::ui {
@@ -32,7 +34,10 @@ public:
 
     void Open();
     void Close();
+    // Claims today's prize: the event, the payout, the next day's prize.
     void Claim();
+    // Where a claimed prize goes (the game's coin balance); called with the amount.
+    static void SetPayout(std::function<void(int)> pay) { Payout() = std::move(pay); }
     bool CanClaim() const;
     int nextPrize() const;
     int today() const;
@@ -47,8 +52,15 @@ public:
     static constexpr const char* kClaimEvent = "Reward Claimed  ";
 
 private:
+    static std::function<void(int)>& Payout() {
+        static std::function<void(int)> pay;
+        return pay;
+    }
     void Refresh();
     engine::GameObject* panel() const;
+    std::string claimLabel_;  // the button's own caption and colour, for when a prize waits again
+    engine::Color claimColor_;
+    bool claimColorKept_ = false;
 };
 
 }  // namespace sdk

@@ -143,6 +143,94 @@ TEST_F(SceneTest, BrokenScenesAreRejectedWithFileJsonPathAndWhatWasExpected) {
     EXPECT_NE(missing.find("Absent.json: no such scene file"), std::string::npos) << missing;
 }
 
+// Deliberately odd values anywhere in a scene: each is the loader's usual error (file, JSON path,
+// what was expected), never a crash, a wrapped number or a library's message.
+TEST_F(SceneTest, MalformedValuesAreLoaderErrorsWithTheirPath) {
+    auto one = [](const std::string& component) {
+        return R"({"objects": [{"name": "A", "components": [)" + component + "]}]}";
+    };
+    auto node = [](const std::string& fields) {
+        return R"({"objects": [{"name": "A", )" + fields + "}]}";
+    };
+    std::string bigList = R"({"type": "LineRenderer", "positions": [)";
+    for (int i = 0; i <= 100000; ++i) bigList += (i ? ",[0,0,0]" : "[0,0,0]");
+    bigList += "]}";
+    struct Case {
+        std::string json;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {one(R"({"type": "Marker", "value": 5000000000})"),
+         "objects[0].components[0].value: expected a whole number from -2147483648 to 2147483647, "
+         "got 5000000000"},
+        {one(R"({"type": "Marker", "value": -1e300})"),
+         "objects[0].components[0].value: expected a whole number from"},
+        {one(R"({"type": "Marker", "value": 1.5})"),
+         "objects[0].components[0].value: expected a whole number, got a number"},
+        {one(R"({"type": "ParticleSystem", "startSpeed": 1e39})"),
+         "objects[0].components[0].startSpeed: expected a number within the float range"},
+        {one(R"({"type": "ParticleSystem", "startSpeed": 1e400})"),
+         "Bad.json: a number too large for any field"},
+        {one(R"({"type": "ParticleSystem", "startColor": [1, "x", 0]})"),
+         "objects[0].components[0].startColor: expected a colour [r, g, b, a], got a text"},
+        {one(R"({"type": "ParticleSystem", "maxParticles": 1000000000})"),
+         "objects[0].components[0].maxParticles: expected a number from 0 to 20000, got "
+         "1000000000"},
+        {one(R"({"type": "ParticleSystem", "rateOverTime": -5})"),
+         "objects[0].components[0].rateOverTime: expected a number from 0 to 10000"},
+        {one(R"({"type": "Text", "alignment": 42})"),
+         "objects[0].components[0].alignment: expected an enum name or value, got 42"},
+        {one(R"({"type": "LineRenderer", "positions": [[0, 0, 0], [1, 0]]})"),
+         "objects[0].components[0].positions: [1]: expected [x, y, z], got a list"},
+        {one(bigList),
+         "objects[0].components[0].positions: expected a list of at most 100000 entries"},
+        {node(R"("position": {"x": "a"})"), "objects[0]: expected [x, y, z], got a text"},
+        {node(R"("position": {"q": 1})"),
+         "objects[0]: expected [x, y, z], got the unknown key \"q\""},
+        {node(R"("position": [1, 2])"), "objects[0]: expected [x, y, z], got a list"},
+        {node(R"("scale": true)"), "objects[0]: expected [x, y, z], got a bool"},
+        {node(R"("name": 5)"), "objects[0]: expected a text, got a number"},
+        {node(R"("active": "yes")"), "objects[0]: expected a bool, got a text"},
+        {node(R"("components": {})"),
+         "objects[0].components: expected a list of components, got an object"},
+        {node(R"("components": [5])"),
+         "objects[0].components[0]: expected {\"type\": \"ComponentName\""},
+        {node(R"("children": "B")"), "objects[0].children: expected a list of nodes, got a text"},
+        {R"({"objects": {}})", "(top): expected {\"objects\": [nodes...]}"},
+        {R"([1, 2])", "(top): expected {\"objects\": [nodes...]}"},
+        {R"({"objects": [{"name": "A",)", "JSON syntax error at line 1"},
+    };
+    for (const auto& c : cases) {
+        const std::string err = LoadError(c.json);
+        EXPECT_NE(err.find("Bad.json: "), std::string::npos) << err.substr(0, 300);
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << "got: " << err.substr(0, 300);
+        EXPECT_EQ(err.find("json.exception"), std::string::npos) << err.substr(0, 300);
+    }
+}
+
+// Nesting past the limits is an error, not a stack overflow.
+TEST_F(SceneTest, NestingPastTheLimitIsAnError) {
+    std::string deepObjects = R"({"objects": [)";
+    for (int i = 0; i < 120; ++i) deepObjects += R"({"name": "N", "children": [)";
+    deepObjects += R"({"name": "Leaf"})";
+    for (int i = 0; i < 120; ++i) deepObjects += "]}";
+    deepObjects += "]}";
+    EXPECT_NE(LoadError(deepObjects).find("objects nested deeper than 100 levels"),
+              std::string::npos);
+
+    const std::string deepJson = R"({"objects": [{"name": "A", "comment": )" +
+                                 std::string(100000, '[') + std::string(100000, ']') + "}]}";
+    EXPECT_NE(LoadError(deepJson).find("Bad.json: nested deeper than 256 levels"),
+              std::string::npos);
+
+    std::string fine = R"({"objects": [)";
+    for (int i = 0; i < 50; ++i) fine += R"({"name": "N", "children": [)";
+    fine += R"({"name": "Leaf"})";
+    for (int i = 0; i < 50; ++i) fine += "]}";
+    fine += "]}";
+    EXPECT_EQ(LoadError(fine), "") << "fifty levels are a deep but fair scene";
+}
+
 TEST_F(SceneTest, AFailedLoadLeavesTheCurrentSceneWhole) {
     SceneManager::Get()->LoadNow("First");
     Write(

@@ -117,6 +117,20 @@ expect time.scale == 1
     EXPECT_NE(r.out.find("6 passed, 0 failed"), std::string::npos) << r.out;
 }
 
+TEST(TestTrackScript, TheDemoBotDrivesDownTheStraightAndStops) {
+    ScriptRun r = RunOnTrack(R"(advance 0.2
+bot play 10
+expect bot.result == "timeout"
+expect "Car".position.z > 80
+expect "Car".position.x > -6
+expect "Car".position.x < 6
+expect "Car".CarController.speed < 10
+expect "Car".WorldBounds.putBack == 0
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("6 passed, 0 failed"), std::string::npos) << r.out;
+}
+
 TEST(TestTrackScript, OnlyTheChosenSteeringSchemeShows) {
     ScriptRun r = RunOnTrackWith("Steering", R"(frames 2
 expect "Canvas/SteeringWheel".active == true

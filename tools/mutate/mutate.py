@@ -21,8 +21,21 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 LIST = os.path.join(ROOT, "tools", "mutate", "mutants.txt")
 
 
+def unescape(value):
+    """\\n and \\t become a newline and a tab, \\\\ a backslash (for a "\\n" in C++ text)."""
+    out, i = [], 0
+    while i < len(value):
+        if value[i] == "\\" and i + 1 < len(value) and value[i + 1] in "nt\\":
+            out.append({"n": "\n", "t": "\t", "\\": "\\"}[value[i + 1]])
+            i += 2
+        else:
+            out.append(value[i])
+            i += 1
+    return "".join(out)
+
+
 def parse(path):
-    """Blocks of `[name]` then `key: value` lines; values may use \\n and \\t escapes."""
+    """Blocks of `[name]` then `key: value` lines (values unescaped as above)."""
     mutants, cur = [], None
     with open(path, encoding="utf-8") as f:
         for n, raw in enumerate(f, 1):
@@ -37,7 +50,7 @@ def parse(path):
             if not sep or cur is None or key.strip() not in ("file", "find", "replace", "tests"):
                 sys.exit(f"{path}:{n}: expected [name] or file:/find:/replace:/tests:")
             value = value[1:] if value.startswith(" ") else value
-            cur[key.strip()] = value.replace("\\n", "\n").replace("\\t", "\t")
+            cur[key.strip()] = unescape(value)
     for m in mutants:
         for key in ("file", "find", "replace", "tests"):
             if key not in m:
@@ -82,11 +95,14 @@ def main():
     scratch = os.path.join(ROOT, "build-mutate")
     src, build = os.path.join(scratch, "src"), os.path.join(scratch, "build")
     sync(ROOT, src)
+    stale = []
     for m in mutants:  # every fault must still apply to today's tree
         text = open(os.path.join(src, m["file"]), encoding="utf-8").read()
         if text.count(m["find"]) != 1:
-            sys.exit(f"mutate: [{m['name']}] ({m['file']}): the text to change occurs "
-                     f"{text.count(m['find'])} times, not once; update {LIST}")
+            stale.append(f"mutate: [{m['name']}] ({m['file']}): the text to change occurs "
+                         f"{text.count(m['find'])} times, not once")
+    if stale:
+        sys.exit("\n".join(stale) + f"\nupdate {LIST}")
     if not os.path.exists(os.path.join(build, "build.ninja")):
         os.makedirs(build, exist_ok=True)
         if run(["cmake", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DCURBSIDE_BENCH=OFF", src],

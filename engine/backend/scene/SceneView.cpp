@@ -5,6 +5,7 @@
 
 #include "engine/backend/gl/GlContext.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Assets.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/render/FrameFingerprint.h"
 
@@ -33,6 +34,7 @@ bool SceneView::Init(std::string* error, int msaaSamples) {
     // At the capped map a 2x2 square of filtered taps gives about the soft edge, in metres,
     // that 4x4 taps give at 4096, for a quarter of the lookups.
     if (SoftwareRenderer()) options.softShadowSide = 2;
+    options.fontDirectory = Assets::Root() + "/fonts";  // installed, or the source tree's
     QualitySettings::SetSoftwareRasteriser(SoftwareRenderer());
     if (renderer_.Init(options)) return true;
     if (error) *error = "the GL renderer could not start on this context (see the log)";

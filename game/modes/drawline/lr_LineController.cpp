@@ -15,7 +15,6 @@ void lr_LineController::Awake() {
 void lr_LineController::SetUpLine(const std::vector<engine::Ref<engine::Transform>>& pts) {
     if (auto* l = lr.get()) l->SetPositionCount(static_cast<int>(pts.size()));
     points = pts;
-    given_ = true;
 }
 
 void lr_LineController::SetPosition(const std::vector<engine::Ref<engine::Transform>>& pts) {
@@ -26,9 +25,8 @@ void lr_LineController::SetPosition(const std::vector<engine::Ref<engine::Transf
         if (auto* t = pts[i].get()) l->SetPosition(static_cast<int>(i), t->position());
 }
 
-void lr_LineController::Update() {
-    if (given_) SetPosition(points);
-}
+// Until it is given points the list is empty and nothing is drawn.
+void lr_LineController::Update() { SetPosition(points); }
 
 ENGINE_REFLECT(lr_LineController, engine::Behaviour) {
     r.field("lr", &lr_LineController::lr).field("points", &lr_LineController::points);

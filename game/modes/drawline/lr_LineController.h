@@ -22,9 +22,6 @@ public:
     void Update() override;
     void SetUpLine(const std::vector<engine::Ref<engine::Transform>>& pts);
     void SetPosition(const std::vector<engine::Ref<engine::Transform>>& pts);
-
-private:
-    bool given_ = false;  // nothing is drawn until a list of points has been given
 };
 
 }  // namespace game

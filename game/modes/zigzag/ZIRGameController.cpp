@@ -66,6 +66,10 @@ void ZIRGameController::Start() {
     // The shared sound setting silences the runner's music as it does every other scene's.
     if (auto* music = BgMusic.get(); music && !zir::SoundOn()) music->mute = true;
 
+    // The road draws from a stream of its own, so when and how often the player taps never
+    // changes the road a seed gives.
+    roadSeed_ = engine::Random::NextSeed();
+    road_.Seed(roadSeed_);
     createSection(precreateRoads);
     LevelUpEffect();
     AnalyticsHandler::Send(events::ZigzagLaunched);
@@ -98,9 +102,8 @@ void ZIRGameController::createSection(int sectionCount) {
 }
 
 void ZIRGameController::BuildStraightRun() {
-    int n = static_cast<int>(
-        std::lround(engine::Random::Range(roadSectionLength.x, roadSectionLength.y)));
-    float o = engine::Random::Range(-itemDropOffset, itemDropOffset);
+    int n = static_cast<int>(std::lround(road_.Range(roadSectionLength.x, roadSectionLength.y)));
+    float o = road_.Range(-itemDropOffset, itemDropOffset);
     const float size = static_cast<float>(defaultRoadSize);
     for (int k = 0; k < n; ++k) {
         glm::vec3 pos = nextRoadSection->transform()->position();
@@ -115,8 +118,7 @@ void ZIRGameController::BuildStraightRun() {
         nextRoadSection = piece;
 
         if (!itemDropList.empty()) {
-            const auto& pick =
-                itemDropList[engine::Random::Range(0, static_cast<int>(itemDropList.size()))];
+            const auto& pick = itemDropList[road_.Range(0, static_cast<int>(itemDropList.size()))];
             if (GameObject* t = pick.get()) {
                 GameObject* item = engine::Instantiate(t, pos, t->transform()->rotation());
                 item->transform()->Translate(piece->transform()->right() * o, engine::Space::Self);
@@ -129,8 +131,7 @@ void ZIRGameController::BuildStraightRun() {
 
 void ZIRGameController::PlaceDecoration(GameObject* piece) {
     if (groundDetails.empty()) return;
-    GameObject* t =
-        groundDetails[engine::Random::Range(0, static_cast<int>(groundDetails.size()))].get();
+    GameObject* t = groundDetails[road_.Range(0, static_cast<int>(groundDetails.size()))].get();
     if (!t) return;
     glm::vec3 pos = piece->transform()->position();
     if (auto* ground = groundObject.get()) pos.y += ground->transform()->position().y;
@@ -142,13 +143,12 @@ void ZIRGameController::PlaceDecoration(GameObject* piece) {
     float m = width + static_cast<float>(defaultRoadSize);
     glm::vec3 right = piece->transform()->right();
     if (roadDirection == 90.0f)
-        detail->transform()->Translate(right * engine::Random::Range(m, m + detailsOffset),
+        detail->transform()->Translate(right * road_.Range(m, m + detailsOffset),
                                        engine::Space::World);
     else if (roadDirection == 0.0f)
-        detail->transform()->Translate(right * engine::Random::Range(-m - detailsOffset, -m),
+        detail->transform()->Translate(right * road_.Range(-m - detailsOffset, -m),
                                        engine::Space::World);
-    detail->transform()->Rotate(glm::vec3(0, 1, 0),
-                                static_cast<float>(engine::Random::Range(0, 360)),
+    detail->transform()->Rotate(glm::vec3(0, 1, 0), static_cast<float>(road_.Range(0, 360)),
                                 engine::Space::World);
 }
 

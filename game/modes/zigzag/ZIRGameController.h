@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 
@@ -113,6 +114,8 @@ public:
 
     // The one controller of the live scene (by its "GameController" tag), or null.
     static ZIRGameController* Live();
+    // The seed of this run's road; scenery derives its looks from it and its place.
+    uint64_t roadSeed() const { return roadSeed_; }
 
 private:
     void BuildStraightRun();
@@ -126,7 +129,9 @@ private:
     // ---- runtime only
     bool ending_ = false;  // a game over or victory has begun; a second one is ignored
     glm::vec3 startPos_{0.0f};
-    engine::RoutineHandle messageRoutine_;  // where the car began, for the distance it covered
+    engine::RoutineHandle messageRoutine_;
+    engine::RandomStream road_;
+    uint64_t roadSeed_ = 0;  // where the car began, for the distance it covered
 };
 
 }  // namespace game

@@ -80,6 +80,8 @@ pref set "OTLevelsUnlocked" 5
 pref set "OTCompleted" 2
 pref set "DPLevelsUnlocked" 7
 pref set "DPCompleted" 6
+pref set "APLevelsUnlocked" -5
+pref set "APCompleted" -9
 call MainMenuUpdated.Play
 call MainMenuUpdated.SelectMode "DS"
 )S";
@@ -87,6 +89,9 @@ call MainMenuUpdated.SelectMode "DS"
     script += "call MainMenuUpdated.SelectMode \"One Touch Parking\"\n";
     script += Expect("LevelSelectionGeneric", 20, {5, 2, 5});
     script += "call MainMenuUpdated.SelectMode \"Basic Parking\"\n";
+    script += Expect("LevelSelectionGeneric", 20, {0, -1, 0});
+    // An odd negative save still leaves level 0 playable.
+    script += "call MainMenuUpdated.SelectMode \"Advanced Parking\"\n";
     script += Expect("LevelSelectionGeneric", 20, {0, -1, 0});
     // The same generic list redrawn from the Drawline keys.
     script += "call MainMenuUpdated.SelectMode \"Drawline Parking\"\n";

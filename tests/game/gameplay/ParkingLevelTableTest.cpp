@@ -52,3 +52,23 @@ INSTANTIATE_TEST_SUITE_P(Advanced, ParkingLevelTable, ::testing::ValuesIn(Cases(
 INSTANTIATE_TEST_SUITE_P(OneTouch, ParkingLevelTable, ::testing::ValuesIn(Cases(kOneTouch)), Name);
 
 }  // namespace
+
+namespace {
+
+// Every garage car can win: the long and wide ones turn wider and reach further than the
+// hatchback the table above drives, so each plays the last level of every mode.
+class ParkingGarageTable : public ::testing::TestWithParam<int> {};
+
+TEST_P(ParkingGarageTable, EveryCarWinsTheLastLevelOfEachMode) {
+    std::string s;
+    for (const Mode* m : {&kBasic, &kAdvanced, &kOneTouch})
+        s +=
+            "restart\npref set \"OTTut\" 1\nset MainMenuUpdated::currentVehicle " +
+            std::to_string(GetParam()) + "\n" + Start(*m, 19) +
+            "bot play 60\nexpect bot.result == \"won\"\nadvance 1\nexpect UiManager::damage == 5\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, ParkingGarageTable, ::testing::Range(0, 12));
+
+}  // namespace

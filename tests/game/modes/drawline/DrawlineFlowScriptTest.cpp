@@ -154,3 +154,48 @@ expect "Canvas/BottomBar/PointerNeeded".active == false
 }
 
 }  // namespace
+
+namespace {
+
+// The progress keys through a real win, from saves that are not fresh.
+struct ProgressCase {
+    const char* name;
+    int unlocked, completed, level;
+    int unlockedAfter, completedAfter;
+};
+
+class DrawlineProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(DrawlineProgress, AWinMovesTheKeysByTheProgressRule) {
+    const ProgressCase& c = GetParam();
+    std::string s = "pref set \"DPLevelsUnlocked\" " + std::to_string(c.unlocked) +
+                    "\npref set \"DPCompleted\" " + std::to_string(c.completed) + "\n" +
+                    DrawlineStart(c.level) + "bot play 30\nexpect bot.result == \"won\"\n";
+    s += "expect pref.int(\"DPLevelsUnlocked\") == " + std::to_string(c.unlockedAfter) + "\n";
+    s += "expect pref.int(\"DPCompleted\") == " + std::to_string(c.completedAfter) + "\n";
+    EXPECT_DRAWLINE_PASSES(RunDrawline(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DrawlineProgress,
+                         ::testing::Values(
+                             // Beyond the unbroken run: unlocked rises, completed stays.
+                             ProgressCase{"LevelFourAfterOne", 4, 1, 4, 5, 1},
+                             // The next in the run: both rise.
+                             ProgressCase{"NextInTheRun", 3, 2, 3, 4, 3},
+                             // An earlier level replayed: nothing is lowered.
+                             ProgressCase{"ReplayOfAnEarlierLevel", 10, 9, 2, 10, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// A session level outside the twenty (an old or edited save) plays the nearest real level.
+TEST(DrawlineFlow, ASessionLevelOutsideTheListPlaysTheNearestLevel) {
+    for (auto [asked, played] : {std::pair{57, 19}, std::pair{-3, 0}}) {
+        std::string s = DrawlineStart(asked);
+        s += "expect DrawlineParking.LevelNum == " + std::to_string(played) + "\n";
+        s += "expect \"PlayerCar\".DrawlineCarController.go == false\nbot play 30\n"
+             "expect bot.result == \"won\"\n";
+        SCOPED_TRACE("level " + std::to_string(asked));
+        EXPECT_DRAWLINE_PASSES(RunDrawline(s));
+    }
+}

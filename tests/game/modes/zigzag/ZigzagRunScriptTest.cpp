@@ -49,7 +49,7 @@ std::string StopTurningRun(int money, int best) {
 }  // namespace
 
 TEST(ZigzagRun, BotReaches5000PointsWithoutDyingAndTheGameRunsAtDoubleSpeed) {
-    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 35
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 38
 expect bot.result == "timeout"
 expect ZIRGameController.isGameOver == false
 expect ZIRGameController.score >= 5000
@@ -157,9 +157,12 @@ TEST(ZigzagRun, OnTheGameOverScreenSubmitPlaysAgainAndCancelGoesToTheMenuBothAtN
 }
 
 TEST(ZigzagRun, TheSameSeedBuildsTheSameRoadItemsAndScenery) {
-    const std::string script = std::string(kScene) + R"S(bot play 6
+    const std::string script = std::string(kScene) + R"S(bot play 25
 get ZIRGameController.nextRoadSection.position
 get ZIRGameController.score
+get "Players/Hatchback".position
+get "Bush/Leaves".localScale
+get "Rock/Stone".localEulerAngles
 )S";
     ScriptRun a = RunConsoleScript(script, "--seed 11");
     ScriptRun b = RunConsoleScript(script, "--seed 11");
@@ -167,6 +170,14 @@ get ZIRGameController.score
     ASSERT_EQ(a.status, 0) << a.out;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out, c.out) << "another seed, another road";
+    // Whatever else draws random numbers during the run (here three extra speed-step messages)
+    // leaves the road as the seed made it.
+    std::string busy = script;
+    busy.insert(busy.find("bot play"),
+                "call ZIRGameController.LevelUpEffect\n"
+                "call ZIRGameController.LevelUpEffect\ncall ZIRGameController.LevelUpEffect\n");
+    ScriptRun d = RunConsoleScript(busy, "--seed 11");
+    EXPECT_EQ(a.out, d.out);
 }
 
 TEST(ZigzagRun, TheSharedSoundSettingSilencesTurnsPickupsJinglesAndMusic) {

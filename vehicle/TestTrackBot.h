@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/LevelBot.h"
+
+namespace vehicle {
+
+// Drives the test track for the demo (and F5 in the window) through the keyboard only: away
+// down the long straight, a lane change each way, then a stop. It never wins or fails; the
+// track has no goal.
+class TestTrackBot : public engine::LevelBot {
+public:
+    // True when the live scene is the test track with its player's car.
+    static bool CanPlay();
+
+    void Tick(float dt) override;
+    Outcome outcome() const override { return Outcome::Playing; }
+    void Stop() override;
+
+private:
+    void Hold(const char* key, bool down);
+    float t_ = 0.0f;
+    bool w_ = false, s_ = false, left_ = false, right_ = false;
+};
+
+}  // namespace vehicle
