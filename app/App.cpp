@@ -11,6 +11,7 @@
 
 #include "BotDemo.h"
 #include "SaveNotice.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/console/Console.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/LevelBot.h"
@@ -23,6 +24,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GraphicsQuality.h"
+#include "game/core/MenuSession.h"
+#include "game/core/ModeTable.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
@@ -64,6 +67,9 @@ std::string App::StartScene() const {
 }
 
 int App::Start() {
+    // A window's sounds are made on the engine's loading thread while the window opens; a
+    // headless run makes each when it is first asked for, so short scripts pay for none.
+    if (!cl_.headless && !cl_.demo) ClipLibrary::StartLoading();
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
     if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log", std::string("curbside ") + CURBSIDE_VERSION + " started");
@@ -103,8 +109,26 @@ int App::Start() {
     Random::Seed(cl_.seed ? *cl_.seed
                           : (cl_.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
 
+    if (cl_.mode) {
+        const game::ModeInfo* mode = game::ModeTable::Find(*cl_.mode);
+        if (!mode) {
+            std::fprintf(stderr, "curbside: --level: no mode named \"%s\"\n", cl_.mode->c_str());
+            return 2;
+        }
+        if (mode->levelCount > 0 && cl_.level >= mode->levelCount) {
+            std::fprintf(stderr, "curbside: --level: %s has levels 0 to %d\n", cl_.mode->c_str(),
+                         mode->levelCount - 1);
+            return 2;
+        }
+    }
+
     ConfigureAds();
     rt_ = std::make_unique<Runtime>();
+    if (cl_.mode) {
+        // After the runtime takes its snapshot of the class-wide fields, as the menu writes them.
+        game::MenuSession::modeName = *cl_.mode;
+        game::MenuSession::LevelNum = cl_.level;
+    }
     OpenPresenter();
     ApplyQuality();
     SceneManager::SetFlow(cl_.flow);

@@ -6,7 +6,8 @@
 void BotDemo::BeforeFrame(float dt) {
     if (!bot_) return;
     if (bot_->outcome() != engine::LevelBot::Outcome::Playing) {
-        Stop(bot_->outcome() == engine::LevelBot::Outcome::Won ? "the bot won the level" : "the bot failed the level");
+        Stop(bot_->outcome() == engine::LevelBot::Outcome::Won ? "the bot won the level"
+                                                               : "the bot failed the level");
         return;
     }
     bot_->Tick(dt);
@@ -19,7 +20,8 @@ void BotDemo::AfterFrame() {
         return;
     }
     bot_ = engine::LevelBots::ForLiveScene();
-    engine::Log::Info("DEMO", bot_ ? "the bot plays this level (F5 to take over)" : "no bot can play this scene");
+    engine::Log::Info(
+        "DEMO", bot_ ? "the bot plays this level (F5 to take over)" : "no bot can play this scene");
 }
 
 void BotDemo::Stop(const char* why) {

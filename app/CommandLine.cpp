@@ -24,7 +24,7 @@ const char* CommandLine::Usage() {
            "TEXT]\n"
            "                [--windowed|--fullscreen] [--size WxH] [--version] [--help]\n"
            "                [--render] [--frames N] [--analytics-log PATH] [--demo] [--fps N]\n"
-           "                [--ads house|none|flaky|slow SECONDS]\n"
+           "                [--ads house|none|flaky|slow SECONDS] [--level MODE N]\n"
            "\n"
            "  --flow F            front end: mode (main menu, seven modes) or chapter (five "
            "chapters)\n"
@@ -45,7 +45,9 @@ const char* CommandLine::Usage() {
            "measuring)\n"
            "  --ads NETWORK       house ads: house (always fill, the default), none (never fill),\n"
            "                      flaky (fill at random, seeded by --seed), slow SECONDS (fill "
-           "late)\n";
+           "late)\n"
+           "  --level MODE N      choose mode MODE and its level N (from 0) as the menu would,\n"
+           "                      for --scene to start in (\"Advanced Parking\" 19)\n";
 }
 
 std::string CommandLine::Parse(int argc, char** argv) {
@@ -152,6 +154,14 @@ std::string CommandLine::Parse(int argc, char** argv) {
             if (!v) return missing(a);
             if (!ParseInt(v, n, 0, 1000)) return std::string("--fps needs 0 to 1000, not ") + v;
             fps = static_cast<int>(n);
+        } else if (a == "--level") {
+            const char* m = value("mode");
+            if (!m) return missing(a);
+            const char* v = value("n");
+            if (!v || !ParseInt(v, n) || n < 0 || n > 9999)
+                return "--level needs a mode name and a level number from 0";
+            mode = m;
+            level = static_cast<int>(n);
         } else if (a == "--version") {
             version = true;
         } else if (a == "--help" || a == "-h") {

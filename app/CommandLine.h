@@ -23,6 +23,9 @@ struct CommandLine {
     int width = 1280, height = 720;
     int frames = -1;         // headless without a script: how many frames to run
     std::optional<int> fps;  // window frame cap; 0 uncapped; unset: the "FrameRateCap" setting
+    // A mode and 0-based level chosen as the menu would choose them (measuring a level).
+    std::optional<std::string> mode;
+    int level = 0;
     bool version = false, help = false;
 
     // Returns an error message for a bad option or value, empty when all is well.

@@ -1,8 +1,10 @@
 #include "engine/audio/ClipLibrary.h"
 
 #include <cstdio>
+#include <future>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/audio/MusicRecipes.h"
 #include "engine/audio/SfxRecipes.h"
@@ -42,6 +44,50 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
     return cache;
 }
 
+// The loading thread's results, one promise a recipe, made before it starts; the main thread
+// moves each into the cache the first time it is asked for.
+struct Loader {
+    std::map<std::string, std::future<std::shared_ptr<const AudioClip>>, std::less<>> pending;
+    std::thread thread;
+
+    void Start() {
+        if (thread.joinable()) return;
+        std::vector<std::pair<const Recipe*, std::promise<std::shared_ptr<const AudioClip>>>> jobs;
+        auto add = [&](const Recipe& r) {
+            if (Cache().count(r.name) || pending.count(r.name)) return;
+            std::promise<std::shared_ptr<const AudioClip>> p;
+            pending.emplace(r.name, p.get_future());
+            jobs.emplace_back(&r, std::move(p));
+        };
+        // The first screen's music first: it is the one asked for soonest and the longest.
+        for (const Recipe& r : kRecipes)
+            if (std::string_view(r.name) == "menu_music") add(r);
+        for (const Recipe& r : kRecipes) add(r);
+        thread = std::thread([jobs = std::move(jobs)]() mutable {
+            for (auto& [recipe, promise] : jobs)
+                promise.set_value(std::make_shared<const AudioClip>(recipe->make()));
+        });
+    }
+    // The clip the loading thread made (waiting for it when it is not done yet), or null.
+    std::shared_ptr<const AudioClip> Take(std::string_view name) {
+        auto it = pending.find(name);
+        if (it == pending.end()) return nullptr;
+        auto clip = it->second.get();
+        pending.erase(it);
+        return clip;
+    }
+    void Stop() {
+        if (thread.joinable()) thread.join();
+        pending.clear();
+    }
+    ~Loader() { Stop(); }
+};
+
+Loader& TheLoader() {
+    static Loader loader;
+    return loader;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> ClipLibrary::Generate(std::string_view name) {
@@ -53,7 +99,8 @@ std::shared_ptr<const AudioClip> ClipLibrary::Generate(std::string_view name) {
 std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto clip = Generate(name);
+    auto clip = TheLoader().Take(name);
+    if (!clip) clip = Generate(name);
     if (!clip) {
         // Warn once per name: a typo in scene data should be seen, not repeated every frame.
         static std::set<std::string, std::less<>> warned;
@@ -76,6 +123,11 @@ void ClipLibrary::Preload() {
     for (const Recipe& r : kRecipes) Get(r.name);
 }
 
-void ClipLibrary::Clear() { Cache().clear(); }
+void ClipLibrary::StartLoading() { TheLoader().Start(); }
+
+void ClipLibrary::Clear() {
+    TheLoader().Stop();
+    Cache().clear();
+}
 
 }  // namespace engine

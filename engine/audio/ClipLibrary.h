@@ -11,7 +11,7 @@ namespace engine {
 
 // The game's built-in sounds by name ("engine", "horn", "coin", "menu_music", ...). Each clip is
 // synthesised the first time it is asked for and then shared; the same name always gives the
-// same samples. Main thread only.
+// same samples. Main thread only, apart from the loading thread StartLoading() runs.
 class ClipLibrary {
 public:
     // The cached clip, or nullptr (with one warning per name) for a name it does not know.
@@ -22,7 +22,12 @@ public:
     static std::vector<std::string> Names();
     // Synthesises everything not yet cached, so the first play of each sound costs nothing.
     static void Preload();
-    // Drops the cache (tests; clips already handed out stay valid).
+    // Synthesises every clip on a loading thread of its own, the menu music first, while the
+    // window and the first scene come up: synthesis is the bulk of the start-up work and needs
+    // nothing from the main loop. Get() takes a finished clip from it, and waits only for one
+    // it has not finished yet. Only the recipes run there, never game code.
+    static void StartLoading();
+    // Drops the cache (tests; clips already handed out stay valid); waits for the loading thread.
     static void Clear();
 };
 

@@ -26,7 +26,8 @@ void ClipPlayhead::MixInto(float* out, int frames, int outChannels, int outRate)
     const AudioClip& c = *clip_;
     const int length = c.Frames();
     const int inChannels = c.channels;
-    const float* data = c.samples.data();
+    const int16_t* data = c.samples.data();
+    constexpr float kUnit = 1.0f / AudioClip::kFullScale;
     const double rateRatio = static_cast<double>(c.sampleRate) / outRate;
     const float gainStep = (targetGain_ - gain_) / frames;
     const float pitchStep = (targetPitch_ - pitch_) / frames;
@@ -43,7 +44,7 @@ void ClipPlayhead::MixInto(float* out, int frames, int outChannels, int outRate)
         for (int ch = 0; ch < std::min(inChannels, 2); ++ch) {
             float a = data[static_cast<size_t>(i0) * inChannels + ch];
             float b = data[static_cast<size_t>(i1) * inChannels + ch];
-            float v = (a + (b - a) * frac) * gain;
+            float v = (a + (b - a) * frac) * (gain * kUnit);
             if (inChannels == 1) {
                 for (int k = 0; k < outChannels; ++k) o[k] += v;
             } else if (ch < outChannels) {

@@ -166,7 +166,7 @@ AudioClip TyreSqueal() {
     hiss.Filter(FilterKind::Bandpass, 1900.0f, 2.5f);
     hiss.Normalize(0.35f);
     AudioClip h = hiss.Finish("hiss");
-    for (int i = 0; i < kFrames; ++i) s.AddAt(i, h.samples[i]);
+    for (int i = 0; i < kFrames; ++i) s.AddAt(i, h.Sample(static_cast<size_t>(i)));
     s.Saturate(1.3f);
     s.Normalize(0.8f);
     return s.Finish("tyre_squeal");

@@ -33,7 +33,7 @@ const char* const kLoops[] = {"engine", "tyre_squeal", "menu_music", "game_music
 
 float Peak(const AudioClip& c) {
     float p = 0.0f;
-    for (float s : c.samples) p = std::max(p, std::fabs(s));
+    for (float s : c.Floats()) p = std::max(p, std::fabs(s));
     return p;
 }
 
@@ -71,8 +71,6 @@ TEST(ClipLibrary, EveryClipIsAudibleUnclippedAndOfItsLength) {
         EXPECT_NEAR(clip->length, static_cast<float>(clip->Frames()) / 44100.0f, 1e-6f);
         EXPECT_GE(clip->length, e.minLength);
         EXPECT_LE(clip->length, e.maxLength);
-        EXPECT_TRUE(std::all_of(clip->samples.begin(), clip->samples.end(),
-                                [](float s) { return std::isfinite(s); }));
         EXPECT_LE(Peak(*clip), 1.0f);
         EXPECT_GE(Peak(*clip), 0.5f) << "too quiet to be heard over the music";
     }
@@ -91,6 +89,26 @@ TEST(ClipLibrary, SynthesisIsDeterministicAndCached) {
     }
 }
 
+// The window makes its sounds on a loading thread: what it hands over is what the main thread
+// would have made, under the right name, once, and a clip asked for before it is done waits.
+TEST(ClipLibrary, LoadingThreadHandsOverTheSameClips) {
+    ClipLibrary::Clear();
+    ClipLibrary::StartLoading();
+    for (const Expected& e : kClips) {
+        SCOPED_TRACE(e.name);
+        auto loaded = ClipLibrary::Get(e.name);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->name, e.name);
+        EXPECT_EQ(loaded->samples, ClipLibrary::Generate(e.name)->samples);
+        EXPECT_EQ(ClipLibrary::Get(e.name), loaded);
+    }
+    ClipLibrary::StartLoading();  // everything is made: nothing is made again
+    ClipLibrary::Clear();
+    ClipLibrary::StartLoading();
+    ClipLibrary::Clear();  // waits for the thread; the cache starts empty
+    EXPECT_NE(ClipLibrary::Get("coin"), nullptr);
+}
+
 TEST(ClipLibrary, UnknownNameGivesNoClip) {
     EXPECT_EQ(ClipLibrary::Get("no_such_sound"), nullptr);
     EXPECT_EQ(ClipLibrary::Generate(""), nullptr);
@@ -101,10 +119,10 @@ TEST(ClipLibrary, LoopsJoinWithoutASeam) {
         SCOPED_TRACE(name);
         auto clip = ClipLibrary::Get(name);
         ASSERT_NE(clip, nullptr);
-        EXPECT_TRUE(Seamless(clip->samples))
-            << "seam " << SeamError(clip->samples) << " vs interior "
-            << InteriorError(clip->samples, 0.999);
-        EXPECT_LE(std::fabs(clip->samples.front() - clip->samples.back()), 0.1f);
+        const std::vector<float> s = clip->Floats();
+        EXPECT_TRUE(Seamless(s)) << "seam " << SeamError(s) << " vs interior "
+                                 << InteriorError(s, 0.999);
+        EXPECT_LE(std::fabs(s.front() - s.back()), 0.1f);
     }
 }
 
@@ -116,8 +134,8 @@ TEST(ClipLibrary, SeamCheckCatchesABadlyCutLoop) {
     EXPECT_FALSE(Seamless(cut));
     // The engine loop cut a third short no longer joins either.
     auto engineClip = ClipLibrary::Get("engine");
-    std::vector<float> shortEngine(engineClip->samples.begin(),
-                                   engineClip->samples.end() - engineClip->Frames() / 3);
+    std::vector<float> shortEngine = engineClip->Floats();
+    shortEngine.resize(shortEngine.size() - engineClip->Frames() / 3);
     EXPECT_FALSE(Seamless(shortEngine));
 }
 

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// Clips hold 16-bit samples: a level comes back within a step of it, two when voices add up.
+constexpr float kStep = 2.0f / AudioClip::kFullScale;
+
 std::shared_ptr<const AudioClip> Constant(float level, int frames) {
     return std::make_shared<const AudioClip>("dc", 44100, 1, std::vector<float>(frames, level));
 }
@@ -68,8 +71,8 @@ TEST(SoftwareMixer, AppliesVolumeMuteAndStop) {
         mixer.Submit({{v}, {}});
         auto out = Mix(mixer, 64);
         for (int f = 0; f < 64; ++f) {
-            ASSERT_FLOAT_EQ(Left(out, f), c.expected);
-            ASSERT_FLOAT_EQ(Right(out, f), c.expected);
+            ASSERT_NEAR(Left(out, f), c.expected, kStep);
+            ASSERT_NEAR(Right(out, f), c.expected, kStep);
         }
     }
 }
@@ -83,7 +86,7 @@ TEST(SoftwareMixer, MutedVoiceKeepsTime) {
     v.mute = false;
     mixer.Submit({{v}, {}});
     Mix(mixer, 40);  // the unmute glides in over this block
-    EXPECT_FLOAT_EQ(Left(Mix(mixer, 1), 0), 0.80f) << "heard at frame 80, not frame 40";
+    EXPECT_NEAR(Left(Mix(mixer, 1), 0), 0.80f, kStep) << "heard at frame 80, not frame 40";
 }
 
 TEST(SoftwareMixer, LoopingRepeatsAndOneShotVoiceEnds) {
@@ -95,13 +98,13 @@ TEST(SoftwareMixer, LoopingRepeatsAndOneShotVoiceEnds) {
     auto out = Mix(mixer, 250);
     for (int f = 0; f < 250; ++f) {
         const float level = 0.5f * 0.01f * (f % 100);
-        ASSERT_NEAR(Left(out, f), f < 100 ? 2.0f * level : level, 1e-5f) << f;
+        ASSERT_NEAR(Left(out, f), f < 100 ? 2.0f * level : level, kStep) << f;
     }
     EXPECT_EQ(mixer.SoundingVoices(), 1);
     // Still flagged playing, the finished voice stays quiet instead of starting over.
     mixer.Submit({{looped, once}, {}});
     EXPECT_EQ(mixer.SoundingVoices(), 1);
-    EXPECT_NEAR(Left(Mix(mixer, 1), 0), 0.5f * 0.5f, 1e-5f);
+    EXPECT_NEAR(Left(Mix(mixer, 1), 0), 0.5f * 0.5f, kStep);
 }
 
 TEST(SoftwareMixer, FinishedVoiceWaitsForRestart) {
@@ -114,8 +117,8 @@ TEST(SoftwareMixer, FinishedVoiceWaitsForRestart) {
     v.restart = true;
     mixer.Submit({{v}, {}});
     auto out = Mix(mixer, 10);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.0f);
-    EXPECT_FLOAT_EQ(Left(out, 9), 0.09f);
+    EXPECT_NEAR(Left(out, 0), 0.0f, kStep);
+    EXPECT_NEAR(Left(out, 9), 0.09f, kStep);
 }
 
 TEST(SoftwareMixer, PlayheadCarriesAcrossFramesAndStopsWhenVoiceVanishes) {
@@ -124,11 +127,11 @@ TEST(SoftwareMixer, PlayheadCarriesAcrossFramesAndStopsWhenVoiceVanishes) {
     mixer.Submit({{Playing(3, ramp)}, {}});
     Mix(mixer, 30);
     mixer.Submit({{Playing(3, ramp)}, {}});
-    EXPECT_FLOAT_EQ(Left(Mix(mixer, 1), 0), 0.30f);
+    EXPECT_NEAR(Left(Mix(mixer, 1), 0), 0.30f, kStep);
     mixer.Submit({{}, {}});
     for (float s : Mix(mixer, 30)) ASSERT_EQ(s, 0.0f);
     mixer.Submit({{Playing(3, ramp)}, {}});
-    EXPECT_FLOAT_EQ(Left(Mix(mixer, 1), 0), 0.0f) << "a voice that comes back starts over";
+    EXPECT_NEAR(Left(Mix(mixer, 1), 0), 0.0f, kStep) << "a voice that comes back starts over";
 }
 
 TEST(SoftwareMixer, PitchIsPlaybackRate) {
@@ -137,14 +140,14 @@ TEST(SoftwareMixer, PitchIsPlaybackRate) {
     v.pitch = 2.0f;
     mixer.Submit({{v}, {}});
     auto out = Mix(mixer, 60);
-    for (int f = 0; f < 50; ++f) ASSERT_NEAR(Left(out, f), 0.02f * f, 1e-5f);
+    for (int f = 0; f < 50; ++f) ASSERT_NEAR(Left(out, f), 0.02f * f, kStep);
     EXPECT_EQ(Left(out, 55), 0.0f);
 
     SoftwareMixer half;
     v.pitch = 0.5f;
     half.Submit({{v}, {}});
     auto slow = Mix(half, 20);
-    EXPECT_NEAR(Left(slow, 3), 0.015f, 1e-5f) << "in between frames it interpolates";
+    EXPECT_NEAR(Left(slow, 3), 0.015f, kStep) << "in between frames it interpolates";
 }
 
 TEST(SoftwareMixer, VolumeChangeGlidesInsteadOfStepping) {
@@ -166,8 +169,8 @@ TEST(SoftwareMixer, OneShotsPlayOnceEachAndSum) {
     const auto clip = Constant(0.25f, 40);
     mixer.Submit({{}, {{clip, 1.0f}, {clip, 0.5f}}});
     auto out = Mix(mixer, 50);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.375f);
-    EXPECT_FLOAT_EQ(Right(out, 39), 0.375f);
+    EXPECT_NEAR(Left(out, 0), 0.375f, kStep);
+    EXPECT_NEAR(Right(out, 39), 0.375f, kStep);
     EXPECT_EQ(Left(out, 40), 0.0f);
     EXPECT_EQ(mixer.SoundingOneShots(), 0);
     mixer.Submit({{}, {}});

@@ -5,10 +5,13 @@
 # pictures folder live in a throw-away folder, never in the player's own.
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
-#                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high] [-- more game options]
+#                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high]
+#                         [--level MODE N] [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
 # --quality saves that graphics quality first (otherwise the game picks the machine's default).
+# --level MODE N starts the driving scene (or --scene) on that mode's level N, counted from 0:
+# --level "Advanced Parking" 19 is the heaviest parking level.
 # --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
 # --to-menu clicks through the title screens and the daily reward into the main menu (needs
 # xdotool); the warm-up counts from the last click. --shot FILE keeps the last frame (F9, needs
@@ -17,6 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
+mode="" level=""
 extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -30,6 +34,7 @@ while [ $# -gt 0 ]; do
     --to-menu) tomenu=1; shift ;;
     --shot) shot=$2; shift 2 ;;
     --quality) quality=$2; shift 2 ;;
+    --level) mode=$2; level=$3; shift 3 ;;
     --) shift; extra=("$@"); break ;;
     *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -55,6 +60,7 @@ for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 display=":$(head -1 "$tmp/display")"
 
 args=(--prefs "$tmp/prefs.sqlite3" --analytics-log "$tmp/events.jsonl" --size "$size" --windowed)
+[ -n "$mode" ] && { args+=(--level "$mode" "$level"); [ -n "$scene" ] || scene="Driving School+Pakring"; }
 [ -n "$scene" ] && args+=(--scene "$scene")
 [ -n "$fps" ] && args+=(--fps "$fps")
 envs=(DISPLAY="$display" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state"
@@ -107,7 +113,8 @@ first=$([ -n "$shown" ] && echo $((shown - launched)) || echo "?")
 sed -n "$((f0 + 1)),${f1}p" "$tmp/frametime_(ms)" | sort -g >"$tmp/window"
 n=$(wc -l <"$tmp/window")
 pct() { [ "$n" -gt 0 ] && sed -n "$(( (n * $1 + 99) / 100 ))p" "$tmp/window" || echo "?"; }
-awk -v label="${label:-${scene:-menu}}" -v threads="$threads" -v first="$first" -v n="$n" \
+[ -z "$label" ] && label=${scene:-menu}${mode:+, $mode level $level}
+awk -v label="$label" -v threads="$threads" -v first="$first" -v n="$n" \
     -v ns=$((t1 - t0)) -v ticks=$((cpu1 - cpu0)) -v hz="$hz" -v rss="$rss" -v peak="$peak" \
     -v p50="$(pct 50)" -v p95="$(pct 95)" -v p99="$(pct 99)" -v max="$(tail -1 "$tmp/window")" \
     'BEGIN {

@@ -181,12 +181,12 @@ void SoundOutput::Update(const Mixdown& mix) {
 Mix_Chunk* SoundOutput::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels), clip->sampleRate,
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate,
                           format_, static_cast<Uint8>(outChannels_), rate_) < 0)
         return nullptr;
     CachedChunk cached;
     cached.clip = clip;
-    const size_t bytes = clip->samples.size() * sizeof(float);
+    const size_t bytes = clip->samples.size() * sizeof(int16_t);
     cached.data.resize(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
     std::memcpy(cached.data.data(), clip->samples.data(), bytes);
     cvt.buf = cached.data.data();
