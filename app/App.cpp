@@ -19,6 +19,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/device/DesktopSettings.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -179,10 +180,14 @@ void App::OpenPresenter() {
 #ifdef CURBSIDE_HAS_BACKEND
     const bool offscreen = cl_.render || cl_.demo;
     if (!cl_.headless && !offscreen) {
+        // The window as the player left it last time, unless the command line says otherwise.
+        std::string why;
+        const DesktopSettings saved = DesktopSettings::Load(DesktopSettings::DefaultPath(), &why);
+        if (!why.empty()) Log::Warn("SETTINGS", why);
         WindowOptions o;
-        o.width = cl_.width;
-        o.height = cl_.height;
-        o.fullscreen = cl_.fullscreen.value_or(false);
+        o.width = cl_.sizeGiven ? cl_.width : saved.width;
+        o.height = cl_.sizeGiven ? cl_.height : saved.height;
+        o.fullscreen = cl_.fullscreen.value_or(saved.fullscreen);
         // SDL would fall back to an invisible driver; a player with no screen gets the demo.
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -328,6 +333,23 @@ int App::RunHeadless() {
     return 0;
 }
 
+// How the window was left, for the next start (a fullscreen window keeps its windowed size).
+void App::SaveWindowSettings() {
+#ifdef CURBSIDE_HAS_BACKEND
+    const std::string path = DesktopSettings::DefaultPath();
+    DesktopSettings s = DesktopSettings::Load(path);
+    const GameWindow& w = presenter_->window->window();
+    s.fullscreen = w.fullscreen();
+    if (!s.fullscreen) {
+        s.width = w.windowSize().x;
+        s.height = w.windowSize().y;
+    }
+    std::string error;
+    if (!s.Save(path, &error))
+        Log::Warn("SETTINGS", "the window settings were not saved: " + error);
+#endif
+}
+
 int App::RunWindow() {
 #ifdef CURBSIDE_HAS_BACKEND
     WindowSession& win = *presenter_->window;
@@ -368,6 +390,7 @@ int App::RunWindow() {
         if (const double sleep = pacer.SleepFor(seconds(Clock::now())); sleep > 0.0)
             std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
+    SaveWindowSettings();
     return 0;
 #else
     std::fprintf(stderr, "curbside: this build has no window backend; running headless\n");

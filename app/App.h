@@ -29,6 +29,7 @@ private:
     std::string StartScene() const;
     int RunHeadless();
     int RunWindow();
+    void SaveWindowSettings();
     int RunDemo();
     void OpenPresenter();
     void ApplyQuality();

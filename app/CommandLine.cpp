@@ -144,6 +144,7 @@ std::string CommandLine::Parse(int argc, char** argv) {
                        v;
             width = static_cast<int>(w);
             height = static_cast<int>(h);
+            sizeGiven = true;
         } else if (a == "--frames") {
             const char* v = value("n");
             if (!v) return missing(a);

@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<std::string> os;
     std::optional<bool> fullscreen;
     int width = 1280, height = 720;
+    bool sizeGiven = false;  // --size was on the command line (else the saved window size holds)
     int frames = -1;         // headless without a script: how many frames to run
     std::optional<int> fps;  // window frame cap; 0 uncapped; unset: the "FrameRateCap" setting
     // A mode and 0-based level chosen as the menu would choose them (measuring a level).

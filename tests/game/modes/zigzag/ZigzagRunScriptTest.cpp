@@ -341,3 +341,42 @@ expect ZIRGameController.turnDirection == 90
                                    "--seed 1");
     ExpectPasses(r);
 }
+
+TEST(ZigzagRun, KeysAndPadOnTheResultScreenStartOnPlayAgainAndMoveToTheShop) {
+    // Offline there is no interstitial to take the selection away.
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap 400 700
+frames 200
+expect ZIRGameController.isGameOver == true
+expect nav.selected == "Canvas/GameOver/Base/RestartBtn"
+key right down
+frames 1
+key right up
+frames 1
+expect nav.selected == "Canvas/GameOver/Base/ShopBtn"
+key space down
+frames 1
+key space up
+frames 2
+expect "Canvas/Shop".active == true
+expect ZIRGameController.isGameOver == true
+key escape down
+frames 1
+key escape up
+frames 2
+key left down
+frames 1
+key left up
+frames 1
+key space down
+frames 1
+key space up
+frames 2
+expect events.count("Zig Zag Runner Mode Level Replay  ") == 1
+expect ZIRGameController.isGameOver == true
+advance 1.1
+expect ZIRGameController.isGameOver == false
+)S",
+                                   "--seed 1 --offline");
+    ExpectPasses(r);
+}
