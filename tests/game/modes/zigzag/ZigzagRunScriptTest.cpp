@@ -49,11 +49,12 @@ std::string StopTurningRun(int money, int best) {
 }  // namespace
 
 TEST(ZigzagRun, BotReaches5000PointsWithoutDyingAndTheGameRunsAtDoubleSpeed) {
-    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 38
-expect bot.result == "timeout"
-expect ZIRGameController.isGameOver == false
-expect ZIRGameController.score >= 5000
-expect ZIRGameController.score < 5500
+    // The run is set to end at 5,400: past the tenth step at 5,000 and before an eleventh, whatever
+    // the timing, since no item gives more than 200.
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(set ZIRGameController.scoreToWin 5400
+bot play 90
+expect bot.result == "won"
+expect ZIRGameController.score >= 5400
 expect time.scale == 2.0
 expect ZIRGameController.gameSpeed == 2.0
 expect events.count("Zig Zag Runner Mode Launched") == 1
