@@ -92,6 +92,12 @@ bool Input::GetMouseButtonUp(int b) {
     auto it = S().pointers.find(b == 0 ? 0 : 100 + b);
     return it != S().pointers.end() && it->second.released;
 }
+namespace {
+PointerKind gPointerKind = PointerKind::Mouse;
+}
+PointerKind Input::pointerKind() { return gPointerKind; }
+void Input::SetPointerKind(PointerKind kind) { gPointerKind = kind; }
+
 glm::vec2 Input::mousePosition() { return S().mouse; }
 glm::vec2 Input::mouseScrollDelta() { return Blocked() ? glm::vec2(0.0f) : S().scroll; }
 
