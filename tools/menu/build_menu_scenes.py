@@ -396,7 +396,12 @@ def level_list(name, count, columns, prefix_field):
             # stays readable on a locked level.
             # Pressing a locked level says why nothing happens.
             node("Lock", [rect((0, 0), (cell, cell)), image(PALETTE["lock"], "LevelShade", True),
-                          {"type": "Button", "navigation": "None",  # arrows skip locked levels
+                          # Arrows skip locked levels, and a press leaves no selection outline
+                          # on one: only the notice answers it.
+                          {"type": "Button", "navigation": "None", "targetGraphic": base + lv + "/Lock",
+                           "colors": {"normalColor": "#FFFFFFFF", "highlightedColor": "#FFFFFFFF",
+                                      "pressedColor": "#C8C8C8FF", "selectedColor": "#FFFFFFFF",
+                                      "disabledColor": "#FFFFFFFF"},
                            "onClick": [call("Show", "Locked: finish the level before it first",
                                             target=NOTICE, typ="MenuNotice")]}],
                  [node("Icon", [rect((0, -62), (60, 60)), image(PALETTE["text"], "Lock", False)])]),
@@ -499,7 +504,7 @@ def notice():
     """The short "locked" / "not enough coins" message; it takes no presses."""
     return node("Notice", [stretch(), {"type": "MenuNotice", "box": NOTICE + "/Box", "message": NOTICE + "/Box/Text",
                                        "sound": "Menu/OneShots", "clip": "beep", "duration": 1.5}], [
-        node("Box", [rect((0, -300), (1000, 110)), image("#000000DD", "UISprite", False)],
+        node("Box", [rect((0, -300), (1000, 110)), image("#B3202CFF", "ButtonRounded", False)],
              [node("Text", [rect((0, 0), (960, 100)), text("", 44, bold=True, raycastTarget=False)])],
              active=False)])
 
