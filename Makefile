@@ -22,7 +22,7 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
-	@$(BUILD)/curbside_bench
+	@$(BUILD)/bench/curbside_bench $(if $(FILTER),--benchmark_filter="$(FILTER)")
 
 # Installs into PREFIX (default /usr/local); `make deb` makes build/curbside_*.deb.
 PREFIX ?= /usr/local
