@@ -30,7 +30,7 @@ test: build
 	@cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
-	@$(BUILD)/curbside_bench
+	@$(BUILD)/bench/curbside_bench $(if $(FILTER),--benchmark_filter="$(FILTER)")
 
 # Installs into PREFIX (default /usr/local); `make deb` makes build/curbside_*.deb.
 PREFIX ?= /usr/local

@@ -22,7 +22,9 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/QualitySettings.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Png.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -158,6 +160,28 @@ void BuildStressScene(bool shadows) {
     Label(speed, "48\nkm/h", 44, ui::TextAnchor::MiddleCenter);
 }
 
+// Steps and draws one frame per iteration, each finished (glFinish) as a swap would wait for
+// it, and reports the median and 95th percentile in milliseconds.
+void TimeFrames(benchmark::State& state, Runtime& rt, OffscreenView& view) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        rt.Step(Runtime::kHeadlessFrame);
+        view.view().Render({1280, 720}, 0.0);
+        glFinish();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    auto pct = [&](double p) {
+        return ms[std::min(ms.size() - 1, static_cast<size_t>(p * ms.size()))];
+    };
+    state.counters["median_ms"] = pct(0.5);
+    state.counters["p95_ms"] = pct(0.95);
+}
+
 void BM_StressSceneFrame(benchmark::State& state) {
     std::string error;
     Device::SetHeadlessScreen(false);
@@ -170,25 +194,8 @@ void BM_StressSceneFrame(benchmark::State& state) {
     BuildStressScene(state.range(0) != 0);
     rt.Step(Runtime::kHeadlessFrame);
     view->Capture();  // uploads meshes and textures outside the timed frames
-    std::vector<double> ms;
-    ms.reserve(static_cast<size_t>(state.max_iterations));
-    GlRenderStats stats;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        rt.Step(Runtime::kHeadlessFrame);
-        view->view().Render({1280, 720}, 0.0);
-        glFinish();  // the frame is done when the pixels are, as a swap would wait for
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-        stats = view->view().renderer().Stats();
-    }
-    std::sort(ms.begin(), ms.end());
-    auto pct = [&](double p) {
-        return ms[std::min(ms.size() - 1, static_cast<size_t>(p * ms.size()))];
-    };
-    state.counters["median_ms"] = pct(0.5);
-    state.counters["p95_ms"] = pct(0.95);
+    TimeFrames(state, rt, *view);
+    const GlRenderStats& stats = view->view().renderer().Stats();
     state.counters["draws"] = stats.drawCalls;
     state.counters["casters"] = stats.shadowCasters;
     state.counters["culled"] = stats.culled;
@@ -202,5 +209,46 @@ void BM_StressSceneFrame(benchmark::State& state) {
 }
 // Argument 1: soft shadows at high resolution (the target); 0: shadows off, for comparison.
 BENCHMARK(BM_StressSceneFrame)->Arg(1)->Arg(0)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The main menu as a player leaves it (the 3D showroom behind the buttons, the camera
+// drifting), on each quality level: median and 95th percentile of 300 frames at 1280x720,
+// each finished (glFinish) as a swap would wait for it.
+void BM_MainMenuFrame(benchmark::State& state) {
+    static const char* const kLevels[] = {"low", "medium", "high"};
+    const char* level = kLevels[state.range(0)];
+    std::string error;
+    Device::SetHeadlessScreen(false);
+    auto view = OffscreenView::Create({1280, 720}, &error);
+    if (!view) {
+        state.SkipWithError(("no offscreen GL: " + error).c_str());
+        return;
+    }
+    PlayerPrefs::Open(":memory:");
+    Runtime rt;
+    QualitySettings::ApplyLevel(level);
+    SceneManager::SetFlow("mode");
+    SceneManager::Get()->LoadNow("Menu");
+    for (int i = 0; i < 30; ++i) rt.Step(Runtime::kHeadlessFrame);
+    // Straight to the main menu: the title screens in front of it are not what is measured.
+    for (const char* path :
+         {"Canvas/LaunchingLoading", "Canvas/WelcomeScreen", "Canvas/StarterPanel"})
+        if (GameObject* go = GameObject::Find(path)) go->SetActive(false);
+    if (GameObject* menu = GameObject::Find("Canvas/MenuPanel")) menu->SetActive(true);
+    rt.Step(Runtime::kHeadlessFrame);
+    view->Capture();
+    TimeFrames(state, rt, *view);
+    state.counters["scene_px"] = view->view().renderer().Stats().sceneSize.x;
+    state.SetLabel(std::string(level) + ", " + GlContext::RendererString());
+    const char* shot = std::getenv("CURBSIDE_BENCH_MENU_SHOT");
+    if (shot) WritePng(std::string(shot) + "-" + level + ".png", view->Capture());
+    Device::SetHeadlessScreen(true);
+    QualitySettings::Reset();
+}
+// Argument: 0 low, 1 medium, 2 high.
+BENCHMARK(BM_MainMenuFrame)->DenseRange(0, 2)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

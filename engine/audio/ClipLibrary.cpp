@@ -1,5 +1,7 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <future>
 #include <map>
@@ -66,6 +68,9 @@ struct Loader {
         thread = std::thread([jobs = std::move(jobs)]() mutable {
             for (auto& [recipe, promise] : jobs)
                 promise.set_value(std::make_shared<const AudioClip>(recipe->make()));
+            // The float work buffers were freed into this thread's own heap arena, which would
+            // otherwise keep them resident for the rest of the run.
+            malloc_trim(0);
         });
     }
     // The clip the loading thread made (waiting for it when it is not done yet), or null.

@@ -285,7 +285,7 @@ void Console::RunLine(const std::string& line) {
     } else if (cmd == "device") {
         need(3,
              "device network on|off | device ram MB | device os \"TEXT\" | device orientation "
-             "portrait|landscape");
+             "portrait|landscape | device pointer mouse|touch");
         if (t[1] == "network")
             Device::OverrideNetwork(t[2] == "on");
         else if (t[1] == "ram")
@@ -301,6 +301,10 @@ void Console::RunLine(const std::string& line) {
                 Device::SetOrientation(ScreenOrientation::LandscapeRight);
             else
                 throw ScriptError("orientation is portrait or landscape");
+        } else if (t[1] == "pointer") {
+            if (t[2] != "mouse" && t[2] != "touch")
+                throw ScriptError("pointer is mouse or touch");
+            Input::SetPointerKind(t[2] == "touch" ? PointerKind::Touch : PointerKind::Mouse);
         } else
             throw ScriptError("unknown device setting " + t[1]);
     } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" ||

@@ -55,7 +55,10 @@ const std::map<std::string, std::vector<std::string>>& ButtonKeys() {
     return m;
 }
 
-bool KeyHeld(const std::string& k) { return S().keys.count(KeyName::Normal(k)) != 0; }
+// Read several times a frame by every driving control: nothing held costs no lower-casing.
+bool KeyHeld(const std::string& k) {
+    return !S().keys.empty() && S().keys.count(KeyName::Normal(k)) != 0;
+}
 
 const void* modalHolder = nullptr;
 int modalReaders = 0;
@@ -92,6 +95,12 @@ bool Input::GetMouseButtonUp(int b) {
     auto it = S().pointers.find(b == 0 ? 0 : 100 + b);
     return it != S().pointers.end() && it->second.released;
 }
+namespace {
+PointerKind gPointerKind = PointerKind::Mouse;
+}
+PointerKind Input::pointerKind() { return gPointerKind; }
+void Input::SetPointerKind(PointerKind kind) { gPointerKind = kind; }
+
 glm::vec2 Input::mousePosition() { return S().mouse; }
 glm::vec2 Input::mouseScrollDelta() { return Blocked() ? glm::vec2(0.0f) : S().scroll; }
 

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// What the player points with: hints name the gesture of the one in use ("click" or "tap").
+enum class PointerKind { Mouse, Touch };
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -47,6 +50,11 @@ public:
     // True for the virtual buttons above that the engine knows ("Submit", "Cancel", ...).
     static bool IsKnownButton(const std::string& name);
     static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+
+    // The pointer the player used last; a desktop starts with the mouse. The window backend
+    // sets it from the device of each press or motion (the console's `device pointer`).
+    static PointerKind pointerKind();
+    static void SetPointerKind(PointerKind kind);
 
     // Acceleration in g, device held flat landscape: x grows when tilted right.
     static glm::vec3 acceleration();

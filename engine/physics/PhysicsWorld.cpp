@@ -19,7 +19,8 @@
 
 namespace engine {
 
-static SystemRegistration g_physics("PhysicsWorld", [] { return std::make_unique<PhysicsWorld>(); });
+static SystemRegistration g_physics("PhysicsWorld",
+                                    [] { return std::make_unique<PhysicsWorld>(); });
 
 // One native collision object: a body with its solid colliders, a static collider or a trigger.
 struct PhysicsRecord {
@@ -195,10 +196,20 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and collision algorithms, 4.4 MB written
+// up front; a level touches a few hundred pairs at most, and past the pool Bullet allocates
+// from the heap, so a smaller pool changes nothing but the memory held.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

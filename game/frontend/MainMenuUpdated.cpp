@@ -1,5 +1,7 @@
 #include "game/frontend/MainMenuUpdated.h"
 
+#include <cctype>
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +19,7 @@
 #include "game/core/ModeTable.h"
 #include "game/core/PrefKeys.h"
 #include "game/frontend/LevelLockDisplay.h"
+#include "game/frontend/MenuNotice.h"
 #include "game/frontend/MenuSprites.h"
 #include "game/frontend/rotate_around_object.h"
 #include "game/services/AdmobAdsManager.h"
@@ -51,6 +54,10 @@ void SetBar(engine::ui::Scrollbar* bar, float value) {
         if (view->horizontalScrollbar.get() == bar) view->SetHorizontalNormalizedPosition(value);
         if (view->verticalScrollbar.get() == bar) view->SetVerticalNormalizedPosition(value);
     }
+}
+std::string UpperCase(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 AdmobAdsManager* Ads() { return AdmobAdsManager::Instance.get(); }
 }  // namespace
@@ -103,6 +110,8 @@ Routine MainMenuUpdated::LaunchingSequence() {
 }
 
 void MainMenuUpdated::WelcomeBtn(engine::Animation* animation) {
+    if (auto* b = welcomeBtn.get()) engine::Tween::PunchScale(b, glm::vec3(0.15f), 0.3f);
+    PlayOnce(welcomeBtnClip);
     if (animation) animation->Play();
     StartRoutine(WelcomeSequence());
 }
@@ -236,6 +245,7 @@ void MainMenuUpdated::SelectMode(const std::string& mode) {
         modeName = mode;
         SetActive(levelSelectionDS, false);
         SetActive(levelSelectionGeneric, true);
+        if (auto* t = levelGenericTitle.get()) t->text = UpperCase(mode);
         StartRoutine(ScrollBacker("generic"));
     } else {
         // The runner is endless: it has no level list and starts at once.
@@ -442,7 +452,10 @@ void MainMenuUpdated::BuyVehicle() {
     const int n = vehicleNum;
     if (n <= 0 || n >= static_cast<int>(vehiclePrices.size())) return;
     const int coins = PlayerPrefs::GetInt(PrefKeys::Coins, 0);
-    if (coins < vehiclePrices[n]) return;
+    if (coins < vehiclePrices[n]) {
+        if (auto* note = notice.get()) note->Show(notEnoughCoinsText);
+        return;
+    }
     PlayerPrefs::AddInt(PrefKeys::Coins, -vehiclePrices[n]);
     PlayerPrefs::SetInt(PrefKeys::Vehicle(n), 1);
     ShowCoins();
@@ -469,6 +482,8 @@ ENGINE_REFLECT(MainMenuUpdated, engine::Behaviour) {
         .field("gameLogo", &M::gameLogo)
         .field("gameName", &M::gameName)
         .field("menuPanel", &M::menuPanel)
+        .field("welcomeBtn", &M::welcomeBtn)
+        .field("welcomeBtnClip", &M::welcomeBtnClip)
         .field("screenFaderAnim", &M::screenFaderAnim)
         .field("menuMusic", &M::menuMusic)
         .field("onePlayShotter", &M::onePlayShotter)
@@ -505,6 +520,7 @@ ENGINE_REFLECT(MainMenuUpdated, engine::Behaviour) {
         .field("levelCompletedTag", &M::levelCompletedTag)
         .field("highlitersGeneric", &M::highlitersGeneric)
         .field("levelSelectBtn", &M::levelSelectBtn)
+        .field("levelGenericTitle", &M::levelGenericTitle)
         .field("levelLocksDS", &M::levelLocksDS)
         .field("levelBtnsDS", &M::levelBtnsDS)
         .field("levelCompletedTagDS", &M::levelCompletedTagDS)
@@ -526,7 +542,9 @@ ENGINE_REFLECT(MainMenuUpdated, engine::Behaviour) {
         .field("wait", &M::wait)
         .field("vehicleNum", &M::vehicleNum)
         .field("canVehicleChange", &M::canVehicleChange)
-        .field("currentCar", &M::currentCar);
+        .field("currentCar", &M::currentCar)
+        .field("notice", &M::notice)
+        .field("notEnoughCoinsText", &M::notEnoughCoinsText);
     // Session state, kept across scene loads and reset by a fresh process.
     r.staticField("instance", &M::instance)
         .staticField("isGameLaunched", &MenuSession::isGameLaunched)

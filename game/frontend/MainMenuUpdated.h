@@ -23,6 +23,7 @@ class DailyRewards;
 namespace game {
 
 class rotate_around_object;
+class MenuNotice;
 
 // The main menu of the mode menu flow: one component that owns every panel of the menu scene
 // (start-up screens, main menu, settings, mode selection, the two level lists, the garage) and
@@ -37,6 +38,9 @@ public:
 
     // ---- start-up screens
     GoRef launchingLoading, welcomeScreen, starterPanel, driveBtn, gameLogo, gameName, menuPanel;
+    // The welcome button answers its press at once; the welcome sequence keeps its own pace.
+    GoRef welcomeBtn;
+    std::string welcomeBtnClip = "click";
     engine::Ref<engine::Animation> welcomeAnimation, screenFaderAnim;
     engine::Ref<engine::AudioSource> menuMusic, onePlayShotter;
     std::string menuStarterClip = "whoosh";
@@ -57,6 +61,8 @@ public:
     GoList levelLocksGeneric, levelCompletedTag, highlitersGeneric;
     std::vector<engine::Ref<engine::ui::Button>> levelBtns;
     GoRef levelSelectBtn;
+    // The generic list's title names the mode it is showing.
+    engine::Ref<engine::ui::Text> levelGenericTitle;
     GoList levelLocksDS, levelCompletedTagDS, highlitersDS;
     std::vector<engine::Ref<engine::ui::Button>> levelBtnsDS;
     GoRef levelSelectBtnDS;
@@ -73,6 +79,9 @@ public:
     int vehicleNum = 0;
     bool canVehicleChange = true;
     GoRef currentCar;
+    // Tells the player why a press did nothing (too few coins).
+    engine::Ref<MenuNotice> notice;
+    std::string notEnoughCoinsText = "Not enough coins";
 
     void Awake() override;
     void Start() override;

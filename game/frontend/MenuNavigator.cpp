@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/ScriptRoots.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScriptRoots.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"

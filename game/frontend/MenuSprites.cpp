@@ -1,6 +1,7 @@
 #include "game/frontend/MenuSprites.h"
 
 #include "engine/ui/SpriteLibrary.h"
+#include "game/frontend/ModeIcons.h"
 
 namespace game {
 
@@ -8,6 +9,7 @@ void MenuSprites::Register() {
     using engine::ui::SpriteLibrary;
     using engine::ui::SpriteRecipe;
     using engine::ui::SpriteShape;
+    ModeIcons::Register();
     SpriteLibrary& lib = SpriteLibrary::Get();
     if (lib.Has("CtrlSteeringNormal")) return;
     const glm::vec4 normal{0.72f, 0.77f, 0.88f, 1.0f}, on{0.99f, 0.64f, 0.07f, 1.0f},

@@ -67,7 +67,7 @@ Value Bay(const ParkingLevelData& l, bool basic, bool guideLine) {
                      {"scaleUpTime", 0.6},
                      {"delay", 0.3}};
     if (guideLine) {
-        trigger["points"] = Value::array({"./Guide0", "./Guide1", "."});
+        trigger["points"] = Value::array({"./Guide0", "./Guide1", "./Guide2"});
         trigger["Line"] = "./Guide0/Line";
     }
     bay["components"] =
@@ -101,17 +101,21 @@ Value Bay(const ParkingLevelData& l, bool basic, bool guideLine) {
                                                   {"gravityModifier", 0.6},
                                                   {"coneAngle", 35}}})}});
     if (guideLine) {
-        // Guide0 stands in for the car (the bay puts the car there); Guide1 is the bay mouth.
+        // Guide0 stands in for the car (the bay puts the car there); Guide1 is the bay mouth,
+        // Guide2 its middle, both just above the paint.
         kids.push_back(
             {{"name", "Guide0"},
              {"children",
               Value::array({{{"name", "Line"},
-                             {"components", Value::array({{{"type", "LineRenderer"},
+                             {"active", false},
+                             {"components", Value::array({{{"type", "lr_LineController"}},
+                                                          {{"type", "LineRenderer"},
                                                            {"startWidth", 0.25},
                                                            {"endWidth", 0.25},
                                                            {"startColor", "#FCA311C0"},
                                                            {"endColor", "#FCA311C0"}}})}}})}});
-        kids.push_back({{"name", "Guide1"}, {"position", Pos(0, 0.05f, -len * 0.5f - 2.0f)}});
+        kids.push_back({{"name", "Guide1"}, {"position", Pos(0, 0.08f, -len * 0.5f - 2.0f)}});
+        kids.push_back({{"name", "Guide2"}, {"position", Pos(0, 0.08f, 0)}});
     }
     bay["children"] = kids;
     return bay;

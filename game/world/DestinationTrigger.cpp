@@ -8,7 +8,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
-#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,6 +18,7 @@
 #include "game/gameplay/LevelManagerUpdated.h"
 #include "game/gameplay/ParkingModes.h"
 #include "game/gameplay/UiManager.h"
+#include "game/modes/drawline/lr_LineController.h"
 #include "game/services/AdmobAdsManager.h"
 #include "vehicle/ChaseCamera.h"
 
@@ -37,7 +37,10 @@ void DestinationTrigger::Start() {
         engine::Tween::ScaleTo(gameObject(), s + glm::vec3(sizeIncrement), scaleUpTime, o);
         if (auto* lm = LevelManagerUpdated::instance.get()) playerCar = lm->playerCar;
         if (!points.empty()) points[0] = playerCar;
-        if (auto* line = Line.get()) line->SetActive(true);
+        if (auto* line = Line.get()) {
+            line->gameObject()->SetActive(true);
+            line->SetUpLine(points);
+        }
     }
     if (!camera) camera = GameObject::Find("PlayerCameraRig");
     if (GameObject* sign = GameObject::FindWithTag("parkingsign")) {
@@ -52,19 +55,6 @@ void DestinationTrigger::Start() {
             TrainerAnim = trainer->GetComponent<engine::Animator>();
             if (auto* a = TrainerAnim.get()) a->SetBool("waving", true);
         }
-}
-
-void DestinationTrigger::LateUpdate() {
-    // The guide line follows its points every frame (the car moves).
-    auto* line = Line.get();
-    auto* lr = line ? line->GetComponent<engine::LineRenderer>() : nullptr;
-    if (!lr || !line->activeInHierarchy()) return;
-    std::vector<glm::vec3> at;
-    for (const auto& p : points)
-        if (auto* t = p.get()) at.push_back(t->position() + glm::vec3(0.0f, 0.08f, 0.0f));
-    lr->useWorldSpace = true;
-    lr->SetPositions(at);
-    if (completed) line->SetActive(false);
 }
 
 void DestinationTrigger::OnTriggerEnter(engine::Collider* other) {

@@ -15,6 +15,8 @@ class Image;
 
 namespace game {
 
+class lr_LineController;
+
 // The parking bay of a Basic, Advanced or One Touch level. The player's car touching it
 // completes the level at once, at any speed and angle: the car is held (a dead halt in the
 // training bay, a rotation lock elsewhere), progress and coins are written through the one
@@ -31,7 +33,7 @@ public:
     float delay = 0.3f;           // seconds before the pulse starts
     // The guide line from the car to the bay; element 0 becomes the car at set-up.
     std::vector<engine::Ref<engine::Transform>> points;
-    engine::Ref<engine::GameObject> Line;
+    engine::Ref<lr_LineController> Line;
     engine::Ref<engine::GameObject>
         camera;  // the gameplay camera (its root carries the chase camera)
     engine::Ref<engine::GameObject> parkingSignParent;
@@ -49,7 +51,6 @@ public:
     void DoColorChange();
 
     void Start() override;
-    void LateUpdate() override;
     void OnTriggerEnter(engine::Collider* other) override;
 
 private:

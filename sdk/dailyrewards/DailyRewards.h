@@ -15,8 +15,8 @@ class Button;
 namespace sdk {
 
 // The daily-rewards package: a panel of daily prizes (the first child of its object) with one
-// claim per calendar day. Claiming sends "Reward Claimed  " followed by the prize index; the
-// prize itself is the package's to show, it never reaches the game's coins.
+// claim per calendar day. Claiming sends "Reward Claimed  " followed by the prize index and
+// pays the prize into the game's coin balance (`coinsKey`).
 class DailyRewards : public engine::Behaviour {
 public:
     std::vector<int> prizes{50, 100, 150, 200, 250, 300, 500};
@@ -26,6 +26,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> todayMarks;
     engine::Ref<engine::ui::Button> claimButton;
     engine::Ref<engine::ui::Text> statusText;
+    // The claim button's caption and face: once today's prize is taken it reads spentCaption
+    // in spentColor, so it no longer looks like something to press.
+    engine::Ref<engine::ui::Text> claimLabel;
+    std::string readyCaption = "CLAIM", spentCaption = "CLAIMED";
+    engine::Color spentColor{0.42f, 0.45f, 0.52f, 1.0f};
+    std::string coinsKey = "Coins";
     // Set by the game when the player arrives at a menu; opens the panel when a prize waits.
     bool showReward = false;
     bool openWhenReady = true;
@@ -57,6 +63,8 @@ private:
         return pay;
     }
     void Refresh();
+    engine::Color readyColor_{1.0f, 1.0f, 1.0f, 1.0f};
+    bool readyColorKept_ = false;
     engine::GameObject* panel() const;
     std::string claimLabel_;  // the button's own caption and colour, for when a prize waits again
     engine::Color claimColor_;

@@ -28,15 +28,15 @@ FOCUS_COLORS = {"normalColor": "#FFFFFF00", "highlightedColor": "#FFFFFF00",
                 "pressedColor": "#FFFFFF99", "selectedColor": "#FFFFFFFF",
                 "disabledColor": "#FFFFFF00"}
 
-# (button text, modeName passed to SelectMode, card colour)
+# (button text, modeName passed to SelectMode, card colour, card icon drawn by ModeIcons)
 MODES = [
-    ("Driving School", "DS", "#3A86FFFF"),
-    ("Basic Parking", "Basic Parking", "#8338ECFF"),
-    ("Advanced Parking", "Advanced Parking", "#FF006EFF"),
-    ("One Touch Parking", "One Touch Parking", "#FB5607FF"),
-    ("Drawline Parking", "Drawline Parking", "#06D6A0FF"),
-    ("Escape Parking", "Escape Parking", "#118AB2FF"),
-    ("Zigzag Runner", "Zigzag", "#EF476FFF"),
+    ("Driving School", "DS", "#3A86FFFF", "ModeSchool"),
+    ("Basic Parking", "Basic Parking", "#8338ECFF", "ModeBasic"),
+    ("Advanced Parking", "Advanced Parking", "#FF006EFF", "ModeAdvanced"),
+    ("One Touch Parking", "One Touch Parking", "#FB5607FF", "ModeOneTouch"),
+    ("Drawline Parking", "Drawline Parking", "#06D6A0FF", "ModeDrawline"),
+    ("Escape Parking", "Escape Parking", "#118AB2FF", "ModeEscape"),
+    ("Zigzag Runner", "Zigzag", "#EF476FFF", "ModeZigzag"),
 ]
 
 # Garage vehicles in garage order: (name, placeholder body colour, price). A name listed in
@@ -60,6 +60,7 @@ HINTS = [
 ]
 
 MENU = "Menu"  # the object carrying MainMenuUpdated
+NOTICE = "Canvas/Notice"  # the object carrying MenuNotice
 
 
 # ----------------------------------------------------------------- node helpers
@@ -108,6 +109,20 @@ def node(name, comps=(), children=(), active=True, **kw):
 
 def label(name, t, pos, size, fs=40, **kw):
     return node(name, [rect(pos, size), text(t, fs, **kw)])
+
+
+def pointer_hint(name, mouse, touch, pos, size, fs=40, **kw):
+    """A text that says "click"/"drag" with a mouse and "tap"/"swipe" on a touch screen."""
+    return node(name, [rect(pos, size), text(mouse, fs, **kw),
+                       {"type": "PointerHint", "mouseText": mouse, "touchText": touch}])
+
+
+def coin_balance(pos, anchor=(0.5, 0.5), follow=True):
+    """The coin pill of a top bar; with `follow` it keeps itself up to date."""
+    value = [text("0", 44, bold=True, align="MiddleLeft")] + ([{"type": "CoinBalance"}] if follow else [])
+    return node("Coins", [rect(pos, (300, 80), anchor), image("#00000066", "UISprite", False)], [
+        node("Icon", [rect((-110, 0), (64, 64)), image("#FFFFFFFF", "Coin", False)]),
+        node("CoinsText", [rect((30, 0), (200, 70))] + value)])
 
 
 def button(name, caption, pos, size, calls, color=None, fs=40, icon=None, anchor=(0.5, 0.5), active=True,
@@ -221,7 +236,9 @@ def world():
         {"name": "Showroom", "children": [
             box("Floor", (0, -0.05, 0), (40, 0.1, 40), "#3D405BFF"),
             box("Turntable", (0.52, 0.0, 1.0), (6.5, 0.08, 6.5), "#8D99AEFF", "cylinder"),
-            box("BackWall", (0, 4, 9), (40, 8, 0.2), "#2B2D42FF"),
+            # Beyond the menu camera's orbit (8.8 m round a pivot at z 1), so the camera never
+            # passes behind it and the backdrop never goes dark.
+            box("BackWall", (0, 4, 12), (40, 8, 0.2), "#2B2D42FF"),
             box("LampL", (-5, 3.5, 6), (0.4, 0.4, 0.4), "#FFE8A3FF", "sphere", ),
             box("LampR", (6, 3.5, 6), (0.4, 0.4, 0.4), "#FFE8A3FF", "sphere"),
         ]},
@@ -246,8 +263,11 @@ def starter_and_welcome():
                                   {"name": "Welcome", "length": 1.0, "tracks": [
                                       {"path": "", "property": "scale", "keys": [[0, 1, 1, 1], [0.5, 1.15, 1.15, 1], [1, 1, 1, 1]]}]}]}]),
         label("Sub", "Your licence starts here", (0, 10), (1400, 70), 44, color=PALETTE["muted"]),
-        button("WelcomeBtn", "TAP TO START", (0, -200), (520, 120),
-               [call("WelcomeBtn", {"object": "Canvas/WelcomeScreen/WelcomeTitle"})], PALETTE["accent"], 48),
+        button("WelcomeBtn", "", (0, -200), (520, 120),
+               [call("WelcomeBtn", {"object": "Canvas/WelcomeScreen/WelcomeTitle"})], PALETTE["accent"], 48,
+               extra=[node("Label", [rect((0, 0), (520, 120)), text("CLICK TO START", 48, bold=True),
+                                     {"type": "PointerHint", "mouseText": "CLICK TO START",
+                                      "touchText": "TAP TO START"}])]),
     ], active=True, color=PALETTE["bg"])
     return starter, welcome
 
@@ -275,6 +295,7 @@ def main_menu():
     return panel("MenuPanel", [
         node("TopBar", [rect((0, -60), (1920, 120), (0.5, 1)), image("#0B1226AA", "", False)], [
             label("Logo", "CURBSIDE", (-700, 0), (420, 100), 56, bold=True),
+            coin_balance((-200, 0), (1, 0.5)),
         ]),
     ] + buttons, active=False, color="#00000000")
 
@@ -319,12 +340,12 @@ def settings():
 def mode_selection():
     cards = []
     w, gap = 420, 40
-    for i, (caption, arg, color) in enumerate(MODES):
+    for i, (caption, arg, color, icon) in enumerate(MODES):
         x = 40 + i * (w + gap) + w / 2
         cards.append(node("Mode" + str(i), [rect((x, 0), (w, 560), (0, 0.5)), image(color, "Panel"),
                                             {"type": "Button", "onClick": [call("SelectMode", arg)]}], [
             node("Badge", [rect((0, 90), (220, 220)), image("#FFFFFF33", "Circle", False)],
-                 [node("Car", [rect((0, 0), (180, 90)), image("#FFFFFFFF", "Car", False)])]),
+                 [node("Icon", [rect((0, 0), (150, 150)), image("#FFFFFFFF", icon, False)])]),
             label("Name", caption, (0, -110), (w - 30, 120), 44, bold=True),
             label("Levels", "Endless" if arg == "Zigzag" else ("10 levels" if arg == "DS" else "20 levels"),
                   (0, -210), (w, 60), 32, color="#FFFFFFCC"),
@@ -345,7 +366,8 @@ def mode_selection():
         node("ModeSelectionInfo", [rect((0, -470), (1100, 80)), image("#000000CC", "UISprite", False),
                                    {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],
              [node("Hand", [rect((-480, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
-              label("Text", "Swipe sideways to see every mode", (30, 0), (900, 70), 36)], active=False),
+              pointer_hint("Text", "Drag sideways to see every mode", "Swipe sideways to see every mode",
+                           (30, 0), (900, 70), 36)], active=False),
         back("Canvas/ModeSelection"),
     ], color=PALETTE["cover"])
 
@@ -372,7 +394,16 @@ def level_list(name, count, columns, prefix_field):
                  [node("Tick", [rect((0, 0), (46, 46)), image(PALETTE["text"], "Tick", False)])], active=False),
             # The shade has the badge's own corners, and the padlock sits low so the number
             # stays readable on a locked level.
-            node("Lock", [rect((0, 0), (cell, cell)), image(PALETTE["lock"], "LevelShade", True)],
+            # Pressing a locked level says why nothing happens.
+            node("Lock", [rect((0, 0), (cell, cell)), image(PALETTE["lock"], "LevelShade", True),
+                          # Arrows skip locked levels, and a press leaves no selection outline
+                          # on one: only the notice answers it.
+                          {"type": "Button", "navigation": "None", "targetGraphic": base + lv + "/Lock",
+                           "colors": {"normalColor": "#FFFFFFFF", "highlightedColor": "#FFFFFFFF",
+                                      "pressedColor": "#C8C8C8FF", "selectedColor": "#FFFFFFFF",
+                                      "disabledColor": "#FFFFFFFF"},
+                           "onClick": [call("Show", "Locked: finish the level before it first",
+                                            target=NOTICE, typ="MenuNotice")]}],
                  [node("Icon", [rect((0, -62), (60, 60)), image(PALETTE["text"], "Lock", False)])]),
         ]))
         btns.append(base + lv)
@@ -412,10 +443,16 @@ def garage():
                               "turnLeftKey": "q", "turnRightKey": "e"}]),
         node("TopBar", [rect((0, -60), (1920, 120), (0.5, 1)), image("#0B1226CC", "", False)], [
             label("Title", "GARAGE", (0, 0), (600, 100), 60, bold=True),
-            node("Coins", [rect((-200, 0), (300, 80), (1, 0.5)), image("#00000066", "UISprite", False)], [
-                node("Icon", [rect((-110, 0), (64, 64)), image("#FFFFFFFF", "Coin", False)]),
-                node("CoinsText", [rect((30, 0), (200, 70)), text("0", 44, bold=True, align="MiddleLeft")])]),
+            # Written by the menu itself (purchases, free cash), as the garage always has.
+            coin_balance((-200, 0), (1, 0.5), follow=False),
         ]),
+        # Under the top bar, clear of the car on its turntable, on a dark pill so it reads
+        # against the wall whichever way the camera is turned.
+        node("CarInfo", [rect((0, -330), (1100, 150), (0.5, 1)), image("#0B1226B0", "UISprite", False),
+                         {"type": "GarageCarInfo", "nameText": "Canvas/GaragePanel/CarInfo/Name",
+                          "figuresText": "Canvas/GaragePanel/CarInfo/Figures"}], [
+            label("Name", "", (0, 30), (1200, 80), 60, bold=True),
+            label("Figures", "", (0, -35), (1200, 50), 34, color=PALETTE["muted"])]),
         icon_button("LeftBtn", "ArrowLeft", (160, 0), (150, 150), [call("ChangeVehicle", "left")], PALETTE["card"], (0, 0.5)),
         icon_button("RightBtn", "ArrowRight", (-160, 0), (150, 150), [call("ChangeVehicle", "right")], PALETTE["card"], (1, 0.5)),
         button("SelectBtn", "SELECT", (0, 110), (420, 120), [call("BackFromGarage")], PALETTE["green"], 52,
@@ -429,7 +466,8 @@ def garage():
         node("Info360", [rect((0, -190), (900, 90), (0.5, 1)), image("#000000CC", "UISprite", False),
                          {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],
              [node("Hand", [rect((-390, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
-              label("Text", "Drag, or hold Q / E, to look around 360", (30, 0), (760, 80), 36)], active=False),
+              pointer_hint("Text", "Drag, or hold Q / E, to look around 360", "Swipe to look around 360",
+                           (30, 0), (760, 80), 36)], active=False),
         back("Canvas/GaragePanel", [call("BackFromGarage")]),
     ], color="#00000000")
 
@@ -462,6 +500,15 @@ def daily_rewards():
     ], tag="DailyRewards")
 
 
+def notice():
+    """The short "locked" / "not enough coins" message; it takes no presses."""
+    return node("Notice", [stretch(), {"type": "MenuNotice", "box": NOTICE + "/Box", "message": NOTICE + "/Box/Text",
+                                       "sound": "Menu/OneShots", "clip": "beep", "duration": 1.5}], [
+        node("Box", [rect((0, -300), (1000, 110)), image("#B3202CFF", "ButtonRounded", False)],
+             [node("Text", [rect((0, 0), (960, 100)), text("", 44, bold=True, raycastTarget=False)])],
+             active=False)])
+
+
 def fader():
     return node("ScreenFader", [stretch(), image("#00000000", "", False),
                                 {"type": "Animation", "playAutomatically": False, "clip": "ScreenFaderAnim", "clips": [
@@ -477,7 +524,7 @@ def menu_scene():
     starter, welcome = starter_and_welcome()
     canvas = node("Canvas", [{"type": "Canvas", "expand": True}], [
         main_menu(), settings(), mode_selection(), generic, ds, garage(), starter, welcome, daily_rewards(),
-        quit_confirm(),
+        quit_confirm(), notice(),
         loading_overlay("LoadingPanel", "LOADING", False),
         node("AdLoading", [stretch(), image("#000000B0", "", True)], [
             node("Card", [rect((0, 0), (760, 300)), image(PALETTE["panel"], "Panel", False)], [
@@ -493,7 +540,7 @@ def menu_scene():
     menu = {"type": "MainMenuUpdated",
             "launchingLoading": C + "LaunchingLoading", "welcomeScreen": C + "WelcomeScreen",
             "welcomeAnimation": C + "WelcomeScreen/WelcomeTitle", "starterPanel": C + "StarterPanel",
-            "driveBtn": C + "StarterPanel/DriveBtn", "gameLogo": C + "StarterPanel/GameLogo",
+            "driveBtn": C + "StarterPanel/DriveBtn", "welcomeBtn": C + "WelcomeScreen/WelcomeBtn", "gameLogo": C + "StarterPanel/GameLogo",
             "gameName": C + "StarterPanel/GameName", "menuPanel": C + "MenuPanel",
             "screenFaderAnim": C + "ScreenFader", "menuMusic": "Menu/MenuMusic", "onePlayShotter": "Menu/OneShots",
             "menuStarterClip": "whoosh",
@@ -514,13 +561,14 @@ def menu_scene():
             "levelDSScrollbar": C + "LevelSelectionDS/Scrollbar",
             "levelLocksGeneric": g["locks"], "levelBtns": g["btns"], "levelCompletedTag": g["tags"],
             "highlitersGeneric": g["highs"], "levelSelectBtn": g["play"],
+            "levelGenericTitle": C + "LevelSelectionGeneric/Title",
             "levelLocksDS": d["locks"], "levelBtnsDS": d["btns"], "levelCompletedTagDS": d["tags"],
             "highlitersDS": d["highs"], "levelSelectBtnDS": d["play"],
             "vehicles": ["Vehicles/" + v[0] for v in VEHICLES], "vehiclePrices": [v[2] for v in VEHICLES],
             "vehiclePrice": C + "GaragePanel/BuyBtn/Price", "leftBtn": C + "GaragePanel/LeftBtn",
             "rightBtn": C + "GaragePanel/RightBtn", "selectBtn": C + "GaragePanel/SelectBtn",
             "buyBtn": C + "GaragePanel/BuyBtn", "coinsText": C + "GaragePanel/TopBar/Coins/CoinsText",
-            "carChangeSfx": "click", "carPurchasedSfx": "purchase", "wait": 0.3}
+            "carChangeSfx": "click", "carPurchasedSfx": "purchase", "wait": 0.3, "notice": NOTICE}
     objects = world() + [
         {"name": "Menu", "components": [menu, navigator()], "children": [
             {"name": "MenuMusic", "components": [{"type": "AudioSource", "clip": "menu_music", "loop": True,

@@ -146,9 +146,15 @@ def slide(kind):
     return {"type": "UI_SlideIn", "slideType": kind, "smooth": 0.2}
 
 
+def control(name, template, pos, size, *overrides, active=True):
+    """A driving control from its shared template (assets/prefabs/hud/), placed and overridden."""
+    rt = {"type": "RectTransform", "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    return node(name, [rt] + list(overrides), active=active, prefab=template)
+
+
 def pedal(name, sprite, pos, size, kind, active=True):
-    return node(name, [rect(pos, size, (1, 0)), image("#FFFFFFFF", sprite),
-                       {"type": "PedalButton", "pedal": kind}, slide("FromBottom")], active=active)
+    return control(name, "hud/Pedal", pos, size, {"type": "Image", "sprite": sprite},
+                   {"type": "PedalButton", "pedal": kind}, slide("FromBottom"), active=active)
 
 
 def hud_button(name, sprite, pos, calls, color, size=(120, 100)):
@@ -165,12 +171,10 @@ def damage_bars():
 
 
 def gameplay_hud():
-    steer = node("SteeringWheel", [rect((330, 330), (340, 340), (0, 0)), image("#FFFFFFE0", "SteeringWheel"),
-                                   {"type": "SteeringWheelControl"}, slide("FromLeft")])
-    left = node("LeftArrow", [rect((130, 150), (180, 180), (0, 0)), image("#FFFFFFD0", "ArrowLeft"),
-                              {"type": "ArrowButton", "direction": -1}, slide("FromLeft")])
-    right = node("RightArrow", [rect((360, 150), (180, 180), (0, 0)), image("#FFFFFFD0", "ArrowRight"),
-                                {"type": "ArrowButton", "direction": 1}, slide("FromLeft")])
+    steer = control("SteeringWheel", "hud/SteeringWheel", (330, 330), (340, 340), slide("FromLeft"))
+    left = control("LeftArrow", "hud/ArrowButton", (130, 150), (180, 180), slide("FromLeft"))
+    right = control("RightArrow", "hud/ArrowButton", (360, 150), (180, 180), {"type": "Image", "sprite": "ArrowRight"},
+                    {"type": "ArrowButton", "direction": 1}, slide("FromLeft"))
     # The gear lever: drag it down for reverse, up to drive, or tap the button above it. Lever
     # and button move together (One Touch puts them beside its pedal).
     lever = node("Gear", [rect((0, -100), (80, 260)), image("#202020B0", "Panel"),

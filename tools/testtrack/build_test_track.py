@@ -174,6 +174,14 @@ def pause_screen():
                                           "helpText": "Canvas/PauseScreen/Panel/Window/Map"}, children=[panel])
 
 
+def control(name, template, pos, *overrides, size=None):
+    """A driving control from its shared template (assets/prefabs/hud/), placed and overridden."""
+    rt = {"type": "RectTransform", "anchoredPosition": list(pos)}
+    if size:
+        rt["sizeDelta"] = list(size)
+    return {"name": name, "prefab": template, "components": [rt] + list(overrides)}
+
+
 def hud():
     controls = {"type": "OnScreenControls", "steeringWheel": "Canvas/SteeringWheel",
                 "arrows": ["Canvas/LeftArrow", "Canvas/RightArrow"], "schemeKey": "Controls"}
@@ -184,16 +192,13 @@ def hud():
     pause_icon = widget("Icon", rect(MIDDLE, size=(56, 56)), image(sprite="Pause", raycastTarget=False))
     return widget("Canvas", {"type": "Canvas"}, controls, children=[
         widget("DragArea", fill(), image("#FFFFFF00"), {"type": "CameraDragArea", "chaseCamera": "PlayerCameraRig"}),
-        widget("SteeringWheel", rect(BOTTOM_LEFT, (330, 330), (340, 340)), image("#FFFFFFE0", "SteeringWheel"),
-               {"type": "SteeringWheelControl"}),
-        widget("LeftArrow", rect(BOTTOM_LEFT, (110, 110), (160, 160)), image("#FFFFFFD0", "ArrowLeft"),
-               {"type": "ArrowButton", "direction": -1}),
-        widget("RightArrow", rect(BOTTOM_LEFT, (560, 110), (160, 160)), image("#FFFFFFD0", "ArrowRight"),
-               {"type": "ArrowButton", "direction": 1}),
-        widget("Gas", rect(BOTTOM_RIGHT, (-140, 190), (150, 250)), image(sprite="GasPedal"),
-               {"type": "PedalButton", "pedal": "Gas"}),
-        widget("Brake", rect(BOTTOM_RIGHT, (-340, 150), (200, 175)), image(sprite="BrakePedal"),
-               {"type": "PedalButton", "pedal": "Brake"}),
+        control("SteeringWheel", "hud/SteeringWheel", (330, 330)),
+        control("LeftArrow", "hud/ArrowButton", (110, 110)),
+        control("RightArrow", "hud/ArrowButton", (560, 110), {"type": "Image", "sprite": "ArrowRight"},
+                {"type": "ArrowButton", "direction": 1}),
+        control("Gas", "hud/Pedal", (-140, 190)),
+        control("Brake", "hud/Pedal", (-340, 150), {"type": "Image", "sprite": "BrakePedal"},
+                {"type": "PedalButton", "pedal": "Brake"}, size=(200, 175)),
         gear,
         button("CameraButton", rect(TOP_RIGHT, (-110, -90), (140, 100)), "#52B788FF",
                call("PlayerCameraRig", "ChaseCamera", "ChangeCamera"), caption("CAM", 40)),

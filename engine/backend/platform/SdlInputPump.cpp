@@ -89,6 +89,7 @@ void SdlInputPump::Handle(const SDL_Event& e, const ScreenMapping& map, WindowAc
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
+            Input::SetPointerKind(PointerKind::Mouse);
             const int id = PointerForMouseButton(e.button.button);
             if (id < 0) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -103,6 +104,7 @@ void SdlInputPump::Handle(const SDL_Event& e, const ScreenMapping& map, WindowAc
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::SetPointerKind(PointerKind::Mouse);
             const glm::vec2 p = ToScreen({e.motion.x, e.motion.y}, map);
             // The pointer position follows the mouse even with no button held (hover).
             if (fingers_.empty()) Input::InjectPointerMove(0, p);
@@ -132,6 +134,7 @@ void SdlInputPump::Handle(const SDL_Event& e, const ScreenMapping& map, WindowAc
             const glm::vec2 p = ToScreen(point, map);
             if (e.type == SDL_FINGERDOWN) {
                 if (uiWantsMouse) break;
+                Input::SetPointerKind(PointerKind::Touch);
                 const int id = PointerForFinger(e.tfinger.fingerId);
                 if (id >= 0) Input::InjectPointerDown(id, p);
                 break;

@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/PrefKeys.h"
 #include "game/modes/zigzag/ZIRHelpers.h"
@@ -31,6 +32,11 @@ std::string HighScoreKey() { return engine::SceneManager::activeSceneName() + "_
 
 void Show(const engine::Ref<GameObject>& go, bool on) {
     if (auto* g = go.get()) g->SetActive(on);
+}
+bool UiHasFocus() {
+    auto* es = engine::ui::EventSystem::current();
+    GameObject* focus = es ? es->currentSelectedGameObject() : nullptr;
+    return focus && focus->activeInHierarchy();
 }
 }  // namespace
 
@@ -187,9 +193,10 @@ void ZIRGameController::LateUpdate() {
 void ZIRGameController::Update() {
     using engine::Input;
     if (isGameOver) {
-        // The shop over the result screen takes the buttons while it is open.
+        // The shop over the result screen takes the buttons while it is open, and a button the
+        // keys or pad moved to takes Submit: it presses that button instead of playing again.
         if (!GameObject::FindObjectOfType<ZIRShop>()) {
-            if (Input::GetButtonDown(confirmButton))
+            if (Input::GetButtonDown(confirmButton) && !UiHasFocus())
                 Restart();
             else if (Input::GetButtonDown(pauseButton))
                 MainMenu();

@@ -49,11 +49,12 @@ std::string StopTurningRun(int money, int best) {
 }  // namespace
 
 TEST(ZigzagRun, BotReaches5000PointsWithoutDyingAndTheGameRunsAtDoubleSpeed) {
-    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(bot play 38
-expect bot.result == "timeout"
-expect ZIRGameController.isGameOver == false
-expect ZIRGameController.score >= 5000
-expect ZIRGameController.score < 5500
+    // The run is set to end at 5,400: past the tenth step at 5,000 and before an eleventh, whatever
+    // the timing, since no item gives more than 200.
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(set ZIRGameController.scoreToWin 5400
+bot play 90
+expect bot.result == "won"
+expect ZIRGameController.score >= 5400
 expect time.scale == 2.0
 expect ZIRGameController.gameSpeed == 2.0
 expect events.count("Zig Zag Runner Mode Launched") == 1
@@ -339,5 +340,44 @@ expect ZIRGameController.isPaused == false
 expect ZIRGameController.turnDirection == 90
 )S",
                                    "--seed 1");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, KeysAndPadOnTheResultScreenStartOnPlayAgainAndMoveToTheShop) {
+    // Offline there is no interstitial to take the selection away.
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap 400 700
+frames 200
+expect ZIRGameController.isGameOver == true
+expect nav.selected == "Canvas/GameOver/Base/RestartBtn"
+key right down
+frames 1
+key right up
+frames 1
+expect nav.selected == "Canvas/GameOver/Base/ShopBtn"
+key space down
+frames 1
+key space up
+frames 2
+expect "Canvas/Shop".active == true
+expect ZIRGameController.isGameOver == true
+key escape down
+frames 1
+key escape up
+frames 2
+key left down
+frames 1
+key left up
+frames 1
+key space down
+frames 1
+key space up
+frames 2
+expect events.count("Zig Zag Runner Mode Level Replay  ") == 1
+expect ZIRGameController.isGameOver == true
+advance 1.1
+expect ZIRGameController.isGameOver == false
+)S",
+                                   "--seed 1 --offline");
     ExpectPasses(r);
 }
