@@ -26,6 +26,7 @@
 #include "game/services/AdmobAdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsHandler.h"
+#include "game/world/DestinationTrigger.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarSettings.h"
 #include "vehicle/ChaseCamera.h"
@@ -135,7 +136,9 @@ void UiManager::ApplySteeringScheme() {
 
 void UiManager::Update() {
     // Esc (and the pad's Start, which the window maps to it) pauses and resumes.
-    if (engine::Input::GetKeyDown(vehicle::KeyMap::kPause)) {
+    // Not over a result panel: pausing there stacked the pause panel (and an interstitial) on
+    // it, and resuming let the car drive on under the panel.
+    if (engine::Input::GetKeyDown(vehicle::KeyMap::kPause) && !ResultShown()) {
         auto* p = pausePanel.get();
         if (p && p->activeSelf())
             ResumeGame();
@@ -147,6 +150,15 @@ void UiManager::Update() {
         auto* img = (MenuSession::modeName == modes::kDrivingSchool ? gearBtn : gearBtnBP).get();
         if (img) img->sprite = bar->value > 0.5f ? gearForwardSprite : gearReverseSprite;
     }
+}
+
+bool UiManager::ResultShown() const {
+    for (const auto* panel : {&failedPanel, &clearedPanel, &greatJobPanel})
+        if (GameObject* p = panel->get(); p && p->activeSelf()) return true;
+    // From the bay's arrival to its panels the celebration runs with no panel up yet.
+    for (auto* bay : GameObject::FindObjectsOfType<DestinationTrigger>())
+        if (bay->completed) return true;
+    return false;
 }
 
 void UiManager::LateUpdate() {

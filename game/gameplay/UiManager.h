@@ -68,6 +68,7 @@ public:
     void Horn();
     void Music();
     void ShowMusicState();
+    bool ResultShown() const;  // the failed, great-job or cleared panel is up
     void ChangeCam();
     void FailedFunc();
     // One obstacle's bar: hides the highest bar left; the hit that finds none left fails.
