@@ -160,6 +160,28 @@ void BuildStressScene(bool shadows) {
     Label(speed, "48\nkm/h", 44, ui::TextAnchor::MiddleCenter);
 }
 
+// Steps and draws one frame per iteration, each finished (glFinish) as a swap would wait for
+// it, and reports the median and 95th percentile in milliseconds.
+void TimeFrames(benchmark::State& state, Runtime& rt, OffscreenView& view) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        rt.Step(Runtime::kHeadlessFrame);
+        view.view().Render({1280, 720}, 0.0);
+        glFinish();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    auto pct = [&](double p) {
+        return ms[std::min(ms.size() - 1, static_cast<size_t>(p * ms.size()))];
+    };
+    state.counters["median_ms"] = pct(0.5);
+    state.counters["p95_ms"] = pct(0.95);
+}
+
 void BM_StressSceneFrame(benchmark::State& state) {
     std::string error;
     Device::SetHeadlessScreen(false);
@@ -172,25 +194,8 @@ void BM_StressSceneFrame(benchmark::State& state) {
     BuildStressScene(state.range(0) != 0);
     rt.Step(Runtime::kHeadlessFrame);
     view->Capture();  // uploads meshes and textures outside the timed frames
-    std::vector<double> ms;
-    ms.reserve(static_cast<size_t>(state.max_iterations));
-    GlRenderStats stats;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        rt.Step(Runtime::kHeadlessFrame);
-        view->view().Render({1280, 720}, 0.0);
-        glFinish();  // the frame is done when the pixels are, as a swap would wait for
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-        stats = view->view().renderer().Stats();
-    }
-    std::sort(ms.begin(), ms.end());
-    auto pct = [&](double p) {
-        return ms[std::min(ms.size() - 1, static_cast<size_t>(p * ms.size()))];
-    };
-    state.counters["median_ms"] = pct(0.5);
-    state.counters["p95_ms"] = pct(0.95);
+    TimeFrames(state, rt, *view);
+    const GlRenderStats& stats = view->view().renderer().Stats();
     state.counters["draws"] = stats.drawCalls;
     state.counters["casters"] = stats.shadowCasters;
     state.counters["culled"] = stats.culled;
@@ -235,22 +240,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     if (GameObject* menu = GameObject::Find("Canvas/MenuPanel")) menu->SetActive(true);
     rt.Step(Runtime::kHeadlessFrame);
     view->Capture();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        rt.Step(Runtime::kHeadlessFrame);
-        view->view().Render({1280, 720}, 0.0);
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-    }
-    std::sort(ms.begin(), ms.end());
-    auto pct = [&](double p) {
-        return ms[std::min(ms.size() - 1, static_cast<size_t>(p * ms.size()))];
-    };
-    state.counters["median_ms"] = pct(0.5);
-    state.counters["p95_ms"] = pct(0.95);
+    TimeFrames(state, rt, *view);
     state.counters["scene_px"] = view->view().renderer().Stats().sceneSize.x;
     state.SetLabel(std::string(level) + ", " + GlContext::RendererString());
     const char* shot = std::getenv("CURBSIDE_BENCH_MENU_SHOT");

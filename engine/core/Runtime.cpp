@@ -69,6 +69,8 @@ Runtime::Runtime() {
         systems_.push_back(e->make());
         systemNames_.push_back(e->name);
     }
+    static uint64_t lastSerial = 0;
+    systemsSerial_ = ++lastSerial;
 }
 
 Runtime::~Runtime() {
@@ -78,6 +80,7 @@ Runtime::~Runtime() {
     active_.reset();
     persistent_.reset();
     templates_.reset();
+    systemsSerial_ = 0;  // never a cached answer: the systems go one by one
     systems_.clear();
     if (g_current == this) g_current = nullptr;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -78,11 +79,18 @@ public:
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
 
+    // Asked many times a frame (every PhysicsWorld::Get); the list never changes while the
+    // runtime lives, so each thread remembers the answer for the runtime it last asked.
     template <class S>
     S* system() const {
+        static thread_local uint64_t askedOf = 0;
+        static thread_local S* found = nullptr;
+        if (systemsSerial_ != 0 && askedOf == systemsSerial_) return found;
+        S* p = nullptr;
         for (const auto& s : systems_)
-            if (auto* p = dynamic_cast<S*>(s.get())) return p;
-        return nullptr;
+            if ((p = dynamic_cast<S*>(s.get()))) break;
+        if (systemsSerial_ != 0) askedOf = systemsSerial_, found = p;
+        return p;
     }
     size_t liveBehaviourCount() const;
     // How many live behaviours one per-frame list walks (kUpdateCall and the like).
@@ -149,6 +157,9 @@ private:
     std::vector<InvokeEntry> invokes_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // Names this runtime's list of systems, for system<T>(): a fresh one for every runtime
+    // once its systems are built, 0 (nothing cached) while they are built or torn down.
+    uint64_t systemsSerial_ = 0;
     std::vector<std::string> systemNames_;
     double accumulator_ = 0.0;
     int iterating_ = 0;

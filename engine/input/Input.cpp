@@ -55,7 +55,10 @@ const std::map<std::string, std::vector<std::string>>& ButtonKeys() {
     return m;
 }
 
-bool KeyHeld(const std::string& k) { return S().keys.count(KeyName::Normal(k)) != 0; }
+// Read several times a frame by every driving control: nothing held costs no lower-casing.
+bool KeyHeld(const std::string& k) {
+    return !S().keys.empty() && S().keys.count(KeyName::Normal(k)) != 0;
+}
 
 const void* modalHolder = nullptr;
 int modalReaders = 0;
