@@ -18,8 +18,16 @@ build: configure
 play: build
 	@scripts/play.sh
 
+# AddressSanitizer runs: the GL driver is preloaded so that what it keeps until exit is put down
+# to it and suppressed (tools/sanitizers/lsan.supp), not to a module already unloaded.
+ifeq ($(PRESET),asan)
+TEST_ENV := LD_PRELOAD=$(wildcard /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so) \
+  ASAN_OPTIONS=verify_asan_link_order=0 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0
+endif
+
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
 	@$(BUILD)/bench/curbside_bench $(if $(FILTER),--benchmark_filter="$(FILTER)")

@@ -63,14 +63,21 @@ TEST_F(PrefsStartupTest, WithAFullDiskTheSavedValuesPlayAndPrefSetFailsTheScript
     const std::string before = Read(store);
     // The shell ignores the signal a capped write raises, as a full disk raises none.
     const ScriptRun r =
-        RunConsoleScript("expect pref.int(\"Coins\") == 400\npref set \"Coins\" 500\n",
+        RunConsoleScript("expect pref.int(\"Coins\") == 400\n"
+                         "expect \"SaveNotice/Strip/Text\".Text.text == \"Your progress is not being saved: "
+                         "the disk refused the write. What you had is kept.\"\npref set \"Coins\" 500\n",
                          "--prefs " + store.string(), true, "trap '' XFSZ; ulimit -f 0; ");
     EXPECT_EQ(r.status, 2) << r.out;
     EXPECT_NE(r.out.find("progress cannot be saved"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("error: pref set Coins was not saved"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("1 passed, 0 failed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2 passed, 0 failed"), std::string::npos) << r.out;
     EXPECT_EQ(Read(store), before);
-    EXPECT_EQ(engine::PrefStore(store.string()).GetInt("Coins"), 400);
+
+    // With a disk that takes writes there is no notice.
+    const ScriptRun fine = RunConsoleScript("expect \"SaveNotice\".active == none\npref set \"Coins\" 500\n",
+                                            "--prefs " + store.string(), true);
+    EXPECT_EQ(fine.status, 0) << fine.out;
+    EXPECT_EQ(engine::PrefStore(store.string()).GetInt("Coins"), 500);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/PrefabSlot.h"
@@ -11,7 +14,9 @@ using namespace engine;
 class PrefabSlotTest : public EngineTest {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / "curbside-slot-test";
+        // Per process: ctest runs the cases of this suite side by side.
+        root_ = std::filesystem::temp_directory_path() /
+                ("curbside-slot-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "levels" / "demo");
         std::filesystem::create_directories(root_ / "prefabs" / "props");
         Write("prefabs/props/Post.json", R"({"name": "Post", "tag": "Post"})");
@@ -23,7 +28,10 @@ protected:
         saved_ = Assets::Root();
         Assets::SetRoot(root_.string());
     }
-    void TearDown() override { Assets::SetRoot(saved_); }
+    void TearDown() override {
+        Assets::SetRoot(saved_);
+        std::filesystem::remove_all(root_);
+    }
     void Write(const std::string& rel, const std::string& text) {
         std::ofstream(root_ / rel) << text;
     }

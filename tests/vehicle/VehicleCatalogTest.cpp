@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +12,8 @@ class VehicleCatalogTest : public VehicleTest {
 protected:
     // Loads a catalogue written on the spot; "" when it loads, else the error.
     std::string LoadError(const std::string& vehicles) {
-        auto file = std::filesystem::temp_directory_path() / "curbside-catalogue-test.json";
+        auto file = std::filesystem::temp_directory_path() /
+                    ("curbside-catalogue-test-" + std::to_string(::getpid()) + ".json");
         std::ofstream(file) << R"({"vehicles": [)" << vehicles << "]}";
         try {
             VehicleCatalog::Load(file.string());

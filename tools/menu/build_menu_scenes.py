@@ -319,7 +319,9 @@ def settings():
                            {"type": "Button", "onClick": [call("ControlsSetting", arg)]}],
                     [label("Caption", caption, (0, -150), (260, 60), 34)])
     return panel("SettingsPanel", [
-        node("Window", [rect((0, 0), (1200, 820)), image(PALETTE["panel"], "Panel")], [
+        node("Window", [rect((0, 0), (1200, 820)), image(PALETTE["panel"], "Panel"),
+                        {"type": "QualitySelector",
+                         "options": ["Canvas/SettingsPanel/Window/" + q for q in ("low", "medium", "high")]}], [
             title("SETTINGS", 330, 64),
             label("SoundLabel", "Sound", (-330, 180), (300, 80), 44, bold=True),
             button("SoundOnBtn", "ON", (40, 180), (200, 100), [call("SoundSetting", 0)], PALETTE["green"], 40,
@@ -331,6 +333,11 @@ def settings():
             control("Steering", "CtrlSteering", -330, "Steering", "Steering"),
             control("Tilt", "CtrlTilt", 0, "Tilt", "Tilt"),
             control("Buttons", "CtrlButtons", 330, "Arrows", "Buttons"),
+            label("GraphicsLabel", "Graphics", (-390, -335), (260, 70), 40, bold=True),
+            *[button(level, level.upper(), (x, -335), (210, 80),
+                     [call("Choose", level, target="Canvas/SettingsPanel/Window", typ="QualitySelector")],
+                     PALETTE["card"], 34)
+              for level, x in (("low", -120), ("medium", 130), ("high", 380))],
             icon_button("CloseBtn", "Cross", (560, 370), (100, 100), [call("HideObject", {"object": "Canvas/SettingsPanel"})],
                         PALETTE["danger"]),
         ]),
