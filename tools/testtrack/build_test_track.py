@@ -107,6 +107,7 @@ def scene():
 
 WHITE = "#FFFFFFFF"
 BOTTOM_LEFT, BOTTOM_RIGHT, TOP_RIGHT, TOP, MIDDLE = (0, 0), (1, 0), (1, 1), (0.5, 1), (0.5, 0.5)
+TOP_LEFT = (0, 1)
 
 
 def rect(anchor, pos=(0, 0), size=(0, 0), anchor_max=None):
@@ -182,6 +183,21 @@ def control(name, template, pos, *overrides, size=None):
     return {"name": name, "prefab": template, "components": [rt] + list(overrides)}
 
 
+def dashboard():
+    # The tell-tales: indicators either side, then headlights and engine; DashboardLamps colours them.
+    d = "Canvas/Dashboard/"
+    lamps = {"type": "DashboardLamps", "car": "Car", "leftLamp": d + "Left", "rightLamp": d + "Right",
+             "headLamp": d + "Lights", "engineLamp": d + "Engine"}
+    def pill(name, x, caption_text):
+        return widget(name, rect(TOP_LEFT, (x, -90), (170, 70)), image(WHITE, "ButtonRounded", raycastTarget=False),
+                      children=[caption(caption_text, 30, True)])
+    return widget("Dashboard", fill(), lamps, children=[
+        widget("Left", rect(TOP_LEFT, (90, -90), (80, 80)), image(WHITE, "ArrowLeft", raycastTarget=False)),
+        widget("Right", rect(TOP_LEFT, (190, -90), (80, 80)), image(WHITE, "ArrowRight", raycastTarget=False)),
+        pill("Lights", 345, "LIGHTS"), pill("Engine", 535, "ENGINE"),
+    ])
+
+
 def hud():
     controls = {"type": "OnScreenControls", "steeringWheel": "Canvas/SteeringWheel",
                 "arrows": ["Canvas/LeftArrow", "Canvas/RightArrow"], "schemeKey": "Controls"}
@@ -205,6 +221,7 @@ def hud():
         button("ResetButton", rect(TOP_RIGHT, (-280, -90), (160, 100)), "#E07A5FFF",
                call("Car", "CarController", "ResetInPlace"), caption("RESET", 36)),
         widget("Speed", rect(TOP, (0, -70), (900, 90)), text("0 km/h", 56), {"type": "SpeedReadout", "car": "Car"}),
+        dashboard(),
         widget("PauseButton", rect(TOP_RIGHT, (-450, -90), (120, 100)), image("#3D5A80FF", "ButtonRounded"),
                {"type": "Button", "onClick": [call("Canvas/PauseScreen", "PauseScreen", "Pause")],
                 "navigation": "None"}, children=[pause_icon]),
