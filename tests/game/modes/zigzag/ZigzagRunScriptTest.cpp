@@ -381,3 +381,32 @@ expect ZIRGameController.isGameOver == false
                                    "--seed 1 --offline");
     ExpectPasses(r);
 }
+
+TEST(ZigzagRun, AfterTheGameOverAdClosesTheKeysStillMoveTheResultScreensSelection) {
+    // Online the game-over screen is followed by a house interstitial; once it is closed the
+    // screen has its selection back, so the arrows work without a click first.
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap 400 700
+frames 200
+expect ZIRGameController.isGameOver == true
+expect nav.selected == "Canvas/GameOver/Base/RestartBtn"
+advance 1.1
+expect ads.showing == "interstitial"
+advance 3.1
+expect nav.selected == "HouseAds/InterstitialAd/Card/Close"
+key escape down
+frames 1
+key escape up
+frames 2
+expect ads.showing == ""
+expect "Canvas/GameOver".active == true
+expect nav.selected == "Canvas/GameOver/Base/RestartBtn"
+key right down
+frames 1
+key right up
+frames 1
+expect nav.selected == "Canvas/GameOver/Base/ShopBtn"
+)S",
+                                   "--seed 1 --ads house");
+    ExpectPasses(r);
+}
