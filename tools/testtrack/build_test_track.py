@@ -9,6 +9,7 @@ Run: python3 tools/testtrack/build_test_track.py   (or tools/regenerate_scenes.p
 """
 import json
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
@@ -18,6 +19,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 
 GRASS = "#6FA35AFF"
+GRASS_DARK = "#66994FFF"  # every other tile, so the ground reads as it passes
+TUFT = "#4F8040FF"
 PAINT = "#F2F2F2FF"
 SHOWROOM_ROW = 6  # cars per showroom row
 
@@ -41,8 +44,26 @@ def ground():
     # 50 m tiles rather than one slab: rays against very large boxes come back centimetres off.
     spots = [(x, z) for x in (-75, -25, 25, 75) for z in (-75, -25, 25, 75, 125, 175)]
     spots += [(x, z) for z in range(225, 476, 50) for x in (-25, 25)]  # under the long straight
-    return group("Ground", [dict(box("Tile_%d_%d" % (x, z), (x, -0.1, z), (50, 0.2, 50), GRASS, True),
+    return group("Ground", [dict(box("Tile_%d_%d" % (x, z), (x, -0.1, z), (50, 0.2, 50),
+                                     GRASS if (x + z) // 50 % 2 == 0 else GRASS_DARK, True),
                                  children=[]) for x, z in spots])
+
+
+def tufts():
+    # Grass tufts scattered off the roads, the car park, the ramps and the showroom, so speed
+    # shows on the verges too. A fixed seed keeps the file the same on every run.
+    rng = random.Random(7)
+    zones = [((12, 45), (200, 490)), ((-45, -12), (200, 490)), ((60, 95), (-95, 195)),
+             ((-95, -55), (-95, 140)), ((-40, -12), (30, 100)), ((14, 40), (65, 100)),
+             ((12, 20), (160, 195))]
+    out = []
+    for (x0, x1), (z0, z1) in zones:
+        for _ in range(int((x1 - x0) * (z1 - z0) / 60)):
+            x, z = round(rng.uniform(x0, x1), 2), round(rng.uniform(z0, z1), 2)
+            w = round(rng.uniform(0.35, 0.7), 2)
+            out.append(box("Tuft%d" % len(out), (x, w * 0.25, z), (w, w * 0.5, w), TUFT,
+                           rotation=(0, round(rng.uniform(0, 90), 1), 0)))
+    return group("Tufts", out)
 
 
 FENCE = "#C9CED6FF"
@@ -98,7 +119,7 @@ def showroom():
 
 
 def scene():
-    return {"objects": [Sun, ground(), fences(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
+    return {"objects": [Sun, ground(), tufts(), fences(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
                         {"name": "Car", "position": [0, 0, -4], "prefab": "vehicles/Hatchback"},
                         PlayerCameraRig, hud()]}
 
