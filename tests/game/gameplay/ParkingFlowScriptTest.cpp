@@ -117,7 +117,7 @@ TEST(ParkingFlow, PauseFreezesTheCarAndResumeLetsItGo) {
     ExpectPasses(RunConsoleScript(s, ""));
 }
 
-TEST(ParkingFlow, EscDoesNotPauseOverAResultPanel) {
+TEST(ParkingFlow, NeitherEscNorThePauseButtonPausesOverTheResult) {
     const std::string esc =
         "key escape down\nframes 2\nkey escape up\nadvance 1.5\n"
         "expect \"Canvas/PausePanel\".active == false\n"
@@ -132,9 +132,11 @@ TEST(ParkingFlow, EscDoesNotPauseOverAResultPanel) {
              "key right down\nadvance 0.3\nkey right up\nadvance 4\nkey up up\n"
              "expect \"Canvas/FailedPanel\".active == true\n" +
              esc},
-        {"won: the great-job panel, then the cleared panel",
-         Start(kBasic, 0) + "bot play 60\nexpect bot.result == \"won\"\n" + esc +
-             "advance 6\nexpect \"Canvas/ClearedPanel\".active == true\n" + esc +
+        {"won: the celebration, then the cleared panel",
+         Start(kBasic, 0) + "bot play 60\nexpect bot.result == \"won\"\n" +
+             "tap \"Canvas/Gameplay/PauseButton\"\nadvance 1.5\n"
+             "expect \"Canvas/PausePanel\".active == false\n" +
+             esc + "advance 6\nexpect \"Canvas/ClearedPanel\".active == true\n" + esc +
              "expect \"Cars/Hatchback\".Rigidbody.isKinematic == true\n"},
     };
     for (const Row& r : rows) {
