@@ -365,6 +365,8 @@ key escape down
 frames 1
 key escape up
 frames 2
+expect "Canvas/Shop".active == false
+expect nav.selected == "Canvas/GameOver/Base/ShopBtn"
 key left down
 frames 1
 key left up
