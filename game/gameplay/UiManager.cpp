@@ -136,9 +136,7 @@ void UiManager::ApplySteeringScheme() {
 
 void UiManager::Update() {
     // Esc (and the pad's Start, which the window maps to it) pauses and resumes.
-    // Not over a result panel: pausing there stacked the pause panel (and an interstitial) on
-    // it, and resuming let the car drive on under the panel.
-    if (engine::Input::GetKeyDown(vehicle::KeyMap::kPause) && !ResultShown()) {
+    if (engine::Input::GetKeyDown(vehicle::KeyMap::kPause)) {
         auto* p = pausePanel.get();
         if (p && p->activeSelf())
             ResumeGame();
@@ -245,6 +243,10 @@ void UiManager::ShowBannerIfOnline() {
 }
 
 void UiManager::PauseGame() {
+    // Not over a result panel nor during the win celebration (when the pause button is still on
+    // screen): that stacked the pause panel and an interstitial on the result, and resuming let
+    // the car drive on under the panel.
+    if (ResultShown()) return;
     Show(pausePanel, true);
     if (auto* rb = carRigidbody.get()) rb->SetKinematic(true);
     Show(bannerBG, false);

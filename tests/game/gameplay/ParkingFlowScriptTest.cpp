@@ -117,7 +117,7 @@ TEST(ParkingFlow, PauseFreezesTheCarAndResumeLetsItGo) {
     ExpectPasses(RunConsoleScript(s, ""));
 }
 
-TEST(ParkingFlow, EscDoesNotPauseOverAResultPanel) {
+TEST(ParkingFlow, NeitherEscNorThePauseButtonPausesOverTheResult) {
     const std::string esc =
         "key escape down\nframes 2\nkey escape up\nadvance 1.5\n"
         "expect \"Canvas/PausePanel\".active == false\n"
@@ -132,15 +132,26 @@ TEST(ParkingFlow, EscDoesNotPauseOverAResultPanel) {
              "key right down\nadvance 0.3\nkey right up\nadvance 4\nkey up up\n"
              "expect \"Canvas/FailedPanel\".active == true\n" +
              esc},
-        {"won: the great-job panel, then the cleared panel",
-         Start(kBasic, 0) + "bot play 60\nexpect bot.result == \"won\"\n" + esc +
-             "advance 6\nexpect \"Canvas/ClearedPanel\".active == true\n" + esc +
+        {"won: the celebration, then the cleared panel",
+         Start(kBasic, 0) + "bot play 60\nexpect bot.result == \"won\"\n" +
+             "tap \"Canvas/Gameplay/PauseButton\"\nadvance 1.5\n"
+             "expect \"Canvas/PausePanel\".active == false\n" +
+             esc + "advance 6\nexpect \"Canvas/ClearedPanel\".active == true\n" + esc +
              "expect \"Cars/Hatchback\".Rigidbody.isKinematic == true\n"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         ExpectPasses(RunConsoleScript(r.script, ""));
     }
+}
+
+TEST(ParkingFlow, TheIntroHandsOverThroughAFadeNotABlackScreen) {
+    // Advanced 3's flight ends about 2.5 s in; the overlay then clears over 0.6 s.
+    const std::string fade = "\"Canvas/ScreenFade\"";
+    std::string s = Start(kAdvanced, 2) + "advance 2.8\nexpect " + fade + ".active == true\n" +
+                    "expect " + fade + ".Image.color.a < 0.8\nexpect " + fade +
+                    ".Image.color.a > 0.2\n" + "advance 0.6\nexpect " + fade + ".active == false\n";
+    ExpectPasses(RunConsoleScript(s, ""));
 }
 
 TEST(ParkingFlow, OutOfRangeSessionValuesPlayLevelAndVehicleZero) {
