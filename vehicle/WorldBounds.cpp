@@ -7,6 +7,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
 
 namespace vehicle {
@@ -36,6 +37,14 @@ void WorldBounds::Start() {
 void WorldBounds::FixedUpdate() {
     auto* car = GetComponent<CarController>();
     if (!car) return;
+    // A car that game code carries (a lift, a car carrier) goes where it is put.
+    auto* rb = GetComponent<engine::Rigidbody>();
+    if (!rb || rb->isKinematic()) {
+        sinceSample_ = 0.0f;
+        safePosition = latestPosition_ = transform()->position();
+        safeRotation_ = latestRotation_ = Level(transform()->rotation());
+        return;
+    }
     const glm::vec3 p = transform()->position();
     const bool lost = !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) ||
                       p.y < safePosition.y - fallDepth;

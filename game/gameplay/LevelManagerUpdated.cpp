@@ -5,6 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/core/LevelProgress.h"
 #include "game/core/MenuSession.h"
 #include "game/core/PrefKeys.h"
@@ -126,8 +127,13 @@ void LevelManagerUpdated::DoubleTheCoins() {
     int pay = LevelProgress::kCoinsPerLevel * (MenuSession::LevelNum + 1);
     engine::PlayerPrefs::SetInt(PrefKeys::Coins,
                                 engine::PlayerPrefs::GetInt(PrefKeys::Coins, 0) + pay);
-    if (auto* ui = UiManager::instance.get())
+    if (auto* ui = UiManager::instance.get()) {
         if (auto* btn = ui->doubleCoinsBtn.get()) btn->SetActive(false);
+        // The panel still said what the win alone paid: show the doubled total, so the player
+        // sees the ad was worth it.
+        if (auto* t = ui->rewardText.get())
+            t->text = "+" + std::to_string(2 * pay) + " coins (doubled)";
+    }
 }
 
 ENGINE_REFLECT(LevelManagerUpdated, engine::Behaviour) {

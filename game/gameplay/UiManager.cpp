@@ -26,6 +26,7 @@
 #include "game/services/AdmobAdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsHandler.h"
+#include "game/world/DestinationTrigger.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarSettings.h"
 #include "vehicle/ChaseCamera.h"
@@ -84,6 +85,7 @@ void UiManager::Start() {
         cut->SetActive(false);
     }
     if (auto* m = BgMusic.get()) m->mute = PlayerPrefs::GetInt(PrefKeys::Sound, 0) == 1;
+    ShowMusicState();
     if (auto* t = levelText.get()) {
         const std::string& mode = MenuSession::modeName;
         t->text = (modes::IsBasic(mode) ? std::string(modes::kBasic) : mode) + "   Level " +
@@ -148,6 +150,15 @@ void UiManager::Update() {
     }
 }
 
+bool UiManager::ResultShown() const {
+    for (const auto* panel : {&failedPanel, &clearedPanel, &greatJobPanel})
+        if (GameObject* p = panel->get(); p && p->activeSelf()) return true;
+    // From the bay's arrival to its panels the celebration runs with no panel up yet.
+    for (auto* bay : GameObject::FindObjectsOfType<DestinationTrigger>())
+        if (bay->completed) return true;
+    return false;
+}
+
 void UiManager::LateUpdate() {
     // The one-touch brake: the pedal let go bleeds the car's speed every frame.
     if (!brakeNow) return;
@@ -184,6 +195,12 @@ void UiManager::Music() {
     bool wasOff = PlayerPrefs::GetInt(PrefKeys::Sound, 0) != 0;
     PlayerPrefs::SetInt(PrefKeys::Sound, wasOff ? 0 : 1);
     if (auto* m = BgMusic.get()) m->mute = !wasOff;
+    ShowMusicState();
+}
+
+void UiManager::ShowMusicState() {
+    if (auto* img = musicIcon.get())
+        img->sprite = PlayerPrefs::GetInt(PrefKeys::Sound, 0) == 0 ? "SoundOn" : "SoundOff";
 }
 
 void UiManager::ChangeCam() {
@@ -226,6 +243,10 @@ void UiManager::ShowBannerIfOnline() {
 }
 
 void UiManager::PauseGame() {
+    // Not over a result panel nor during the win celebration (when the pause button is still on
+    // screen): that stacked the pause panel and an interstitial on the result, and resuming let
+    // the car drive on under the panel.
+    if (ResultShown()) return;
     Show(pausePanel, true);
     if (auto* rb = carRigidbody.get()) rb->SetKinematic(true);
     Show(bannerBG, false);
@@ -386,6 +407,7 @@ ENGINE_REFLECT(UiManager, engine::Behaviour) {
     r.field("gear", &U::gear)
         .field("gearBtn", &U::gearBtn)
         .field("gearBtnBP", &U::gearBtnBP)
+        .field("musicIcon", &U::musicIcon)
         .field("gearForwardSprite", &U::gearForwardSprite)
         .field("gearReverseSprite", &U::gearReverseSprite)
         .field("gasBtn", &U::gasBtn)

@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::GameObject>
         gear;  // the gear control: holds the lever (a scrollbar, tag "gear")
     engine::Ref<engine::ui::Image> gearBtn, gearBtnBP;
+    // The music button's picture: a speaker while the music plays, a crossed one while muted.
+    engine::Ref<engine::ui::Image> musicIcon;
     std::string gearForwardSprite = "ArrowUp", gearReverseSprite = "ArrowDown";
     engine::Ref<engine::ui::Image> gasBtn, brakeBtn;
     engine::Ref<engine::Transform> oneTouchGearPos;
@@ -65,6 +67,8 @@ public:
     void OneTouchGasReleased(engine::GameObject* pedal);
     void Horn();
     void Music();
+    void ShowMusicState();
+    bool ResultShown() const;  // the failed, great-job or cleared panel is up
     void ChangeCam();
     void FailedFunc();
     // One obstacle's bar: hides the highest bar left; the hit that finds none left fails.

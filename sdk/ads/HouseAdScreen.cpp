@@ -33,7 +33,12 @@ HouseAdScreen* HouseAdScreen::Open(GameObject* canvas, Setup setup) {
     screen->froze_ = true;
     // ...nor press anything of it: keys, clicks and touches are the ad's until it closes.
     Input::HoldModal(screen);
-    if (auto* es = ui::EventSystem::current()) es->SetSelectedGameObject(nullptr);
+    if (auto* es = ui::EventSystem::current()) {
+        // The screen underneath gets its selection back on close, so the arrows and pad keep
+        // working there without a click first.
+        screen->selectionBefore_ = es->currentSelectedGameObject();
+        es->SetSelectedGameObject(nullptr);
+    }
     screen->Tick();
     return screen;
 }
@@ -137,9 +142,12 @@ void HouseAdScreen::Dismiss() {
     Input::ReleaseModal(this);
     if (froze_ && Time::timeScale() == 0.0f) Time::SetTimeScale(savedTimeScale_);
     froze_ = false;
-    if (auto* es = ui::EventSystem::current();
-        es && es->currentSelectedGameObject() == close_.get())
-        es->SetSelectedGameObject(nullptr);
+    if (auto* es = ui::EventSystem::current()) {
+        GameObject* now = es->currentSelectedGameObject();
+        GameObject* before = selectionBefore_.get();
+        if (now == nullptr || now == close_.get())
+            es->SetSelectedGameObject(before && before->activeInHierarchy() ? before : nullptr);
+    }
     engine::Destroy(gameObject());
 }
 

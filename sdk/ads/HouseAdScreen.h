@@ -50,7 +50,7 @@ private:
     double elapsed_ = 0.0;
     bool earned_ = false, closed_ = false, froze_ = false;
     float savedTimeScale_ = 1.0f;
-    engine::Ref<engine::GameObject> close_, icon_;
+    engine::Ref<engine::GameObject> close_, icon_, selectionBefore_;
     engine::Ref<engine::ui::Text> countdown_;
     engine::Ref<engine::ui::Image> progress_;
 };

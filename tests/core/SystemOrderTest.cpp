@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/SystemOrder.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/support/EngineTest.h"
 
 class SystemOrderTest : public EngineTest {
@@ -45,5 +47,29 @@ TEST_F(SystemOrderTest, PackageSystemsFollowTheSystemTheyNamed) {
                                 rt->systemNames()[i]),
                       engine::kEngineSystems.end())
                 << r.system << " after " << rt->systemNames()[i];
+    }
+}
+
+// system<T>() remembers its last answer; each runtime must still get its own systems, also
+// when two are alive at once and when a new one takes the address of one torn down.
+TEST_F(SystemOrderTest, EachRuntimeFindsItsOwnSystems) {
+    engine::PhysicsWorld* first = rt->system<engine::PhysicsWorld>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(rt->system<engine::PhysicsWorld>(), first);
+    {
+        engine::Runtime other;
+        engine::PhysicsWorld* second = other.system<engine::PhysicsWorld>();
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, first);
+        EXPECT_EQ(rt->system<engine::PhysicsWorld>(), first);
+        EXPECT_EQ(other.system<engine::PhysicsWorld>(), second);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto fresh = std::make_unique<engine::Runtime>();
+        engine::PhysicsWorld* own = fresh->system<engine::PhysicsWorld>();
+        ASSERT_NE(own, nullptr);
+        EXPECT_NE(own, first);
+        // The world really is this runtime's: its colliders start empty and step.
+        own->FixedStep(0.02f);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/vehicle/VehicleTestScene.h"
 #include "vehicle/WorldBounds.h"
 
@@ -70,4 +71,19 @@ TEST_F(VehicleTest, ACarThatLeavesTheWorldIsPutBackWhereItLastStood) {
     EXPECT_GT(Pos(car).y, -0.5f);
     EXPECT_LT(std::abs(Pos(car).z), 50.0f) << "back on the ground";
     EXPECT_LT(car->speed, 1.0f);
+}
+
+// A car that game code carries (kinematic: a lift, a car carrier) may go anywhere, even far
+// below where it stood, and is never put back.
+TEST_F(VehicleTest, ACarriedCarIsNeverPutBack) {
+    MakeGround(100.0f);
+    auto* car = SpawnCar("Hatchback", {0.0f, 0.0f, 0.0f});
+    Settle();
+    auto* rb = car->GetComponent<engine::Rigidbody>();
+    rb->SetKinematic(true);
+    Frames(2);
+    car->transform()->SetPosition({0.0f, -30.0f, 0.0f});
+    Frames(10);
+    EXPECT_NEAR(Pos(car).y, -30.0f, 0.01f);
+    EXPECT_EQ(car->GetComponent<vehicle::WorldBounds>()->putBack, 0);
 }

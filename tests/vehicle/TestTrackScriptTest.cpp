@@ -131,6 +131,35 @@ expect "Car".WorldBounds.putBack == 0
     EXPECT_NE(r.out.find("6 passed, 0 failed"), std::string::npos) << r.out;
 }
 
+TEST(TestTrackScript, TheHudTellTalesFollowIndicatorsHeadlightsAndEngine) {
+    // The indicator blinks with the car's lamps, 1.5 times a second on the game clock: lit from
+    // 0.67 s to 1.0 s, dark from 1.0 s to 1.33 s.
+    ScriptRun r = RunOnTrack(R"(advance 0.5
+expect "Canvas/Dashboard".DashboardLamps.leftOn == false
+expect "Canvas/Dashboard".DashboardLamps.engineOn == true
+key q down
+frames 1
+key q up
+advance 0.25
+expect "Canvas/Dashboard".DashboardLamps.leftOn == true
+expect "Canvas/Dashboard".DashboardLamps.rightOn == false
+advance 0.33
+expect "Canvas/Dashboard".DashboardLamps.leftOn == false
+key l down
+frames 1
+key l up
+key i down
+frames 1
+key i up
+frames 1
+expect "Canvas/Dashboard".DashboardLamps.headOn == true
+expect "Canvas/Dashboard".DashboardLamps.engineOn == false
+expect "Canvas/Dashboard/Engine".Image.color.r > 0.8
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("8 passed, 0 failed"), std::string::npos) << r.out;
+}
+
 TEST(TestTrackScript, OnlyTheChosenSteeringSchemeShows) {
     ScriptRun r = RunOnTrackWith("Steering", R"(frames 2
 expect "Canvas/SteeringWheel".active == true

@@ -157,10 +157,12 @@ def pedal(name, sprite, pos, size, kind, active=True):
                    {"type": "PedalButton", "pedal": kind}, slide("FromBottom"), active=active)
 
 
-def hud_button(name, sprite, pos, calls, color, size=(120, 100)):
+def hud_button(name, sprite, pos, calls, color, size=(120, 100), caption=None):
+    # A caption instead of a picture where no picture says it (the horn would look like a volume key).
+    face = (label("Label", caption, (0, 0), size, 30, bold=True) if caption else
+            node("Icon", [rect((0, 0), (56, 56)), image("#FFFFFFFF", sprite, False)]))
     return node(name, [rect(pos, size, (1, 1)), image(color, "ButtonRounded"),
-                       {"type": "Button", "onClick": calls, "navigation": "None"}, slide("FromTop")],
-                [node("Icon", [rect((0, 0), (56, 56)), image("#FFFFFFFF", sprite, False)])])
+                       {"type": "Button", "onClick": calls, "navigation": "None"}, slide("FromTop")], [face])
 
 
 def damage_bars():
@@ -194,8 +196,8 @@ def gameplay_hud():
     ot_gear_pos = node("OneTouchGearPos", [rect((-440, 290), (140, 460), (1, 0))])
     top = [hud_button("PauseButton", "Pause", (-90, -80), [ui_call("PauseGame")], "#3D5A80FF"),
            hud_button("CameraButton", "Camera", (-230, -80), [ui_call("ChangeCam")], "#52B788FF"),
-           hud_button("HornButton", "SoundOn", (-370, -80), [ui_call("Horn")], "#F4A261FF"),
-           hud_button("MusicButton", "SoundOff", (-510, -80), [ui_call("Music")], "#6C757DFF"),
+           hud_button("HornButton", None, (-370, -80), [ui_call("Horn")], "#F4A261FF", caption="HORN"),
+           hud_button("MusicButton", "SoundOn", (-510, -80), [ui_call("Music")], "#6C757DFF"),
            hud_button("ResetButton", "Restart", (-650, -80), [ui_call("ResetCar")], "#E07A5FFF")]
     level_text = node("LevelText", [rect((420, -60), (900, 80), (0, 1), (0, 0.5)),
                                     text("", 44, bold=True, align="MiddleLeft", wrap=False)])
@@ -319,6 +321,7 @@ def managers():
     ui = node(UI, [{"type": "UiManager",
                     "gear": G + "GearGroup", "gearBtnBP": G + "GearGroup/GearButton/Icon",
                     "gearBtn": G + "GearGroup/GearButton/Icon",
+                    "musicIcon": G + "MusicButton/Icon",
                     "gasBtn": G + "Pedals/Gas", "brakeBtn": G + "Pedals/Brake",
                     "seatBeltBtn": G + "GameplayDS/SeatBeltButton", "engineBtn": G + "GameplayDS/EngineButton",
                     "seatBeltAnim": G + "GameplayDS/SeatBeltAnim", "oneTouchGearPos": G + "OneTouchGearPos",

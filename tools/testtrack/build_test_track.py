@@ -9,6 +9,7 @@ Run: python3 tools/testtrack/build_test_track.py   (or tools/regenerate_scenes.p
 """
 import json
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
@@ -18,6 +19,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 
 GRASS = "#6FA35AFF"
+GRASS_DARK = "#66994FFF"  # every other tile, so the ground reads as it passes
+TUFT = "#4F8040FF"
 PAINT = "#F2F2F2FF"
 SHOWROOM_ROW = 6  # cars per showroom row
 
@@ -41,8 +44,26 @@ def ground():
     # 50 m tiles rather than one slab: rays against very large boxes come back centimetres off.
     spots = [(x, z) for x in (-75, -25, 25, 75) for z in (-75, -25, 25, 75, 125, 175)]
     spots += [(x, z) for z in range(225, 476, 50) for x in (-25, 25)]  # under the long straight
-    return group("Ground", [dict(box("Tile_%d_%d" % (x, z), (x, -0.1, z), (50, 0.2, 50), GRASS, True),
+    return group("Ground", [dict(box("Tile_%d_%d" % (x, z), (x, -0.1, z), (50, 0.2, 50),
+                                     GRASS if (x + z) // 50 % 2 == 0 else GRASS_DARK, True),
                                  children=[]) for x, z in spots])
+
+
+def tufts():
+    # Grass tufts scattered off the roads, the car park, the ramps and the showroom, so speed
+    # shows on the verges too. A fixed seed keeps the file the same on every run.
+    rng = random.Random(7)
+    zones = [((12, 45), (200, 490)), ((-45, -12), (200, 490)), ((60, 95), (-95, 195)),
+             ((-95, -55), (-95, 140)), ((-40, -12), (30, 100)), ((14, 40), (65, 100)),
+             ((12, 20), (160, 195))]
+    out = []
+    for (x0, x1), (z0, z1) in zones:
+        for _ in range(int((x1 - x0) * (z1 - z0) / 60)):
+            x, z = round(rng.uniform(x0, x1), 2), round(rng.uniform(z0, z1), 2)
+            w = round(rng.uniform(0.35, 0.7), 2)
+            out.append(box("Tuft%d" % len(out), (x, w * 0.25, z), (w, w * 0.5, w), TUFT,
+                           rotation=(0, round(rng.uniform(0, 90), 1), 0)))
+    return group("Tufts", out)
 
 
 FENCE = "#C9CED6FF"
@@ -98,7 +119,7 @@ def showroom():
 
 
 def scene():
-    return {"objects": [Sun, ground(), fences(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
+    return {"objects": [Sun, ground(), tufts(), fences(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
                         {"name": "Car", "position": [0, 0, -4], "prefab": "vehicles/Hatchback"},
                         PlayerCameraRig, hud()]}
 
@@ -107,6 +128,7 @@ def scene():
 
 WHITE = "#FFFFFFFF"
 BOTTOM_LEFT, BOTTOM_RIGHT, TOP_RIGHT, TOP, MIDDLE = (0, 0), (1, 0), (1, 1), (0.5, 1), (0.5, 0.5)
+TOP_LEFT = (0, 1)
 
 
 def rect(anchor, pos=(0, 0), size=(0, 0), anchor_max=None):
@@ -182,6 +204,21 @@ def control(name, template, pos, *overrides, size=None):
     return {"name": name, "prefab": template, "components": [rt] + list(overrides)}
 
 
+def dashboard():
+    # The tell-tales: indicators either side, then headlights and engine; DashboardLamps colours them.
+    d = "Canvas/Dashboard/"
+    lamps = {"type": "DashboardLamps", "car": "Car", "leftLamp": d + "Left", "rightLamp": d + "Right",
+             "headLamp": d + "Lights", "engineLamp": d + "Engine"}
+    def pill(name, x, caption_text):
+        return widget(name, rect(TOP_LEFT, (x, -90), (170, 70)), image(WHITE, "ButtonRounded", raycastTarget=False),
+                      children=[caption(caption_text, 30, True)])
+    return widget("Dashboard", fill(), lamps, children=[
+        widget("Left", rect(TOP_LEFT, (90, -90), (80, 80)), image(WHITE, "ArrowLeft", raycastTarget=False)),
+        widget("Right", rect(TOP_LEFT, (190, -90), (80, 80)), image(WHITE, "ArrowRight", raycastTarget=False)),
+        pill("Lights", 345, "LIGHTS"), pill("Engine", 535, "ENGINE"),
+    ])
+
+
 def hud():
     controls = {"type": "OnScreenControls", "steeringWheel": "Canvas/SteeringWheel",
                 "arrows": ["Canvas/LeftArrow", "Canvas/RightArrow"], "schemeKey": "Controls"}
@@ -205,6 +242,7 @@ def hud():
         button("ResetButton", rect(TOP_RIGHT, (-280, -90), (160, 100)), "#E07A5FFF",
                call("Car", "CarController", "ResetInPlace"), caption("RESET", 36)),
         widget("Speed", rect(TOP, (0, -70), (900, 90)), text("0 km/h", 56), {"type": "SpeedReadout", "car": "Car"}),
+        dashboard(),
         widget("PauseButton", rect(TOP_RIGHT, (-450, -90), (120, 100)), image("#3D5A80FF", "ButtonRounded"),
                {"type": "Button", "onClick": [call("Canvas/PauseScreen", "PauseScreen", "Pause")],
                 "navigation": "None"}, children=[pause_icon]),

@@ -138,7 +138,17 @@ void DrawlineParking::WatchForPointerlessPlay() {
     }
 }
 
+// The level waits 1.5 s before it goes: a second press meanwhile (a player unsure the first
+// one took, or Home after Retry) would count a second restart, cut short the interstitial it
+// asked for, or race two loads. The first press decides.
+bool DrawlineParking::BeginLeaving() {
+    if (leaving_) return false;
+    leaving_ = true;
+    return true;
+}
+
 void DrawlineParking::Restart() {
+    if (!BeginLeaving()) return;
     DrawlineCarController::hurdled = false;
     StartRoutine(loadScene(scenes::kDrawline));
     if (MenuSession::modeName == scenes::kDrawline) {
@@ -150,6 +160,7 @@ void DrawlineParking::Restart() {
 }
 
 void DrawlineParking::Home() {
+    if (!BeginLeaving()) return;
     DrawlineCarController::hurdled = false;
     StartRoutine(loadScene(scenes::kMenu));
     if (Device::networkReachable())

@@ -73,7 +73,9 @@ private:
     void ReleaseCheck();
     engine::Routine RespawnHint();
     void WatchForPointerlessPlay();
+    bool BeginLeaving();
     bool pointerUsed_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/scene/LevelData.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
 #include "game/gameplay/LevelManagerUpdated.h"
@@ -106,6 +107,8 @@ void EscapeLevelManager::Start() {
     AnalyticsHandler::Send(events::EPLaunched);
     AnalyticsHandler::SendLevel(events::EPLevelLaunched, MenuSession::LevelNum);
     if (auto* ads = AdmobAdsManager::Instance.get()) ads->HideRect();
+    if (auto* t = titleText.get())
+        t->text = "ESCAPE PARKING   LEVEL " + std::to_string(MenuSession::LevelNum + 1);
 }
 
 void EscapeLevelManager::LoadLevel(const std::string& levelName) {
@@ -132,6 +135,7 @@ ENGINE_REFLECT(EscapeLevelManager, engine::Behaviour) {
         .field("moveHistory", &EscapeLevelManager::moveHistory)
         .field("levelCompleteText", &EscapeLevelManager::levelCompleteText)
         .field("nextBtn", &EscapeLevelManager::nextBtn)
+        .field("titleText", &EscapeLevelManager::titleText)
         .field("levelLayout", &EscapeLevelManager::levelLayout)
         .field("par", &EscapeLevelManager::par)
         .field("statesExplored", &EscapeLevelManager::statesExplored);

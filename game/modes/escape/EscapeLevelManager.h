@@ -9,7 +9,10 @@
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +29,8 @@ public:
     engine::Ref<CarEscapeAdManager> carEscapeAdManager;
     engine::Ref<EscapeMoveHistory> moveHistory;
     engine::Ref<engine::GameObject> levelCompleteText, nextBtn;
+    // The HUD title: names the level, so a player knows which lot the Next button brought.
+    engine::Ref<engine::ui::Text> titleText;
     engine::Ref<engine::GameObject> levelLayout;  // the lot that was built
     int par = 0;
     int statesExplored = 0;

@@ -210,7 +210,11 @@ void ZIRGameController::Update() {
             }
         }
     } else if (isPaused) {
-        if (Input::GetButtonDown(pauseButton) || Input::GetButtonDown(confirmButton)) Unpause();
+        // A pause-screen button the keys or pad moved to takes Submit alone: muting the sound
+        // from the keyboard must not also throw the player back into the run.
+        if (Input::GetButtonDown(pauseButton) ||
+            (Input::GetButtonDown(confirmButton) && !UiHasFocus()))
+            Unpause();
     } else {
         if (Input::GetButtonDown(turnButton)) TurnPlayer();
         if (Input::GetButtonDown(pauseButton)) Pause();

@@ -117,6 +117,34 @@ TEST(ParkingFlow, PauseFreezesTheCarAndResumeLetsItGo) {
     ExpectPasses(RunConsoleScript(s, ""));
 }
 
+TEST(ParkingFlow, NeitherEscNorThePauseButtonPausesOverTheResult) {
+    const std::string esc =
+        "key escape down\nframes 2\nkey escape up\nadvance 1.5\n"
+        "expect \"Canvas/PausePanel\".active == false\n"
+        "expect ads.count(\"ShowInterstitial\") == 0\n";
+    struct Row {
+        const char* what;
+        std::string script;
+    } rows[] = {
+        {"failed on the cones",
+         Start(kBasic, 1) +
+             "advance 1.5\nkey up down\nadvance 0.3\nkey left down\nadvance 0.3\nkey left up\n"
+             "key right down\nadvance 0.3\nkey right up\nadvance 4\nkey up up\n"
+             "expect \"Canvas/FailedPanel\".active == true\n" +
+             esc},
+        {"won: the celebration, then the cleared panel",
+         Start(kBasic, 0) + "bot play 60\nexpect bot.result == \"won\"\n" +
+             "tap \"Canvas/Gameplay/PauseButton\"\nadvance 1.5\n"
+             "expect \"Canvas/PausePanel\".active == false\n" +
+             esc + "advance 6\nexpect \"Canvas/ClearedPanel\".active == true\n" + esc +
+             "expect \"Cars/Hatchback\".Rigidbody.isKinematic == true\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ExpectPasses(RunConsoleScript(r.script, ""));
+    }
+}
+
 TEST(ParkingFlow, OutOfRangeSessionValuesPlayLevelAndVehicleZero) {
     struct Row {
         int level, vehicle;
@@ -233,9 +261,12 @@ TEST(ParkingFlow, TheDoubleCoinsButtonPaysAgainAfterTheRewardedAd) {
     std::string s =
         Start(kBasic, 4) + "bot play 60\nadvance 7.5\nexpect pref.int(\"Coins\") == 500\n" +
         "tap \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\"\nadvance 1\n" +
-        "expect pref.int(\"Coins\") == 500\nadvance 10\n" +
-        "expect ads.count(\"showRewardedAd\") == 1\n" + "expect pref.int(\"Coins\") == 1000\n" +
-        "expect \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\".active == false\n";
+        "expect pref.int(\"Coins\") == 500\n" +
+        "expect \"Canvas/ClearedPanel/Window/Reward\".Text.text == \"+500 coins\"\n" +
+        "advance 10\n" + "expect ads.count(\"showRewardedAd\") == 1\n" +
+        "expect pref.int(\"Coins\") == 1000\n" +
+        "expect \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\".active == false\n" +
+        "expect \"Canvas/ClearedPanel/Window/Reward\".Text.text == \"+1000 coins (doubled)\"\n";
     ExpectPasses(RunConsoleScript(s, "--ads house"));
 }
 

@@ -40,7 +40,9 @@ TEST(ParkingHud, TheOneTouchPedalDrivesWhileHeldAndBrakesHardWhenLetGo) {
                     "expect \"Canvas/Gameplay/PedalsLeft/Gas\".Image.enabled == false\n" +
                     "press 1720 860\nadvance 2\nexpect UiManager.brakeNow == false\n" +
                     "expect \"Cars/Hatchback\".CarController.speed > 8\n" +
+                    "expect \"Canvas/Gameplay/OneTouchPedal\".localScale.x < 0.95\n" +
                     "release\nadvance 0.25\nexpect UiManager.brakeNow == true\n" +
+                    "expect \"Canvas/Gameplay/OneTouchPedal\".localScale.x == 1\n" +
                     "expect \"Cars/Hatchback\".CarController.speed < 0.5\n" +
                     // The tutorial is for the first one-touch level only.
                     "expect \"Canvas/OneTouchTut\".active == false\n";
@@ -76,18 +78,30 @@ TEST(ParkingHud, TheCameraButtonTogglesTheHeightOfTheMode) {
     }
 }
 
+const std::string kMusicIcon = "\"Canvas/Gameplay/MusicButton/Icon\".Image.sprite";
+
 TEST(ParkingHud, MusicSwitchesTheSoundSettingAndTheGearButtonShifts) {
     std::string s =
         Start(kBasic, 0) + "advance 1\nexpect \"UiManager/Music\".AudioSource.mute == false\n" +
-        "call UiManager.Music\nexpect pref.int(\"Sound\") == 1\n" +
-        "expect \"UiManager/Music\".AudioSource.mute == true\ncall UiManager.Music\n" +
+        "expect " + kMusicIcon + " == \"SoundOn\"\n" +
+        "tap \"Canvas/Gameplay/MusicButton\"\nframes 1\n" + "expect pref.int(\"Sound\") == 1\n" +
+        "expect \"UiManager/Music\".AudioSource.mute == true\n" + "expect " + kMusicIcon +
+        " == \"SoundOff\"\n" + "tap \"Canvas/Gameplay/MusicButton\"\nframes 1\n" +
         "expect pref.int(\"Sound\") == 0\nexpect \"UiManager/Music\".AudioSource.mute == false\n" +
+        "expect " + kMusicIcon + " == \"SoundOn\"\n" +
         "tap \"Canvas/Gameplay/GearGroup/GearButton\"\nframes 2\n" +
         "expect \"Canvas/Gameplay/GearGroup/Gear\".Scrollbar.value == 1\n" +
         "expect \"Canvas/Gameplay/GearGroup/GearButton/Icon\".Image.sprite == \"ArrowUp\"\n" +
         "key r down\nframes 2\nkey r up\nframes 1\n" +
         "expect \"Canvas/Gameplay/GearGroup/Gear\".Scrollbar.value == 0\n" +
         "expect \"Canvas/Gameplay/GearGroup/GearButton/Icon\".Image.sprite == \"ArrowDown\"\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
+TEST(ParkingHud, MusicMutedInTheSettingsStartsWithTheMutedPicture) {
+    std::string s = Start(kBasic, 0, "pref set \"Sound\" 1\n") + "advance 1\n" +
+                    "expect \"UiManager/Music\".AudioSource.mute == true\n" + "expect " +
+                    kMusicIcon + " == \"SoundOff\"\n";
     ExpectPasses(RunConsoleScript(s, ""));
 }
 

@@ -119,6 +119,30 @@ expect "Levels/Level01/Coin0".position.y == 0.6
                     "expect pref.int(\"DrawlineCoins\") == 2\n"));
 }
 
+// A second press while the level waits to go changes nothing: one restart counted, one
+// replay event, no interstitial cut short; Home after Retry still restarts the level.
+TEST(DrawlineFlow, ASecondPressWhileTheLevelWaitsToGoIsIgnored) {
+    struct Case {
+        const char *second, *scene;
+    };
+    for (Case c : {Case{"RestartBtn", "Drawline Parking"}, Case{"HomeBtn", "Drawline Parking"}}) {
+        std::string s = "device network on\n" + DrawlineStart(2) +
+                        "tap \"Canvas/TopBar/RestartBtn\"\nadvance 0.5\ntap \"Canvas/TopBar/" +
+                        c.second + "\"\n";
+        s += R"S(expect DrawlineParking::counter == 1
+expect events.count("Drwaline Parking Mode Level Replay : 3") == 1
+expect "Canvas/AdLoading".active == false
+expect ads.count("showBanner") == 0
+advance 1.2
+frames 3
+)S";
+        s += std::string("expect scene.name == \"") + c.scene + "\"\n";
+        s += "expect screen.orientation == \"portrait\"\nexpect DrawlineParking.LevelNum == 2\n";
+        SCOPED_TRACE(c.second);
+        EXPECT_DRAWLINE_PASSES(RunDrawline(s));
+    }
+}
+
 TEST(DrawlineFlow, HomeGoesBackToTheLandscapeMenuAndAsksForTheBannerWhenOnline) {
     for (const char* net : {"on", "off"}) {
         std::string s = std::string("device network ") + net + "\n" + DrawlineStart(3);

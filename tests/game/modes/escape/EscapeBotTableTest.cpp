@@ -40,6 +40,7 @@ TEST_P(EscapeBotTable, TheBotWinsInParFromAFreshSave) {
     script += "set MainMenuUpdated::LevelNum " + std::to_string(level) + "\n";
     script += "scene \"Escape Parking\"\n";
     script += "expect EscapeLevelManager.par == " + par + "\n";
+    script += "expect \"Canvas/Hud/Title\".text == \"ESCAPE PARKING   LEVEL " + n + "\"\n";
     script += "expect pref.int(\"EPLevelsUnlocked\") == 0\n";
     script += "bot play 60\n";
     script += "expect bot.result == \"won\"\n";
@@ -78,6 +79,7 @@ advance 2
 expect scene.name == "Escape Parking"
 expect EscapeLevelManager.par > 0
 expect "Canvas/Complete".active == false
+expect "Canvas/Hud/Title".text == "ESCAPE PARKING   LEVEL 7"
 expect events.count("Parking Escape Mode Level Launched :   7") == 1
 )S",
                                    "");

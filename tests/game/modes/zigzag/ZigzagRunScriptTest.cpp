@@ -381,3 +381,57 @@ expect ZIRGameController.isGameOver == false
                                    "--seed 1 --offline");
     ExpectPasses(r);
 }
+
+TEST(ZigzagRun, AfterTheGameOverAdClosesTheKeysStillMoveTheResultScreensSelection) {
+    // Online the game-over screen is followed by a house interstitial; once it is closed the
+    // screen has its selection back, so the arrows work without a click first.
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(frames 1
+tap 400 700
+frames 200
+expect ZIRGameController.isGameOver == true
+expect nav.selected == "Canvas/GameOver/Base/RestartBtn"
+advance 1.1
+expect ads.showing == "interstitial"
+advance 3.1
+expect nav.selected == "HouseAds/InterstitialAd/Card/Close"
+key escape down
+frames 1
+key escape up
+frames 2
+expect ads.showing == ""
+expect "Canvas/GameOver".active == true
+expect nav.selected == "Canvas/GameOver/Base/RestartBtn"
+key right down
+frames 1
+key right up
+frames 1
+expect nav.selected == "Canvas/GameOver/Base/ShopBtn"
+)S",
+                                   "--seed 1 --ads house");
+    ExpectPasses(r);
+}
+
+TEST(ZigzagRun, SpaceOnAPauseButtonReachedByTheKeysPressesOnlyThatButton) {
+    // Muting from the keyboard keeps the game paused; Esc then resumes it.
+    std::string s = std::string(kScene) +
+                    "frames 30\nkey escape down\nframes 1\nkey escape up\n"
+                    "frames 2\nexpect ZIRGameController.isPaused == true\n";
+    for (int i = 0; i < 4; ++i) s += "key down down\nframes 1\nkey down up\nframes 1\n";
+    s += R"S(expect nav.selected == "Canvas/Pause/SoundBtn"
+key space down
+frames 1
+key space up
+frames 2
+expect pref.float("SoundVolume") == 0
+expect ZIRGameController.isPaused == true
+expect time.scale == 0
+expect "Canvas/Pause".active == true
+key escape down
+frames 1
+key escape up
+frames 2
+expect ZIRGameController.isPaused == false
+expect time.scale == 1
+)S";
+    ExpectPasses(RunConsoleScript(s, "--seed 1"));
+}

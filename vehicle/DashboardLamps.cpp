@@ -1,0 +1,55 @@
+#include "vehicle/DashboardLamps.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/ui/Image.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarLights.h"
+
+namespace vehicle {
+
+ENGINE_REFLECT(DashboardLamps, engine::Behaviour) {
+    r.field("car", &DashboardLamps::car)
+        .field("leftLamp", &DashboardLamps::leftLamp)
+        .field("rightLamp", &DashboardLamps::rightLamp)
+        .field("headLamp", &DashboardLamps::headLamp)
+        .field("engineLamp", &DashboardLamps::engineLamp)
+        .field("indicatorColor", &DashboardLamps::indicatorColor)
+        .field("headColor", &DashboardLamps::headColor)
+        .field("engineOnColor", &DashboardLamps::engineOnColor)
+        .field("engineOffColor", &DashboardLamps::engineOffColor)
+        .field("dimColor", &DashboardLamps::dimColor)
+        .field("leftOn", &DashboardLamps::leftOn)
+        .field("rightOn", &DashboardLamps::rightOn)
+        .field("headOn", &DashboardLamps::headOn)
+        .field("engineOn", &DashboardLamps::engineOn);
+}
+
+namespace {
+void Paint(engine::GameObject* lamp, const engine::Color& c) {
+    if (!lamp) return;
+    if (auto* img = lamp->GetComponent<engine::ui::Image>()) img->color = c;
+}
+}  // namespace
+
+void DashboardLamps::Update() {
+    auto* go = car.get();
+    auto* c = go ? go->GetComponent<CarController>() : nullptr;
+    if (!c) return;
+    // The car's lamps do the blinking; the tell-tales blink with them.
+    if (auto* lights = go->GetComponent<CarLights>()) {
+        leftOn = lights->leftLit();
+        rightOn = lights->rightLit();
+    } else {
+        leftOn = c->leftIndicatorOn();
+        rightOn = c->rightIndicatorOn();
+    }
+    headOn = c->headLightsOn;
+    engineOn = c->engineRunning;
+    Paint(leftLamp.get(), leftOn ? indicatorColor : dimColor);
+    Paint(rightLamp.get(), rightOn ? indicatorColor : dimColor);
+    Paint(headLamp.get(), headOn ? headColor : dimColor);
+    Paint(engineLamp.get(), engineOn ? engineOnColor : engineOffColor);
+}
+
+}  // namespace vehicle
