@@ -66,6 +66,11 @@ void ZIRShop::SelectItem(int itemNumber) {
 }
 
 void ZIRShop::Open() {
+    // The button that opened the shop (SHOP on a result screen) gets the keys back on close.
+    if (auto* es = engine::ui::EventSystem::current()) {
+        engine::GameObject* from = es->currentSelectedGameObject();
+        if (!from || !from->transform()->IsChildOf(transform())) openedFrom_ = from;
+    }
     gameObject()->SetActive(true);
     moneyLeft = PlayerPrefs::GetInt(moneyPrefKey, moneyLeft);
     ShowMoney();
@@ -76,7 +81,13 @@ void ZIRShop::Open() {
             es->SetSelectedGameObject(shopItems[currentItem].itemButton.get());
 }
 
-void ZIRShop::Close() { gameObject()->SetActive(false); }
+void ZIRShop::Close() {
+    if (!gameObject()->activeSelf()) return;
+    gameObject()->SetActive(false);
+    engine::GameObject* back = openedFrom_.get();
+    if (auto* es = engine::ui::EventSystem::current(); es && back && back->activeInHierarchy())
+        es->SetSelectedGameObject(back);
+}
 
 // After every Update, so the screen underneath still sees the shop open on this frame's Cancel.
 void ZIRShop::LateUpdate() {

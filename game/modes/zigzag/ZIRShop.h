@@ -52,6 +52,7 @@ public:
 private:
     void ShowMoney();
     void Choose(int itemNumber);
+    engine::Ref<engine::GameObject> openedFrom_;
 };
 
 }  // namespace game

@@ -27,6 +27,9 @@ void ZIRToggleSound::SetSound() {
     engine::PlayerPrefs::SetFloat(volumePrefKey, currentState);
     if (auto* img = GetComponent<engine::ui::Image>())
         img->color.a = currentState == 1.0f ? 1.0f : 0.5f;
+    if (engine::Transform* icon = transform()->Find("Icon"))
+        if (auto* img = icon->gameObject()->GetComponent<engine::ui::Image>())
+            img->sprite = currentState == 1.0f ? iconOn : iconOff;
     // The sound object's children (its music) follow it, so one switch silences the runner.
     if (auto* go = soundObject.get())
         for (auto* src : go->GetComponentsInChildren<engine::AudioSource>(true))
@@ -47,7 +50,9 @@ ENGINE_REFLECT(ZIRToggleSound, engine::Behaviour) {
     r.field("soundObjectTag", &ZIRToggleSound::soundObjectTag)
         .field("soundObject", &ZIRToggleSound::soundObject)
         .field("volumePrefKey", &ZIRToggleSound::volumePrefKey)
-        .field("currentState", &ZIRToggleSound::currentState);
+        .field("currentState", &ZIRToggleSound::currentState)
+        .field("iconOn", &ZIRToggleSound::iconOn)
+        .field("iconOff", &ZIRToggleSound::iconOff);
     r.op("SetSound", &ZIRToggleSound::SetSound)
         .op("ToggleSound", &ZIRToggleSound::ToggleSound)
         .op("StartSound", &ZIRToggleSound::StartSound);

@@ -365,6 +365,8 @@ key escape down
 frames 1
 key escape up
 frames 2
+expect "Canvas/Shop".active == false
+expect nav.selected == "Canvas/GameOver/Base/ShopBtn"
 key left down
 frames 1
 key left up
@@ -412,7 +414,8 @@ expect nav.selected == "Canvas/GameOver/Base/ShopBtn"
 }
 
 TEST(ZigzagRun, SpaceOnAPauseButtonReachedByTheKeysPressesOnlyThatButton) {
-    // Muting from the keyboard keeps the game paused; Esc then resumes it.
+    // Muting from the keyboard keeps the game paused and the icon shows the muted speaker; Esc
+    // then resumes the run.
     std::string s = std::string(kScene) +
                     "frames 30\nkey escape down\nframes 1\nkey escape up\n"
                     "frames 2\nexpect ZIRGameController.isPaused == true\n";
@@ -426,6 +429,14 @@ expect pref.float("SoundVolume") == 0
 expect ZIRGameController.isPaused == true
 expect time.scale == 0
 expect "Canvas/Pause".active == true
+expect "Canvas/Pause/SoundBtn/Icon".Image.sprite == "SoundOff"
+key space down
+frames 1
+key space up
+frames 2
+expect pref.float("SoundVolume") == 1
+expect "Canvas/Pause/SoundBtn/Icon".Image.sprite == "SoundOn"
+expect ZIRGameController.isPaused == true
 key escape down
 frames 1
 key escape up
