@@ -72,7 +72,9 @@ def sync(src, dst):
             same = False
         if not same:
             os.makedirs(os.path.dirname(b), exist_ok=True)
-            shutil.copy2(a, b)
+            # A fresh time, not the source's: an older time than the scratch object files would
+            # let the build skip the changed file.
+            shutil.copy(a, b)
     for base, _, files in os.walk(dst):
         for name in files:
             rel = os.path.relpath(os.path.join(base, name), dst)

@@ -145,6 +145,15 @@ TEST(ParkingFlow, NeitherEscNorThePauseButtonPausesOverTheResult) {
     }
 }
 
+TEST(ParkingFlow, TheIntroHandsOverThroughAFadeNotABlackScreen) {
+    // Advanced 3's flight ends about 2.5 s in; the overlay then clears over 0.6 s.
+    const std::string fade = "\"Canvas/ScreenFade\"";
+    std::string s = Start(kAdvanced, 2) + "advance 2.8\nexpect " + fade + ".active == true\n" +
+                    "expect " + fade + ".Image.color.a < 0.8\nexpect " + fade +
+                    ".Image.color.a > 0.2\n" + "advance 0.6\nexpect " + fade + ".active == false\n";
+    ExpectPasses(RunConsoleScript(s, ""));
+}
+
 TEST(ParkingFlow, OutOfRangeSessionValuesPlayLevelAndVehicleZero) {
     struct Row {
         int level, vehicle;
