@@ -160,6 +160,16 @@ void BuildStressScene(bool shadows) {
     Label(speed, "48\nkm/h", 44, ui::TextAnchor::MiddleCenter);
 }
 
+// The 1280x720 offscreen view a frame benchmark draws into; null (the benchmark skipped, saying
+// why) when the machine has no offscreen GL.
+std::unique_ptr<OffscreenView> OpenView(benchmark::State& state) {
+    std::string error;
+    Device::SetHeadlessScreen(false);
+    auto view = OffscreenView::Create({1280, 720}, &error);
+    if (!view) state.SkipWithError(("no offscreen GL: " + error).c_str());
+    return view;
+}
+
 // Steps and draws one frame per iteration, each finished (glFinish) as a swap would wait for
 // it, and reports the median and 95th percentile in milliseconds.
 void TimeFrames(benchmark::State& state, Runtime& rt, OffscreenView& view) {
@@ -183,13 +193,8 @@ void TimeFrames(benchmark::State& state, Runtime& rt, OffscreenView& view) {
 }
 
 void BM_StressSceneFrame(benchmark::State& state) {
-    std::string error;
-    Device::SetHeadlessScreen(false);
-    auto view = OffscreenView::Create({1280, 720}, &error);
-    if (!view) {
-        state.SkipWithError(("no offscreen GL: " + error).c_str());
-        return;
-    }
+    auto view = OpenView(state);
+    if (!view) return;
     Runtime rt;
     BuildStressScene(state.range(0) != 0);
     rt.Step(Runtime::kHeadlessFrame);
@@ -220,13 +225,8 @@ namespace {
 void BM_MainMenuFrame(benchmark::State& state) {
     static const char* const kLevels[] = {"low", "medium", "high"};
     const char* level = kLevels[state.range(0)];
-    std::string error;
-    Device::SetHeadlessScreen(false);
-    auto view = OffscreenView::Create({1280, 720}, &error);
-    if (!view) {
-        state.SkipWithError(("no offscreen GL: " + error).c_str());
-        return;
-    }
+    auto view = OpenView(state);
+    if (!view) return;
     PlayerPrefs::Open(":memory:");
     Runtime rt;
     QualitySettings::ApplyLevel(level);

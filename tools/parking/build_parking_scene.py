@@ -192,7 +192,7 @@ def gameplay_hud():
     gear = node("GearGroup", [rect((-560, 290), (140, 460), (1, 0)), slide("FromBottom")], [lever, gear_btn])
     ot_pedal = node("OneTouchPedal", [rect((-200, 220), (300, 300), (1, 0)), image("#52B788E0", "Circle"),
                                       {"type": "OneTouchPedal", "pedal": "Canvas/Gameplay/Pedals/Gas"}, slide("FromBottom")],
-                    [label("Label", "HOLD TO DRIVE", (0, 0), (280, 80), 30, bold=True)], active=False)
+                    [label("Label", "HOLD TO DRIVE", (0, 0), (280, 80), 28, bold=True, wrap=False)], active=False)
     ot_gear_pos = node("OneTouchGearPos", [rect((-440, 290), (140, 460), (1, 0))])
     top = [hud_button("PauseButton", "Pause", (-90, -80), [ui_call("PauseGame")], "#3D5A80FF"),
            hud_button("CameraButton", "Camera", (-230, -80), [ui_call("ChangeCam")], "#52B788FF"),

@@ -80,6 +80,13 @@ engine::Routine DrawlineLevelRestart::ResetCar() {
     car = playerCar.get();
     if (car) {
         car->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
+        // A knocked car fell with gravity and kept its spin: back at the start it drives
+        // weightless again, or the next line pulls it nose-up into the bay.
+        if (auto* body = car->GetComponent<engine::Rigidbody>()) {
+            body->useGravity = false;
+            body->SetVelocity(glm::vec3(0.0f));
+            body->SetAngularVelocity(glm::vec3(0.0f));
+        }
         engine::Ref<DrawlineCarController> ctl = drawlineCarController;
         engine::TweenOptions back = o;
         back.onComplete = [ctl] {

@@ -223,3 +223,22 @@ TEST(DrawlineFlow, ASessionLevelOutsideTheListPlaysTheNearestLevel) {
         EXPECT_DRAWLINE_PASSES(RunDrawline(s));
     }
 }
+
+// A car knocked off a hurdle and put back by the ring drives the next line flat, as it did
+// before the hit, and parks on the ground in the bay, not sunk nose-up into it.
+TEST(DrawlineFlow, ACarPutBackAfterAHitParksLevel) {
+    std::string s = DrawlineStart(2) + "advance 2.5\n" +
+                    Stroke({{0, -9}, {0.1f, -6}, {0.2f, -3}, {0.3f, 1}, {0.4f, 4}}) +
+                    R"S(advance 2.5
+expect DrawlineCarController::hurdled == true
+tap "Levels/Level03/Restart"
+advance 2
+expect DrawlineCarController::hurdled == false
+expect "PlayerCar".Rigidbody.useGravity == false
+bot play 30
+expect bot.result == "won"
+expect "PlayerCar".position.y > -0.05
+expect "PlayerCar".position.y < 0.05
+)S";
+    EXPECT_DRAWLINE_PASSES(RunDrawline(s));
+}
