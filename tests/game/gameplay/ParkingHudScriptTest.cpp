@@ -174,3 +174,25 @@ TEST(ParkingHud, TheDrivingSchoolButtonsBuckleUpAndSwapTheEnginePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParkingHud, TheHandbrakeKeyDoesNotPressTheHudButtonTappedLast) {
+    struct Row {
+        const char* button;
+        std::string expr, afterTap;
+    } rows[] = {
+        {"MusicButton", "pref.int(\"Sound\")", "1"},
+        {"CameraButton", "ChaseCamera.tpsHeight", "2.5"},
+    };
+    for (const Row& r : rows) {
+        std::string s = Start(kBasic, 0) + "advance 1.5\ntap \"Canvas/Gameplay/" + r.button +
+                        "\"\nadvance 0.3\nexpect " + r.expr + " == " + r.afterTap + "\n" +
+                        "key space down\nframes 2\nkey space up\nadvance 0.3\nexpect " + r.expr +
+                        " == " + r.afterTap + "\n";
+        SCOPED_TRACE(r.button);
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
+}  // namespace
