@@ -164,3 +164,19 @@ TEST_F(RigidbodyTest, AKinematicBodyCarriedByAMovingParentFollowsAndPushes) {
     EXPECT_NEAR(plough->transform()->position().x, 3.0f, 1e-4f);
     EXPECT_GT(ball->transform()->position().x, 3.9f) << "pushed ahead of the plough";
 }
+
+// Removing the body and keeping its collider turns the collider into a fixed one where it
+// stands: a crate dropped on it lands on top instead of falling through or finding a stale body.
+TEST_F(RigidbodyTest, ABodyRemovedFromUnderItsColliderLeavesAFixedCollider) {
+    Floor();
+    Rigidbody* pillar = Body("Pillar", {0.0f, 2.0f, 0.0f}, {1.0f, 4.0f, 1.0f});
+    Frames(30);
+    GameObject* pillarObject = pillar->gameObject();
+    Destroy(pillar);
+    Frames(2);
+    ASSERT_EQ(pillarObject->GetComponent<Rigidbody>(), nullptr);
+    Rigidbody* crate = Body("Crate", {0.0f, 7.0f, 0.0f});
+    Seconds(2.0);
+    EXPECT_NEAR(crate->transform()->position().y, 4.5f, 0.1f) << "rests on the pillar's top";
+    EXPECT_NEAR(pillarObject->transform()->position().y, 2.0f, 0.05f) << "the pillar stays put";
+}
