@@ -7,6 +7,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/modes/escape/CarEscape.h"
 #include "game/modes/escape/EscapeLevelBuilder.h"
 #include "game/modes/escape/EscapeMoveHistory.h"
@@ -23,6 +24,13 @@ glm::ivec2 EscapeKeyboardSelect::PressedDirection() {
     return pressed;
 }
 
+bool EscapeKeyboardSelect::PointerReleased() {
+    if (Input::GetMouseButtonUp(0)) return true;
+    for (const engine::Touch& t : Input::touches())
+        if (t.phase == engine::TouchPhase::Ended) return true;
+    return false;
+}
+
 void EscapeKeyboardSelect::Update() {
     EscapeMoveHistory* h = EscapeMoveHistory::instance.get();
     if (!h) return;
@@ -30,6 +38,10 @@ void EscapeKeyboardSelect::Update() {
         if (auto* m = gameObject()->scene()->Find(std::string(EscapeLevelBuilder::kRoot) +
                                                   "/Select Marker"))
             selectMarker = m;
+    // A HUD button pressed by pointer (Undo, Hint) would stay selected, and the Return that
+    // arms a car would press it too, undoing the move just made: the keys drive the lot only.
+    if (PointerReleased())
+        if (auto* es = engine::ui::EventSystem::current()) es->SetSelectedGameObject(nullptr);
     glm::ivec2 dir = PressedDirection();
     const bool submit = Input::GetButtonDown("Submit");
     if (dir == glm::ivec2(0) && !submit) {

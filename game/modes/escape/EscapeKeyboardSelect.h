@@ -24,6 +24,7 @@ public:
 private:
     // -1, 0 or 1 per axis, only on the frame a direction is first pressed.
     glm::ivec2 PressedDirection();
+    static bool PointerReleased();
     void MoveSelection(glm::ivec2 dir);
     void PlaceMarker();
     glm::ivec2 held_{0};

@@ -121,3 +121,31 @@ expect events.count("Parking Escape Mode Level Replay :   2") == 1
                                    "");
     ExpectPasses(r);
 }
+
+// Mouse and keys mixed: Undo pressed by pointer must not stay selected, or the Return that arms
+// a car presses it again and takes back the move just made.
+TEST(EscapeMixedInput, ReturnAfterAPointerUndoArmsACarAndUndoesNothing) {
+    ScriptRun r = RunConsoleScript(R"S(set MainMenuUpdated::modeName "Escape Parking"
+set MainMenuUpdated::LevelNum 0
+scene "Escape Parking"
+advance 3
+tap "Canvas/Hud/UndoBtn"
+drag 675 450 675 250 0.1
+advance 3
+expect EscapeMoveHistory.moves == 1
+tap "Canvas/Hud/UndoBtn"
+advance 0.5
+expect EscapeMoveHistory.moves == 0
+drag 675 450 675 250 0.1
+advance 3
+expect EscapeMoveHistory.moves == 1
+key return down
+frames 2
+key return up
+advance 0.5
+expect EscapeMoveHistory.moves == 1
+expect nav.selected == none
+)S",
+                                   "");
+    ExpectPasses(r);
+}
