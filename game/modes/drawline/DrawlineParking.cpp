@@ -12,6 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
@@ -144,6 +146,19 @@ void DrawlineParking::WatchForPointerlessPlay() {
 bool DrawlineParking::BeginLeaving() {
     if (leaving_) return false;
     leaving_ = true;
+    // ...and the buttons fade and stop taking presses, so the player sees that it took.
+    std::vector<GameObject*> buttons;
+    if (auto* t = levelText.get())
+        if (engine::Transform* bar = t->transform()->parent())
+            for (auto* b : bar->gameObject()->GetComponentsInChildren<engine::ui::Button>())
+                buttons.push_back(b->gameObject());
+    if (auto* next = nextBtn.get()) buttons.push_back(next);
+    for (GameObject* b : buttons) {
+        auto* group = b->GetComponent<engine::ui::CanvasGroup>();
+        if (!group) group = b->AddComponent<engine::ui::CanvasGroup>();
+        group->alpha = 0.45f;
+        group->interactable = false;
+    }
     return true;
 }
 

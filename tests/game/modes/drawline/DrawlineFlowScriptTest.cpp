@@ -120,25 +120,34 @@ expect "Levels/Level01/Coin0".position.y == 0.6
 }
 
 // A second press while the level waits to go changes nothing: one restart counted, one
-// replay event, no interstitial cut short; Home after Retry still restarts the level.
+// replay event, no interstitial cut short; Home after Retry still restarts the level, and the
+// reloaded level's buttons work again.
 TEST(DrawlineFlow, ASecondPressWhileTheLevelWaitsToGoIsIgnored) {
-    struct Case {
-        const char *second, *scene;
-    };
-    for (Case c : {Case{"RestartBtn", "Drawline Parking"}, Case{"HomeBtn", "Drawline Parking"}}) {
+    // Taps on the faded buttons, the keyboard's Esc (home), and a direct call from anything else
+    // bound to the level's operations.
+    for (const char* second :
+         {"tap \"Canvas/TopBar/RestartBtn\"\n", "tap \"Canvas/TopBar/HomeBtn\"\n",
+          "key escape down\nframes 1\nkey escape up\n", "call DrawlineParking.Home\n"}) {
         std::string s = "device network on\n" + DrawlineStart(2) +
-                        "tap \"Canvas/TopBar/RestartBtn\"\nadvance 0.5\ntap \"Canvas/TopBar/" +
-                        c.second + "\"\n";
+                        "tap \"Canvas/TopBar/RestartBtn\"\nframes 1\n";
+        s += R"S(expect "Canvas/TopBar/RestartBtn".CanvasGroup.alpha < 0.5
+expect "Canvas/TopBar/HomeBtn".CanvasGroup.interactable == false
+advance 0.5
+)S";
+        s += second;
         s += R"S(expect DrawlineParking::counter == 1
 expect events.count("Drwaline Parking Mode Level Replay : 3") == 1
 expect "Canvas/AdLoading".active == false
 expect ads.count("showBanner") == 0
 advance 1.2
 frames 3
+expect scene.name == "Drawline Parking"
+expect screen.orientation == "portrait"
+expect DrawlineParking.LevelNum == 2
+tap "Canvas/TopBar/RestartBtn"
+expect DrawlineParking::counter == 2
 )S";
-        s += std::string("expect scene.name == \"") + c.scene + "\"\n";
-        s += "expect screen.orientation == \"portrait\"\nexpect DrawlineParking.LevelNum == 2\n";
-        SCOPED_TRACE(c.second);
+        SCOPED_TRACE(second);
         EXPECT_DRAWLINE_PASSES(RunDrawline(s));
     }
 }
