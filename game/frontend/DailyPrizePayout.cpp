@@ -8,10 +8,8 @@ namespace game {
 namespace {
 
 [[maybe_unused]] const bool kPaysIntoCoins = [] {
-    sdk::DailyRewards::SetPayout([](int prize) {
-        engine::PlayerPrefs::SetInt(PrefKeys::Coins,
-                                    engine::PlayerPrefs::GetInt(PrefKeys::Coins, 0) + prize);
-    });
+    sdk::DailyRewards::SetPayout(
+        [](int prize) { engine::PlayerPrefs::AddInt(PrefKeys::Coins, prize); });
     return true;
 }();
 

@@ -125,8 +125,7 @@ void LevelManagerUpdated::DoubleTheCoins() {
     if (coinsDoubled) return;
     coinsDoubled = true;
     int pay = LevelProgress::kCoinsPerLevel * (MenuSession::LevelNum + 1);
-    engine::PlayerPrefs::SetInt(PrefKeys::Coins,
-                                engine::PlayerPrefs::GetInt(PrefKeys::Coins, 0) + pay);
+    engine::PlayerPrefs::AddInt(PrefKeys::Coins, pay);
     if (auto* ui = UiManager::instance.get()) {
         if (auto* btn = ui->doubleCoinsBtn.get()) btn->SetActive(false);
         // The panel still said what the win alone paid: show the doubled total, so the player

@@ -427,7 +427,7 @@ void AdmobAdsManager::giveReward() {
     ++rewardsGiven;
     if (MenuSession::FreeCash) {
         MenuSession::FreeCash = false;
-        PlayerPrefs::SetInt(PrefKeys::Coins, PlayerPrefs::GetInt(PrefKeys::Coins, 0) + kFreeCash);
+        PlayerPrefs::AddInt(PrefKeys::Coins, kFreeCash);
         CallFirst("MainMenuUpdated", "ShowCoins");
     } else {
         CallFirst("LevelManagerUpdated", "DoubleTheCoins");

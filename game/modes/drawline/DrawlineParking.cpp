@@ -188,8 +188,7 @@ engine::Routine DrawlineParking::loadScene(std::string sceneName) {
 }
 
 void DrawlineParking::SetCoins() {
-    int coins = PlayerPrefs::GetInt(PrefKeys::DrawlineCoins) + 1;
-    PlayerPrefs::SetInt(PrefKeys::DrawlineCoins, coins);
+    int coins = PlayerPrefs::AddInt(PrefKeys::DrawlineCoins, 1);
     if (auto* t = coinsText.get()) t->text = std::to_string(coins);
 }
 

@@ -313,7 +313,7 @@ void ZIRGameController::ShowResult(GameObject* screen) {
     if (auto* p = pauseCanvas.get()) engine::Destroy(p);
     if (auto* g = gameCanvas.get()) engine::Destroy(g);
     const std::string& key = moneyPrefKey;
-    engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + score);
+    engine::PlayerPrefs::AddInt(key, score);
     // The best score is kept even when the scene has no screen to show it on.
     if (score > highScore) {
         highScore = score;

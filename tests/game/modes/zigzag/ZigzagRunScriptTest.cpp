@@ -79,6 +79,11 @@ TEST(ZigzagRun, ACarThatStopsTurningDiesPaysItsPointsAndKeepsABetterBest) {
     EXPECT_EQ(Printed(low, "ZIRGameController.score"), score) << "the same seed plays the same run";
     EXPECT_EQ(Printed(low, "pref.int(\"Money\")"), score);
     EXPECT_EQ(Printed(low, "pref.int(\"Zigzag Parking_HighScore\")"), score);
+
+    // A balance at the top of the range stops there instead of wrapping negative.
+    ScriptRun full = RunConsoleScript(StopTurningRun(2147483600, 1000000), "--seed 5");
+    ExpectPasses(full);
+    EXPECT_EQ(Printed(full, "pref.int(\"Money\")"), 2147483647L);
 }
 
 TEST(ZigzagRun, PlayAgainFromGameOverSendsTheReplayEventAndReloadsAtNormalSpeedAfterItsDelay) {
