@@ -48,6 +48,8 @@ engine::Routine DrawlineDestinationDone::WinRoutine() {
 }
 
 void DrawlineDestinationDone::LevelComplete() {
+    // Booked once: early by a Retry or Home pressed during the celebration, or at its end.
+    if (DPcompleted) return;
     DPcompleted = true;
     auto* level = drawlineParking.get();
     // The progress rule raises the two keys, sends the completed event and moves the session

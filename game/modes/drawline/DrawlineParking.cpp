@@ -162,7 +162,19 @@ bool DrawlineParking::BeginLeaving() {
     return true;
 }
 
+// The win is earned the moment the car is in the bay; a Retry or Home pressed during the
+// celebration that follows books it before the scene goes, so the progress is never lost.
+// A Retry still replays the level that was just played.
+void DrawlineParking::BookParkedWin(bool replayThisLevel) {
+    auto* done = engine::GameObject::FindObjectOfType<DrawlineDestinationDone>();
+    if (!done || !done->isLevelCleared || DrawlineDestinationDone::DPcompleted) return;
+    done->LevelComplete();
+    if (replayThisLevel) MenuSession::LevelNum = LevelNum;
+}
+
 void DrawlineParking::Restart() {
+    if (leaving_) return;
+    BookParkedWin(true);
     if (!BeginLeaving()) return;
     DrawlineCarController::hurdled = false;
     StartRoutine(loadScene(scenes::kDrawline));
@@ -175,6 +187,8 @@ void DrawlineParking::Restart() {
 }
 
 void DrawlineParking::Home() {
+    if (leaving_) return;
+    BookParkedWin(false);
     if (!BeginLeaving()) return;
     DrawlineCarController::hurdled = false;
     StartRoutine(loadScene(scenes::kMenu));

@@ -69,6 +69,7 @@ public:
     engine::Routine DrwaingStopped();
 
 private:
+    void BookParkedWin(bool replayThisLevel);
     void Sample();
     void ReleaseCheck();
     engine::Routine RespawnHint();

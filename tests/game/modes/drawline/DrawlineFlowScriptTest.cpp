@@ -251,3 +251,33 @@ expect "PlayerCar".position.y < 0.05
 )S";
     EXPECT_DRAWLINE_PASSES(RunDrawline(s));
 }
+
+// The win is the car in the bay: a Retry or Home pressed during the celebration (before the
+// panel books it) keeps the progress. Retry replays the level just won; Home leaves for the menu.
+TEST(DrawlineFlow, ARetryOrHomeDuringTheCelebrationKeepsTheWin) {
+    struct Case {
+        const char* button;
+        const char* sceneAfter;
+        int sessionLevel;
+    } cases[] = {{"Canvas/TopBar/RestartBtn", "Drawline Parking", 0},
+                 {"Canvas/TopBar/HomeBtn", "Menu", 1}};
+    for (const Case& c : cases) {
+        // Level 1's bot parks at about 4.1 s and the celebration books the win 3 s later.
+        std::string script =
+            DrawlineStart(0) + "bot play 4.6\n" +
+            "expect DrawlineDestinationDone.isLevelCleared == true\n"
+            "expect DrawlineDestinationDone::DPcompleted == false\n"
+            "tap \"" +
+            c.button + "\"\n" +
+            "expect pref.int(\"DPLevelsUnlocked\") == 1\n"
+            "expect events.count(\"Drwaline Parking Mode Level Replay : 1\") == 0\n"
+            "advance 4\n"
+            "expect scene.name == \"" +
+            c.sceneAfter + "\"\n" +
+            "expect pref.int(\"DPLevelsUnlocked\") == 1\n"
+            "expect MainMenuUpdated::LevelNum == " +
+            std::to_string(c.sessionLevel) + "\n";
+        SCOPED_TRACE(c.button);
+        EXPECT_DRAWLINE_PASSES(RunDrawline(script));
+    }
+}
