@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FrameTimer.h"
 #include "engine/backend/gl/GlContext.h"
 #include "engine/backend/scene/OffscreenView.h"
 #include "engine/core/Runtime.h"
@@ -61,19 +62,7 @@ void BM_ParkingFrameHeaviestLevel1280x720(benchmark::State& state) {
     for (int i = 0; i < 90; ++i)
         rt->Step(Runtime::kHeadlessFrame);  // past the intro: the HUD is up
     view->Capture();                        // uploads meshes and textures outside the timed frames
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        rt->Step(Runtime::kHeadlessFrame);
-        view->view().Render({1280, 720}, 0.0);
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+    TimeFrames(state, *view, [&] { rt->Step(Runtime::kHeadlessFrame); });
     state.SetLabel(GlContext::RendererString());
     Device::SetHeadlessScreen(true);
 }

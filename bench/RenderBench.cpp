@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FrameTimer.h"
 #include "engine/backend/gl/GlContext.h"
 #include "engine/backend/scene/OffscreenView.h"
 #include "engine/camera/Camera.h"
@@ -170,28 +171,6 @@ std::unique_ptr<OffscreenView> OpenView(benchmark::State& state) {
     return view;
 }
 
-// Steps and draws one frame per iteration, each finished (glFinish) as a swap would wait for
-// it, and reports the median and 95th percentile in milliseconds.
-void TimeFrames(benchmark::State& state, Runtime& rt, OffscreenView& view) {
-    std::vector<double> ms;
-    ms.reserve(static_cast<size_t>(state.max_iterations));
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        rt.Step(Runtime::kHeadlessFrame);
-        view.view().Render({1280, 720}, 0.0);
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-    }
-    std::sort(ms.begin(), ms.end());
-    auto pct = [&](double p) {
-        return ms[std::min(ms.size() - 1, static_cast<size_t>(p * ms.size()))];
-    };
-    state.counters["median_ms"] = pct(0.5);
-    state.counters["p95_ms"] = pct(0.95);
-}
-
 void BM_StressSceneFrame(benchmark::State& state) {
     auto view = OpenView(state);
     if (!view) return;
@@ -199,7 +178,7 @@ void BM_StressSceneFrame(benchmark::State& state) {
     BuildStressScene(state.range(0) != 0);
     rt.Step(Runtime::kHeadlessFrame);
     view->Capture();  // uploads meshes and textures outside the timed frames
-    TimeFrames(state, rt, *view);
+    TimeFrames(state, *view, [&] { rt.Step(Runtime::kHeadlessFrame); });
     const GlRenderStats& stats = view->view().renderer().Stats();
     state.counters["draws"] = stats.drawCalls;
     state.counters["casters"] = stats.shadowCasters;
@@ -240,7 +219,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     if (GameObject* menu = GameObject::Find("Canvas/MenuPanel")) menu->SetActive(true);
     rt.Step(Runtime::kHeadlessFrame);
     view->Capture();
-    TimeFrames(state, rt, *view);
+    TimeFrames(state, *view, [&] { rt.Step(Runtime::kHeadlessFrame); });
     state.counters["scene_px"] = view->view().renderer().Stats().sceneSize.x;
     state.SetLabel(std::string(level) + ", " + GlContext::RendererString());
     const char* shot = std::getenv("CURBSIDE_BENCH_MENU_SHOT");

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FrameTimer.h"
 #include "engine/backend/scene/OffscreenView.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -97,19 +98,7 @@ void BM_ZigzagOffscreenFrameAtSpeedTwo(benchmark::State& state) {
     Run run;
     run.PlayToSpeedTwo();
     view->Capture();  // meshes and textures upload outside the timed frames
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        run.Frame();
-        view->view().Render({1280, 720}, 0.0);
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+    TimeFrames(state, *view, [&] { run.Frame(); });
     state.counters["objects"] = static_cast<double>(run.objects());
     state.counters["time_scale"] = engine::Time::timeScale();
     engine::Device::SetHeadlessScreen(true);

@@ -30,13 +30,13 @@ engine::GameObject* Part(const std::string& name, engine::Transform* parent,
 }  // namespace
 
 void ZIRCarModel::Awake() {
-    const auto* spec = vehicle::VehicleCatalog::Find(vehicle);
-    if (!spec) {
+    const auto* def = vehicle::VehicleCatalog::Find(vehicle);
+    if (!def) {
         engine::Log::Warn("ZIGZAG",
                           "no vehicle \"" + vehicle + "\" in the catalogue; the car stays bare");
         return;
     }
-    const auto& s = *spec;
+    const auto& s = *def;
     if (!engine::MeshLibrary::Has(vehicle::VehicleModel::BodyMesh(s)))
         vehicle::VehicleModel::Register(s);
     vehicle::VehicleAssembler::DefineMaterials(s);
