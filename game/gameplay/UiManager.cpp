@@ -139,7 +139,7 @@ void UiManager::Update() {
     // Space, the handbrake, would otherwise press the HUD button tapped last (music, camera).
     DropSelectionAfterPointerRelease();
     // Esc (and the pad's Start, which the window maps to it) pauses and resumes.
-    if (engine::Input::GetKeyDown(vehicle::KeyMap::kPause)) {
+    if (engine::Input::GetActionDown(vehicle::KeyMap::kPause)) {
         auto* p = pausePanel.get();
         if (p && p->activeSelf())
             ResumeGame();
