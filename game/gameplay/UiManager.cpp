@@ -136,7 +136,7 @@ void UiManager::ApplySteeringScheme() {
 
 void UiManager::Update() {
     // Esc (and the pad's Start, which the window maps to it) pauses and resumes.
-    if (engine::Input::GetKeyDown(vehicle::KeyMap::kPause)) {
+    if (engine::Input::GetActionDown(vehicle::KeyMap::kPause)) {
         auto* p = pausePanel.get();
         if (p && p->activeSelf())
             ResumeGame();
