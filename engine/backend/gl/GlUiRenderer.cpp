@@ -95,14 +95,15 @@ void GlUiRenderer::SetClip(bool clip, const UiRect& r, glm::vec2 scale, glm::ive
     const int x1 = static_cast<int>(std::ceil((r.x + r.width) * scale.x));
     const int y1 = static_cast<int>(std::ceil((r.y + r.height) * scale.y));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, output.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    glScissor(origin_.x + x0, origin_.y + output.y - y1, std::max(0, x1 - x0),
+              std::max(0, y1 - y0));
 }
 
 void GlUiRenderer::Draw(const UiLayer& layer, glm::ivec2 output, GlTextureCache& textures,
                         const std::function<GLuint(int)>& targetTexture, uint64_t frame) {
     if (layer.canvasSize.x <= 0.0f || layer.canvasSize.y <= 0.0f) return;
     const glm::vec2 scale = glm::vec2(output) / layer.canvasSize;
-    glViewport(0, 0, output.x, output.y);
+    glViewport(origin_.x, origin_.y, output.x, output.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

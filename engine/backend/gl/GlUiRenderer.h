@@ -32,6 +32,9 @@ public:
     // id to its resolved texture (0 if unknown).
     void Draw(const UiLayer& layer, glm::ivec2 output, GlTextureCache& textures,
               const std::function<GLuint(int)>& targetTexture, uint64_t frame);
+    // Where the output's bottom-left corner lies in the bound framebuffer (a frame inside a
+    // bigger window).
+    void SetOrigin(glm::ivec2 origin) { origin_ = origin; }
     // Width and height of `text` in output pixels at `pixelSize`, without wrapping.
     glm::vec2 MeasureText(const std::string& font, int pixelSize, const std::string& text);
 
@@ -50,6 +53,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
     std::string fontDirectory_;
+    glm::ivec2 origin_{0};
     std::map<std::pair<std::string, int>, std::unique_ptr<GlFontAtlas>> fonts_;
 };
 
