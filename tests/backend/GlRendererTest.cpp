@@ -243,6 +243,39 @@ TEST_F(GlRendererTest, ShadowsDarkenTheGroundBehindACaster) {
     }
 }
 
+// A program made for one look must draw exactly what the one program for every look draws:
+// textured or not, lit or unlit, with each shadow quality, with and without fog.
+TEST_F(GlRendererTest, ProgramsMadeForOneLookDrawAsTheProgramForEveryLook) {
+    GlRendererOptions options;
+    options.meshLooks = false;
+    GlRenderer anyLook;
+    ASSERT_TRUE(anyLook.Init(options));
+    RenderList list = SampleScene();
+    list.ui.clear();
+    auto unlit = Mat({0.2f, 0.9f, 0.4f, 1.0f});
+    unlit->unlit = true;
+    Add(list, "box", At({2.0f, 0.5f, -8.0f}), unlit);
+    Add(list, "box", At({-3.0f, 0.5f, -9.0f}), Mat({0.9f, 0.9f, 0.9f, 1.0f}));
+    list.items.back().receiveShadows = false;
+    for (ShadowQuality q : {ShadowQuality::Off, ShadowQuality::Hard, ShadowQuality::Soft})
+        for (bool fog : {false, true}) {
+            SCOPED_TRACE("shadows " + std::to_string(int(q)) + (fog ? " fog" : ""));
+            list.shadows.quality = q;
+            list.environment.fog = fog;
+            const Image mine = RenderFrame(list);
+            anyLook.Render(list, {kWidth, kHeight});
+            const Image any = anyLook.ReadPixels();
+            int worst = 0;
+            for (int y = 0; y < kHeight; y += 2)
+                for (int x = 0; x < kWidth; x += 2) {
+                    const glm::ivec4 d =
+                        glm::abs(glm::ivec4(mine.GetPixel(x, y)) - glm::ivec4(any.GetPixel(x, y)));
+                    worst = std::max({worst, d.r, d.g, d.b});
+                }
+            EXPECT_LE(worst, 2);
+        }
+}
+
 TEST_F(GlRendererTest, CamerasDrawByDepthIntoTheirViewports) {
     RenderList list;
     RenderCamera left = MainCamera({0, 2, -5}, {0, 0, 0});

@@ -49,7 +49,9 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
 #ifdef CURBSIDE_ASSETS
     if (fonts.empty()) fonts = std::string(CURBSIDE_ASSETS) + "/fonts";
 #endif
-    bool ok = mesh_.Build("mesh", glsl::kMeshVertex, glsl::kMeshFragment) &&
+    const std::string anyLook = std::string(glsl::kMeshAnyLook) + glsl::kMeshFragment;
+    meshLooks_ = options.meshLooks;
+    bool ok = mesh_.Build("mesh", glsl::kMeshVertex, anyLook.c_str()) &&
               depth_.Build("depth", glsl::kDepthVertex, glsl::kDepthFragment) &&
               sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment) &&
               unlit_.Build("unlit", glsl::kUnlitVertex, glsl::kUnlitFragment) && ui_.Init(fonts);
@@ -530,39 +532,67 @@ void GlRenderer::BuildBatches(const std::vector<uint32_t>& order, bool meshOnly)
     if (!instances_.empty()) instanceBuffer_.Upload(instances_);
 }
 
+GlShader& GlRenderer::MeshLook(bool textured, bool unlit, int shadowMode, bool fog) {
+    if (!meshLooks_) return mesh_;
+    if (unlit) shadowMode = 0;
+    const int key = (textured ? 1 : 0) | (unlit ? 2 : 0) | (fog ? 4 : 0) | (shadowMode << 3);
+    auto it = looks_.find(key);
+    if (it == looks_.end()) {
+        auto b = [](bool v) { return v ? "true" : "false"; };
+        const std::string fs = std::string("#version 330 core\n#define TEXTURED ") + b(textured) +
+                               "\n#define UNLIT " + b(unlit) + "\n#define FOG " + b(fog) +
+                               "\n#define SHADOW_MODE " + std::to_string(shadowMode) + "\n" +
+                               glsl::kMeshFragment;
+        auto shader = std::make_unique<GlShader>();
+        // A look the driver cannot build falls back to the program that serves every look.
+        if (!shader->Build("mesh look", glsl::kMeshVertex, fs.c_str())) shader.reset();
+        it = looks_.emplace(key, std::move(shader)).first;
+    }
+    return it->second ? *it->second : mesh_;
+}
+
 void GlRenderer::DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,
                            const RenderList& list, bool shadowsOn) {
     if (order.empty()) return;
     BuildBatches(order, false);
     const Environment& env = list.environment;
-    mesh_.Use();
-    mesh_.Set("uViewProj", camera.projection * camera.view);
-    mesh_.Set("uLightViewProj", lightViewProj_);
-    mesh_.Set("uToSun", -glm::normalize(list.sun.direction));
-    mesh_.Set("uSunColor", list.sun.color * list.sun.intensity);
-    mesh_.Set("uAmbientSky", env.ambientSky * env.ambientIntensity);
-    mesh_.Set("uAmbientGround", env.ambientGround * env.ambientIntensity);
-    mesh_.Set("uShadowStrength", std::clamp(list.shadows.strength, 0.0f, 1.0f));
-    mesh_.Set("uShadowDistance", list.shadows.distance);
-    mesh_.Set("uShadowOrigin", shadowOrigin_);
+    const glm::mat4 viewProj = camera.projection * camera.view;
     const float texel = 1.0f / static_cast<float>(std::max(shadow_.Resolution(), 1));
-    mesh_.Set("uShadowTexel", glm::vec2(texel));
-    mesh_.Set("uPcfSide", softShadowSide_);
-    mesh_.Set("uNormalBias", list.shadows.bias);
-    mesh_.Set("uTexture", 0);
-    mesh_.Set("uShadowMap", 1);
-    SetFog(mesh_, camera, list);
+    GlShader* current = nullptr;
+    auto use = [&](GlShader& shader) {
+        if (&shader == current) return;
+        current = &shader;
+        shader.Use();
+        shader.Set("uViewProj", viewProj);
+        shader.Set("uLightViewProj", lightViewProj_);
+        shader.Set("uToSun", -glm::normalize(list.sun.direction));
+        shader.Set("uSunColor", list.sun.color * list.sun.intensity);
+        shader.Set("uAmbientSky", env.ambientSky * env.ambientIntensity);
+        shader.Set("uAmbientGround", env.ambientGround * env.ambientIntensity);
+        shader.Set("uShadowStrength", std::clamp(list.shadows.strength, 0.0f, 1.0f));
+        shader.Set("uShadowDistance", list.shadows.distance);
+        shader.Set("uShadowOrigin", shadowOrigin_);
+        shader.Set("uShadowTexel", glm::vec2(texel));
+        shader.Set("uPcfSide", softShadowSide_);
+        shader.Set("uNormalBias", list.shadows.bias);
+        shader.Set("uTexture", 0);
+        shader.Set("uShadowMap", 1);
+        SetFog(shader, camera, list);
+    };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadow_.Texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     const int shadowMode = !shadowsOn ? 0 : list.shadows.quality == ShadowQuality::Hard ? 1 : 2;
     for (const Batch& b : batches_) {
         const Prepared& p = *b.look;
+        const int shadows = p.item->receiveShadows ? shadowMode : 0;
+        GlShader& shader = MeshLook(p.texture != 0, p.unlit, shadows, env.fog);
+        use(shader);
         glBindTexture(GL_TEXTURE_2D, p.texture);
-        mesh_.Set("uUseTexture", p.texture ? 1 : 0);
-        mesh_.Set("uUvTransform", p.uvTransform);
-        mesh_.Set("uUnlit", p.unlit ? 1 : 0);
-        mesh_.Set("uShadowMode", p.item->receiveShadows ? shadowMode : 0);
+        shader.Set("uUseTexture", p.texture ? 1 : 0);
+        shader.Set("uUvTransform", p.uvTransform);
+        shader.Set("uUnlit", p.unlit ? 1 : 0);
+        shader.Set("uShadowMode", shadows);
         glFrontFace(p.mirrored ? GL_CW : GL_CCW);
         glBindVertexArray(p.gpu.vao);
         instanceBuffer_.Attach(static_cast<GLsizei>(b.first));

@@ -36,6 +36,10 @@ struct GlRendererOptions {
     // bigger), so what stands still is drawn into it again only every few metres the camera
     // travels; 0 fits it to the camera exactly, redrawing it whenever the camera moves.
     int shadowFitSteps = 0;
+    // A program of its own for each look in use (textured or not, lit or not, which shadows,
+    // fog), made on first use: a software rasteriser then shades only what the look needs.
+    // Off: one program serves every look through uniforms.
+    bool meshLooks = true;
 };
 
 // Counts for the last frame, for the HUD and benchmarks.
@@ -118,11 +122,14 @@ private:
     void BuildBatches(const std::vector<uint32_t>& order, bool meshOnly);
     void DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,
                    const RenderList& list, bool shadowsOn);
+    GlShader& MeshLook(bool textured, bool unlit, int shadowMode, bool fog);
     void DrawLinesAndParticles(const RenderCamera& camera, const RenderList& list);
     void SetFog(GlShader& shader, const RenderCamera& camera, const RenderList& list);
     GLuint TargetTexture(int id) const;
 
     GlShader mesh_, depth_, sky_, unlit_;
+    bool meshLooks_ = true;
+    std::map<int, std::unique_ptr<GlShader>> looks_;  // null: that look failed to build
     GlInstanceBuffer instanceBuffer_;
     std::vector<Prepared> prepared_;
     std::vector<GlInstance> instances_;
