@@ -1,43 +1,36 @@
 #include "vehicle/ControlsHelp.h"
 
-#include <cctype>
-
+#include "engine/input/KeyBindings.h"
 #include "vehicle/KeyMap.h"
 
 namespace vehicle {
+
+using engine::KeyBindings;
+
 namespace {
-std::string Key(const char* k) {
-    std::string s = k;
-    s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
-    return s;
+// "Up / W", or the one key there is.
+std::string Keys(const std::string& id) {
+    std::string out;
+    for (int slot = 0; slot < KeyBindings::kKeySlots; ++slot) {
+        const std::string k = KeyBindings::Key(id, slot);
+        if (k.empty()) continue;
+        out += (out.empty() ? "" : " / ") + KeyBindings::KeyLabel(k);
+    }
+    return out.empty() ? "-" : out;
 }
-std::string Pair(const char* const (&keys)[2]) { return Key(keys[0]) + " / " + Key(keys[1]); }
+std::string Pad(const engine::InputAction& a) {
+    const std::string button = KeyBindings::Pad(a.id);
+    if (button.empty()) return a.padAxis.empty() ? "-" : a.padAxis;
+    const std::string label = KeyBindings::PadLabel(button);
+    return a.padAxis.empty() ? label : a.padAxis + ", " + label;
+}
 }  // namespace
 
 std::string ControlsHelp::Text() {
-    struct Row {
-        std::string action, keys, pad;
-    };
-    const Row rows[] = {
-        {"Throttle", Pair(KeyMap::kThrottle), "right trigger"},
-        {"Brake", Pair(KeyMap::kBrake), "left trigger"},
-        {"Steer",
-         Key(KeyMap::kSteerLeft[0]) + ", " + Key(KeyMap::kSteerRight[0]) + " / " +
-             Key(KeyMap::kSteerLeft[1]) + ", " + Key(KeyMap::kSteerRight[1]),
-         "left stick"},
-        {"Handbrake", Key(KeyMap::kHandbrake), "X"},
-        {"Engine on / off", Key(KeyMap::kEngine), "tap Back"},
-        {"Indicators", Key(KeyMap::kIndicatorLeft) + " / " + Key(KeyMap::kIndicatorRight),
-         "LB / RB"},
-        {"Hazards, headlights", Key(KeyMap::kHazards) + ", " + Key(KeyMap::kHeadlights), "-"},
-        {"Gear forward / reverse", Key(KeyMap::kGear), "Y"},
-        {"Horn", Key(KeyMap::kHorn), "left stick click"},
-        {"Camera view", Key(KeyMap::kCamera), "right stick click"},
-        {"Reset the car", Key(KeyMap::kReset), "hold Back"},
-        {"Pause", Key(KeyMap::kPause), "Start"},
-    };
+    KeyMap::Define();
     std::string out;
-    for (const Row& r : rows) out += r.action + ":  " + r.keys + "   (pad: " + r.pad + ")\n";
+    for (const engine::InputAction& a : KeyBindings::Actions())
+        out += a.label + ":  " + Keys(a.id) + "   (pad: " + Pad(a) + ")\n";
     return out;
 }
 
