@@ -198,6 +198,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     }
     BindOutput();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    ui_.TakeDrawCalls();  // the stretch quad is not the UI's
     UiLayer visible;
     for (size_t li = covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
         const UiLayer* l = ui.layers[li];
@@ -213,6 +214,8 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ui_.SetOrigin({0, 0});
+    stats_.uiDrawCalls = ui_.TakeDrawCalls();
+    stats_.drawCalls += stats_.uiDrawCalls;
     passTimes_.Mark(GlPassTimes::Ui);
     if (!direct_) main_.Resolve();
     passTimes_.Mark(GlPassTimes::Resolve);

@@ -45,7 +45,8 @@ struct GlRendererOptions {
 // Counts for the last frame, for the HUD and benchmarks.
 struct GlRenderStats {
     int cameras = 0;
-    int drawCalls = 0;
+    int drawCalls = 0;    // 3D and UI
+    int uiDrawCalls = 0;  // of which the UI's batches
     int triangles = 0;
     int shadowCasters = 0;       // casters in the shadow map (one map per frame)
     int shadowCastersDrawn = 0;  // of which drawn this frame (the rest stood still and were kept)

@@ -224,12 +224,15 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec3 aShape;
+layout(location = 5) in float aMode;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec3 vShape;
+flat out int vMode;
 void main() {
+    vMode = int(aMode + 0.5);
     vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
@@ -243,13 +246,17 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec3 vShape;
+// 0 plain colour, 1 texture times colour, 2 glyph coverage: per vertex, so one draw can hold
+// quads, pictures and text.
+flat in int vMode;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uMode == 1) c *= texture(uTexture, vUv);
-    if (uMode == 2) c.a *= texture(uTexture, vUv).r;
+    if (vMode != 0) {
+        vec4 t = texture(uTexture, vUv);
+        c *= vMode == 1 ? t : vec4(1.0, 1.0, 1.0, t.r);
+    }
     float r = vShape.z;
     if (r > 0.0) {
         vec2 q = abs(vLocal) - (vShape.xy - vec2(r));
