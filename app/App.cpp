@@ -27,6 +27,7 @@
 #include "game/core/GraphicsQuality.h"
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
+#include "game/core/SettingsStore.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
@@ -73,7 +74,9 @@ int App::Start() {
     if (!cl_.headless && !cl_.demo) ClipLibrary::StartLoading();
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
-    if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log", std::string("curbside ") + CURBSIDE_VERSION + " started");
+    if (!ec)
+        Log::SetFile(Paths::StateDir() + "/curbside.log",
+                     std::string("curbside ") + CURBSIDE_VERSION + " started");
     Log::SetQuiet(cl_.headless);
 
     // With no screen to play on the game plays its demo, and a demo must not touch the
@@ -102,6 +105,11 @@ int App::Start() {
         sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
     else if (cl_.prefs != ":memory:")
         sdk::AnalyticsSdk::SetLogPath(sdk::AnalyticsSdk::DefaultLogPath());
+    // The player's volumes and keys in a window; scripts, tests and the demo play on the
+    // defaults (so every bot and script means the same keys) unless --settings names a file.
+    game::SettingsStore::Open(cl_.settings                 ? *cl_.settings
+                              : (cl_.headless || cl_.demo) ? ""
+                                                           : DesktopSettings::DefaultPath());
     if (cl_.offline) Device::OverrideNetwork(false);
     if (cl_.ram) Device::OverrideMemory(*cl_.ram);
     if (cl_.os) Device::OverrideOS(*cl_.os);
@@ -181,9 +189,7 @@ void App::OpenPresenter() {
     const bool offscreen = cl_.render || cl_.demo;
     if (!cl_.headless && !offscreen) {
         // The window as the player left it last time, unless the command line says otherwise.
-        std::string why;
-        const DesktopSettings saved = DesktopSettings::Load(DesktopSettings::DefaultPath(), &why);
-        if (!why.empty()) Log::Warn("SETTINGS", why);
+        const DesktopSettings& saved = game::SettingsStore::current();
         WindowOptions o;
         o.width = cl_.sizeGiven ? cl_.width : saved.width;
         o.height = cl_.sizeGiven ? cl_.height : saved.height;
@@ -195,7 +201,15 @@ void App::OpenPresenter() {
             presenter_->window = WindowSession::Create(o, &presenter_->error);
         else
             presenter_->error = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
-        if (presenter_->window) return;
+        if (presenter_->window) {
+            GameWindow* w = &presenter_->window->window();
+            game::SettingsStore::SetWindowHandlers(
+                [w](bool on) {
+                    if (w->fullscreen() != on) w->ToggleFullscreen();
+                },
+                [w] { return w->fullscreen(); });
+            return;
+        }
         // No display: the demo runs offscreen instead, as `make play` promises.
         cl_.demo = true;
     }
@@ -336,17 +350,9 @@ int App::RunHeadless() {
 // How the window was left, for the next start (a fullscreen window keeps its windowed size).
 void App::SaveWindowSettings() {
 #ifdef CURBSIDE_HAS_BACKEND
-    const std::string path = DesktopSettings::DefaultPath();
-    DesktopSettings s = DesktopSettings::Load(path);
     const GameWindow& w = presenter_->window->window();
-    s.fullscreen = w.fullscreen();
-    if (!s.fullscreen) {
-        s.width = w.windowSize().x;
-        s.height = w.windowSize().y;
-    }
-    std::string error;
-    if (!s.Save(path, &error))
-        Log::Warn("SETTINGS", "the window settings were not saved: " + error);
+    game::SettingsStore::SetWindow(w.fullscreen(), w.windowSize().x, w.windowSize().y);
+    game::SettingsStore::SetWindowHandlers(nullptr, nullptr);
 #endif
 }
 
