@@ -75,6 +75,7 @@ private:
     // focus, and a game that thought itself unfocused there would crawl.
     bool focused_ = true, hidden_ = false;
     std::optional<RenderCamera> lastCamera_;
+    double lastSeconds_ = 0.0;  // the real time the last frame was drawn for
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ std::string Press(const std::string& key) {
 
 // The sliders' - and + move the music and effects levels by a tenth, the menu music is heard at
 // its source's 0.6 times the music level, "Sound" off still mutes it without losing the level,
-// and what was chosen is in the settings file.
+// the fullscreen switch flips, and what was chosen is in the settings file.
 TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
     SettingsFile file;
     MenuRun r = RunMenuScript(
@@ -79,12 +79,19 @@ TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
             "call \"Canvas/SettingsPanel/Window\" DesktopSettingsPanel.SetMusic 0.0\n" +
             "frames 2\n"
             "expect audio.volume(\"menu_music\") == 0\n"
-            "expect pref.int(\"Sound\") == 0\n",
+            "expect pref.int(\"Sound\") == 0\n"
+            "expect \"" +
+            kPanel + "FullscreenBtn/Label\".Text.text == \"OFF\"\n" + "tap \"" + kPanel +
+            "FullscreenBtn\"\n" +
+            "expect settings.fullscreen == true\n"
+            "expect \"" +
+            kPanel + "FullscreenBtn/Label\".Text.text == \"ON\"\n",
         file.Arg());
     EXPECT_SCRIPT_PASSES(r);
     const engine::Value saved = file.Json();
     EXPECT_EQ(saved["musicVolume"], 0) << saved.dump();
     EXPECT_EQ(saved["effectsVolume"], 80) << saved.dump();
+    EXPECT_EQ(saved["fullscreen"], true) << saved.dump();
 }
 
 // Keys pressed at the keys list bind, swap with the control that had them, are refused when
