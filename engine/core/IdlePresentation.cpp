@@ -1,11 +1,6 @@
 #include "engine/core/IdlePresentation.h"
 
 #include <algorithm>
-#include <cmath>
-#include <glm/glm.hpp>
-#include <glm/gtc/matrix_access.hpp>
-
-#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -25,18 +20,6 @@ IdlePresentation::Pace IdlePresentation::PaceAt(double now, double fullRate) con
     for (const Step& s : rules_.ladder)
         if (quiet >= s.after) divisor = std::max(divisor, s.divisor);
     return {fullRate / divisor, 1};
-}
-
-bool IdlePresentation::CameraRushes(const RenderCamera& before, const RenderCamera& after,
-                                    double dt, double maxTurn, double maxMove) {
-    if (dt <= 0.0) return false;
-    const double moved = glm::length(after.position - before.position);
-    // The view matrices' rows are the camera's axes: the angle between the two forward axes.
-    const glm::vec3 f0 = -glm::vec3(glm::row(before.view, 2));
-    const glm::vec3 f1 = -glm::vec3(glm::row(after.view, 2));
-    const float cosine = glm::dot(glm::normalize(f0), glm::normalize(f1));
-    const double turned = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
-    return moved / dt > maxMove || turned / dt > maxTurn;
 }
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 
 namespace engine {
 
-struct RenderCamera;
-
 // How often the window steps and shows frames while the player leaves the game alone. A menu
 // whose only motion is a slow drift of its backdrop looks the same at a fraction of the full
 // rate, and on a software rasteriser every frame shown costs tens of milliseconds of CPU; so
@@ -59,11 +57,6 @@ public:
     Pace PaceAt(double now, double fullRate) const;
     // Seconds since the last input.
     double quietFor(double now) const { return now - lastInput_; }
-
-    // Whether a screen camera moved so fast between two frames `dt` apart that the frame is
-    // more than a slow drift: more than `maxTurn` degrees or `maxMove` metres a second.
-    static bool CameraRushes(const RenderCamera& before, const RenderCamera& after, double dt,
-                             double maxTurn = 20.0, double maxMove = 3.0);
 
 private:
     Rules rules_;

@@ -11,7 +11,7 @@
 #include "engine/backend/gl/GlContext.h"
 #include "engine/backend/platform/ScreenshotFile.h"
 #include "engine/backend/scene/Letterbox.h"
-#include "engine/core/IdlePresentation.h"
+#include "engine/render/CameraMotion.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
@@ -208,7 +208,7 @@ bool WindowSession::CameraRushed(double dt) {
     for (const RenderCamera& c : view_.list().cameras)
         if (c.targetTexture == 0 && (!main || c.depth >= main->depth)) main = &c;
     const bool rushed =
-        main && lastCamera_ && IdlePresentation::CameraRushes(*lastCamera_, *main, dt);
+        main && lastCamera_ && CameraRushes(*lastCamera_, *main, dt);
     if (main)
         lastCamera_ = *main;
     else
