@@ -13,8 +13,10 @@ case "$screen" in
   # PLAY, then the first mode card's level list stays up.
   modes) set -- --to-menu --click 208,199 --label "idle mode selection" "$@" ;;
   garage) set -- --to-menu --click 208,338 --label "idle garage" "$@" ;;
-  # The first Basic Parking level: its opening ad closed, then paused with Escape.
-  paused) set -- --level "Basic Parking" 0 --click 838,193 --key Escape --label "idle paused level" "$@" ;;
+  # The first Basic Parking level paused with Escape; the interstitial that pausing brings up
+  # is closed, leaving the pause panel over the level.
+  paused) set -- --level "Basic Parking" 0 --key Escape --wait 2 --click 838,193 \
+                 --label "idle paused level" "$@" ;;
   *) echo "idle-cpu.sh: unknown screen $screen (title, menu, modes, garage, paused)" >&2; exit 2 ;;
 esac
 exec "$here/compare.sh" --warmup 4 --seconds 10 "$@"
