@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/core/Time.h"
 #include "engine/device/DesktopSettings.h"
 #include "engine/device/Device.h"
@@ -27,10 +28,12 @@
 #include "game/core/GraphicsQuality.h"
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
+#include "game/frontend/OpeningColor.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #ifdef CURBSIDE_HAS_BACKEND
+#include "engine/backend/gl/GlDriverWarmup.h"
 #include "engine/backend/platform/WindowSession.h"
 #include "engine/backend/scene/FrameCheck.h"
 #include "engine/backend/scene/OffscreenView.h"
@@ -71,9 +74,14 @@ int App::Start() {
     // A window's sounds are made on the engine's loading thread while the window opens; a
     // headless run makes each when it is first asked for, so short scripts pay for none.
     if (!cl_.headless && !cl_.demo) ClipLibrary::StartLoading();
+#ifdef CURBSIDE_HAS_BACKEND
+    if (!cl_.headless && !cl_.demo && !cl_.render) GlDriverWarmup::Start();
+#endif
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
-    if (!ec) Log::SetFile(Paths::StateDir() + "/curbside.log", std::string("curbside ") + CURBSIDE_VERSION + " started");
+    if (!ec)
+        Log::SetFile(Paths::StateDir() + "/curbside.log",
+                     std::string("curbside ") + CURBSIDE_VERSION + " started");
     Log::SetQuiet(cl_.headless);
 
     // With no screen to play on the game plays its demo, and a demo must not touch the
@@ -84,6 +92,9 @@ int App::Start() {
         cl_.demo = true;
         noDisplay_ = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
     }
+    // The window first: it opens on the launching screen's colour while the saves, the
+    // runtime and the first scene are made ready behind it.
+    OpenWindow();
     if (cl_.demo && cl_.prefs.empty()) cl_.prefs = ":memory:";
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
@@ -97,6 +108,7 @@ int App::Start() {
     }
     if (store.mode() == PrefStore::Mode::Unsaved)
         std::fprintf(stderr, "curbside: %s\n", store.problem().c_str());
+    StartupTimes::Mark("prefs");
     // A throw-away run (prefs in memory) keeps no analytics file either, unless asked for one.
     if (!cl_.analyticsLog.empty())
         sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
@@ -130,11 +142,13 @@ int App::Start() {
         game::MenuSession::modeName = *cl_.mode;
         game::MenuSession::LevelNum = cl_.level;
     }
+    StartupTimes::Mark("runtime");
     OpenPresenter();
     ApplyQuality();
     SceneManager::SetFlow(cl_.flow);
     try {
         LoadScene(StartScene());
+        StartupTimes::Mark("scene");
     } catch (const DataError& e) {
         std::fprintf(stderr, "curbside: cannot start: %s\n", e.what());
         return 1;
@@ -174,7 +188,7 @@ void App::LoadScene(const std::string& nameOrIndex) {
 }
 
 // Before the first scene wakes, so its canvases are laid out for the real screen.
-void App::OpenPresenter() {
+void App::OpenWindow() {
     presenter_ = std::make_unique<Presenter>();
     presenter_->error = noDisplay_;
 #ifdef CURBSIDE_HAS_BACKEND
@@ -188,6 +202,8 @@ void App::OpenPresenter() {
         o.width = cl_.sizeGiven ? cl_.width : saved.width;
         o.height = cl_.sizeGiven ? cl_.height : saved.height;
         o.fullscreen = cl_.fullscreen.value_or(saved.fullscreen);
+        const Color c = game::kOpeningColor;
+        o.openingColor = glm::vec3(c.r, c.g, c.b);
         // SDL would fall back to an invisible driver; a player with no screen gets the demo.
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -199,6 +215,13 @@ void App::OpenPresenter() {
         // No display: the demo runs offscreen instead, as `make play` promises.
         cl_.demo = true;
     }
+#endif
+}
+
+// The offscreen view of `--render` scripts and the demo, once the runtime exists.
+void App::OpenPresenter() {
+#ifdef CURBSIDE_HAS_BACKEND
+    if (presenter_->window) return;
     if (cl_.render || cl_.demo) {
         Device::SetHeadlessScreen(false);
         std::string error;

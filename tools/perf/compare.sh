@@ -124,5 +124,7 @@ awk -v label="$label" -v threads="$threads" -v first="$first" -v n="$n" \
        printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f)\n",
               100 * cpu / s, n ? 1000 * cpu / n : 0, rss / 1024, peak / 1024
      }'
+# Where the time to the first frame went, step by step (ms on the game's own clock from main).
+sed -n 's/.*start-up: /start-up: /p' "$tmp/err" | head -1
 # With CURBSIDE_PASS_TIMES=1 the game logs where its frames went, pass by pass.
 grep "pass times" "$tmp/err" | tail -1 || true
