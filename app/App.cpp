@@ -28,6 +28,7 @@
 #include "game/core/GraphicsQuality.h"
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
+#include "game/core/SettingsStore.h"
 #include "game/frontend/OpeningColor.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
@@ -92,9 +93,19 @@ int App::Start() {
         cl_.demo = true;
         noDisplay_ = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
     }
+    // The player's volumes, keys and window in a window; scripts, tests and the demo play on
+    // the defaults (so every bot and script means the same keys) unless --settings names a file.
+    auto openSettings = [this] {
+        game::SettingsStore::Open(cl_.settings                 ? *cl_.settings
+                                  : (cl_.headless || cl_.demo) ? ""
+                                                               : DesktopSettings::DefaultPath());
+    };
+    openSettings();
     // The window first: it opens on the launching screen's colour while the saves, the
     // runtime and the first scene are made ready behind it.
+    const bool wasDemo = cl_.demo;
     OpenWindow();
+    if (cl_.demo && !wasDemo) openSettings();  // no window after all: the demo's defaults
     if (cl_.demo && cl_.prefs.empty()) cl_.prefs = ":memory:";
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
@@ -195,9 +206,7 @@ void App::OpenWindow() {
     const bool offscreen = cl_.render || cl_.demo;
     if (!cl_.headless && !offscreen) {
         // The window as the player left it last time, unless the command line says otherwise.
-        std::string why;
-        const DesktopSettings saved = DesktopSettings::Load(DesktopSettings::DefaultPath(), &why);
-        if (!why.empty()) Log::Warn("SETTINGS", why);
+        const DesktopSettings& saved = game::SettingsStore::current();
         WindowOptions o;
         o.width = cl_.sizeGiven ? cl_.width : saved.width;
         o.height = cl_.sizeGiven ? cl_.height : saved.height;
@@ -211,7 +220,15 @@ void App::OpenWindow() {
             presenter_->window = WindowSession::Create(o, &presenter_->error);
         else
             presenter_->error = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
-        if (presenter_->window) return;
+        if (presenter_->window) {
+            GameWindow* w = &presenter_->window->window();
+            game::SettingsStore::SetWindowHandlers(
+                [w](bool on) {
+                    if (w->fullscreen() != on) w->ToggleFullscreen();
+                },
+                [w] { return w->fullscreen(); });
+            return;
+        }
         // No display: the demo runs offscreen instead, as `make play` promises.
         cl_.demo = true;
     }
@@ -359,17 +376,9 @@ int App::RunHeadless() {
 // How the window was left, for the next start (a fullscreen window keeps its windowed size).
 void App::SaveWindowSettings() {
 #ifdef CURBSIDE_HAS_BACKEND
-    const std::string path = DesktopSettings::DefaultPath();
-    DesktopSettings s = DesktopSettings::Load(path);
     const GameWindow& w = presenter_->window->window();
-    s.fullscreen = w.fullscreen();
-    if (!s.fullscreen) {
-        s.width = w.windowSize().x;
-        s.height = w.windowSize().y;
-    }
-    std::string error;
-    if (!s.Save(path, &error))
-        Log::Warn("SETTINGS", "the window settings were not saved: " + error);
+    game::SettingsStore::SetWindow(w.fullscreen(), w.windowSize().x, w.windowSize().y);
+    game::SettingsStore::SetWindowHandlers(nullptr, nullptr);
 #endif
 }
 

@@ -20,8 +20,8 @@ bool ParseInt(const char* s, long long& out, long long lo = 0,
 const char* CommandLine::Usage() {
     return "usage: curbside [--flow mode|chapter] [--scene NAME|INDEX] [--headless] [--script "
            "FILE]\n"
-           "                [--console] [--prefs PATH] [--seed N] [--offline] [--ram MB] [--os "
-           "TEXT]\n"
+           "                [--console] [--prefs PATH] [--settings PATH] [--seed N] [--offline]\n"
+           "                [--ram MB] [--os TEXT]\n"
            "                [--windowed|--fullscreen] [--size WxH] [--version] [--help]\n"
            "                [--render] [--frames N] [--analytics-log PATH] [--demo] [--fps N]\n"
            "                [--ads house|none|flaky|slow SECONDS] [--level MODE N]\n"
@@ -33,6 +33,8 @@ const char* CommandLine::Usage() {
            "  --script FILE       run an automation script (headless), then exit with its status\n"
            "  --console           read automation commands from standard input\n"
            "  --prefs PATH        preference store file; :memory: keeps nothing\n"
+           "  --settings PATH     desktop settings file (volumes, keys, window); headless runs\n"
+           "                      use the defaults and save nothing without it\n"
            "  --seed N            random seed (headless runs default to 1)\n"
            "  --offline           report no network\n"
            "  --ram MB, --os TEXT report this memory size and operating system\n"
@@ -93,6 +95,10 @@ std::string CommandLine::Parse(int argc, char** argv) {
             const char* v = value("path");
             if (!v) return missing(a);
             prefs = v;
+        } else if (a == "--settings") {
+            const char* v = value("path");
+            if (!v) return missing(a);
+            settings = v;
         } else if (a == "--analytics-log") {
             const char* v = value("path");
             if (!v) return missing(a);

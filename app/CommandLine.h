@@ -12,6 +12,9 @@ struct CommandLine {
     std::string script;
     bool console = false;
     std::string prefs;  // empty: the player's data folder
+    // The desktop settings file; empty: the player's config folder in a window, none (defaults,
+    // kept in memory) headless and in the demo.
+    std::optional<std::string> settings;
     std::string analyticsLog;
     std::string ads = "house";  // the ad network: house, none, flaky or slow
     double adsSlowSeconds = 5.0;

@@ -237,14 +237,14 @@ void CarController::ReadPlayer() {
 }
 
 void CarController::ReadKeys() {
-    if (Input::GetKeyDown(KeyMap::kEngine)) ToggleEngine();
-    if (Input::GetKeyDown(KeyMap::kIndicatorLeft)) ToggleLeftIndicator();
-    if (Input::GetKeyDown(KeyMap::kIndicatorRight)) ToggleRightIndicator();
-    if (Input::GetKeyDown(KeyMap::kHazards)) ToggleHazards();
-    if (Input::GetKeyDown(KeyMap::kHeadlights)) ToggleHeadlights();
-    if (Input::GetKeyDown(KeyMap::kGear)) ToggleGear();
-    if (Input::GetKeyDown(KeyMap::kHorn)) Horn();
-    if (Input::GetKeyDown(KeyMap::kReset)) ResetInPlace();
+    if (Input::GetActionDown(KeyMap::kEngine)) ToggleEngine();
+    if (Input::GetActionDown(KeyMap::kIndicatorLeft)) ToggleLeftIndicator();
+    if (Input::GetActionDown(KeyMap::kIndicatorRight)) ToggleRightIndicator();
+    if (Input::GetActionDown(KeyMap::kHazards)) ToggleHazards();
+    if (Input::GetActionDown(KeyMap::kHeadlights)) ToggleHeadlights();
+    if (Input::GetActionDown(KeyMap::kGear)) ToggleGear();
+    if (Input::GetActionDown(KeyMap::kHorn)) Horn();
+    if (Input::GetActionDown(KeyMap::kReset)) ResetInPlace();
 }
 
 void CarController::Update() {

@@ -159,7 +159,7 @@ void ChaseCamera::Start() {
 }
 
 void ChaseCamera::Update() {
-    if (engine::Input::GetKeyDown(KeyMap::kCamera)) ChangeCamera();
+    if (engine::Input::GetActionDown(KeyMap::kCamera)) ChangeCamera();
 }
 
 void ChaseCamera::LateUpdate() {

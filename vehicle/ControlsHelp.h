@@ -3,10 +3,10 @@
 
 namespace vehicle {
 
-// The driving control map as players read it, built from KeyMap and the gamepad layout so the
-// pause screen can never disagree with the code.
+// The driving control map as players read it, built from the player's bindings so the pause
+// screen can never disagree with what the keys do.
 struct ControlsHelp {
-    // Lines of "Action: keys / pad" in the README's order.
+    // Lines of "Action: keys   (pad: ...)" in the settings list's order.
     static std::string Text();
 };
 

@@ -5,11 +5,13 @@
 #include "engine/ui/Image.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarLights.h"
+#include "vehicle/ChaseCamera.h"
 
 namespace vehicle {
 
 ENGINE_REFLECT(DashboardLamps, engine::Behaviour) {
     r.field("car", &DashboardLamps::car)
+        .field("chaseCamera", &DashboardLamps::chaseCamera)
         .field("leftLamp", &DashboardLamps::leftLamp)
         .field("rightLamp", &DashboardLamps::rightLamp)
         .field("headLamp", &DashboardLamps::headLamp)
@@ -34,6 +36,9 @@ void Paint(engine::GameObject* lamp, const engine::Color& c) {
 
 void DashboardLamps::Update() {
     auto* go = car.get();
+    if (!go)
+        if (auto* cam = chaseCamera.get())
+            if (auto* chase = cam->GetComponent<ChaseCamera>()) go = chase->playerCar.get();
     auto* c = go ? go->GetComponent<CarController>() : nullptr;
     if (!c) return;
     // The car's lamps do the blinking; the tell-tales blink with them.

@@ -10,6 +10,9 @@ namespace vehicle {
 class DashboardLamps : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> car;
+    // Where a scene swaps cars (the parking levels turn on one of the garage's): with no `car`,
+    // the lamps follow this chase camera's target.
+    engine::Ref<engine::GameObject> chaseCamera;
     engine::Ref<engine::GameObject> leftLamp, rightLamp, headLamp, engineLamp;
     engine::Color indicatorColor{1.0f, 0.72f, 0.15f, 1.0f};
     engine::Color headColor{0.55f, 0.8f, 1.0f, 1.0f};

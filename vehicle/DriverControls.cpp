@@ -17,9 +17,7 @@ using engine::Input;
 
 namespace {
 
-bool AnyHeld(const char* const (&keys)[2]) {
-    return Input::GetKey(keys[0]) || Input::GetKey(keys[1]);
-}
+bool AnyHeld(const char* action) { return Input::GetAction(action); }
 
 // The larger in size of two signed values.
 float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
@@ -47,15 +45,15 @@ engine::SystemRegistration g_frame("DriverControlsFrame", "EventSystem",
 
 DriverControls DriverControls::KeysAndPad() {
     DriverControls c;
-    // "Vertical" holds the pad's triggers (and the arrow keys, which we read ourselves so that
-    // a pad at rest does not hide them).
-    const float pad = Input::GetAxis("Vertical");
+    // The pad's own share of "Vertical" (its triggers): the keys that also feed that axis are
+    // read through the player's bindings instead, so a key moved elsewhere stops driving.
+    const float pad = Input::GetPadAxis("Vertical");
     c.throttle = AnyHeld(KeyMap::kThrottle) ? 1.0f : std::max(0.0f, pad);
     c.brake = AnyHeld(KeyMap::kBrake) ? 1.0f : std::max(0.0f, -pad);
-    c.handbrake = Input::GetKey(KeyMap::kHandbrake);
+    c.handbrake = Input::GetAction(KeyMap::kHandbrake);
     const float keys =
         (AnyHeld(KeyMap::kSteerRight) ? 1.0f : 0.0f) - (AnyHeld(KeyMap::kSteerLeft) ? 1.0f : 0.0f);
-    const float stick = Input::GetAxis("Horizontal");
+    const float stick = Input::GetPadAxis("Horizontal");
     c.steer = keys != 0.0f ? keys : std::clamp(stick, -1.0f, 1.0f);
     c.analogSteer = keys == 0.0f && stick != 0.0f && std::abs(stick) < 1.0f;
     return c;

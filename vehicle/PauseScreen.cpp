@@ -27,7 +27,7 @@ void PauseScreen::Start() {
 }
 
 void PauseScreen::Update() {
-    if (engine::Input::GetKeyDown(KeyMap::kPause)) Toggle();
+    if (engine::Input::GetActionDown(KeyMap::kPause)) Toggle();
 }
 
 // Leaving the scene paused would freeze the next one.

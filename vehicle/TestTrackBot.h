@@ -3,7 +3,8 @@
 
 namespace vehicle {
 
-// Drives the test track for the demo (and F5 in the window) through the keyboard only: away
+// Drives the test track for the demo (and F5 in the window) through the driving actions, as a
+// player's keys would press them whatever keys the player chose: away
 // down the long straight, a lane change each way, then a stop. It never wins or fails; the
 // track has no goal.
 class TestTrackBot : public engine::LevelBot {
@@ -16,7 +17,7 @@ public:
     void Stop() override;
 
 private:
-    void Hold(const char* key, bool down);
+    void Hold(const char* action, bool down);
     float t_ = 0.0f;
     bool w_ = false, s_ = false, left_ = false, right_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/VolumeChannels.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ScriptRoots.h"
 #include "engine/core/Time.h"
@@ -17,19 +18,31 @@ AudioSystem::AudioSystem() {
     // A new runtime is a fresh process: nothing has been heard yet.
     AudioLog::Clear();
     // audio.count("coin"): plays of a clip; audio.playing("engine"): sources sounding it now;
-    // audio.last: the clip started last; audio.total: every play.
+    // audio.last: the clip started last; audio.total: every play; audio.volume("menu_music"):
+    // the level this frame's mixdown gives the first voice of that clip (the source's volume
+    // times its channel's), 0 when none plays it.
     ScriptRoots::Register("audio", [](const std::string& member, const std::string& arg) -> Value {
         if (member == "count") return AudioLog::Count(arg);
         if (member == "total") return static_cast<int64_t>(AudioLog::entries().size());
         if (member == "last")
             return AudioLog::entries().empty() ? Value(nullptr)
                                                : Value(AudioLog::entries().back().clip);
+        if (member == "volume") {
+            AudioSystem* sys = AudioSystem::Get();
+            if (sys)
+                for (const Voice& v : sys->mixdown().voices)
+                    if (v.clip && v.clip->name == arg && v.playing && !v.mute)
+                        return static_cast<double>(v.volume);
+            return 0.0;
+        }
         if (member == "playing") {
             AudioSystem* sys = AudioSystem::Get();
             return sys ? sys->PlayingCount(arg) : 0;
         }
-        throw ScriptError("audio has count(\"clip\"), playing(\"clip\"), last and total, not \"" +
-                          member + "\"");
+        throw ScriptError(
+            "audio has count(\"clip\"), playing(\"clip\"), volume(\"clip\"), last and total, not "
+            "\"" +
+            member + "\"");
     });
 }
 
@@ -63,8 +76,15 @@ void AudioSystem::AfterLateUpdate(float) {
     for (const auto& r : sources_) {
         AudioSource* s = r.get();
         s->Advance(real);
-        if (s->clip()) mix_.voices.push_back(s->voice());
-        for (auto& shot : s->TakeOneShots()) mix_.oneShots.push_back(std::move(shot));
+        if (s->clip()) {
+            Voice v = s->voice();
+            v.volume *= VolumeChannels::Get(VolumeChannels::Of(*v.clip));
+            mix_.voices.push_back(std::move(v));
+        }
+        for (auto& shot : s->TakeOneShots()) {
+            if (shot.clip) shot.volume *= VolumeChannels::Get(VolumeChannels::Of(*shot.clip));
+            mix_.oneShots.push_back(std::move(shot));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Value.h"
+
 namespace engine {
 
 // Replaces `path` with `text` so that a crash at any moment leaves either the old file or the
@@ -9,17 +11,26 @@ namespace engine {
 bool WriteFileAtomically(const std::string& path, const std::string& text,
                          std::string* error = nullptr);
 
-// What only the desktop game keeps, apart from the player's progress: how the window was left.
-// A small JSON file, settings.json in $XDG_CONFIG_HOME/curbside/, written atomically.
+// What only the desktop game keeps, apart from the player's progress: how the window was left,
+// the two volume levels and the key bindings. A small JSON file, settings.json in
+// $XDG_CONFIG_HOME/curbside/, written atomically.
 struct DesktopSettings {
     bool fullscreen = false;
-    int width = 1280, height = 720;  // the window's size when it is not fullscreen
+    int width = 1280, height = 720;              // the window's size when it is not fullscreen
+    int musicVolume = 100, effectsVolume = 100;  // percent
+    Value bindings;                              // KeyBindings::ToJson(); null: the defaults
+    // Whatever else the file held (a newer version's keys), written back as it was found.
+    Value other = Value::object();
 
     static std::string DefaultPath();
-    // A missing file gives the defaults quietly; a damaged one gives them with `error` set, and
-    // stays as it is until the next save.
+    // A missing file gives the defaults quietly. A file that is not a settings file (damaged,
+    // or JSON of another kind) is moved aside to settings.json.damaged-STAMP and the defaults
+    // are used; `error` says so in one line (or why it could not be moved, leaving it where it
+    // is). Values of the wrong kind fall back one by one to their defaults.
     static DesktopSettings Load(const std::string& path, std::string* error = nullptr);
     bool Save(const std::string& path, std::string* error = nullptr) const;
+    // A key this version reads and writes itself.
+    static bool Ours(const std::string& key);
 };
 
 }  // namespace engine

@@ -5,13 +5,14 @@
 #include <map>
 #include <set>
 
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyName.h"
 
 namespace engine {
 namespace {
 
 struct Event {
-    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt, Scroll } kind = Down;
+    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt, Scroll, Pad, Action } kind = Down;
     int id = 0;
     glm::vec2 pos{0};
     Event() = default;
@@ -34,6 +35,8 @@ struct State {
     std::vector<Touch> touches;
     std::set<std::string> keys, keysDown, keysUp;
     std::set<std::string> buttons, buttonsDown, buttonsUp;
+    std::set<std::string> pads, padsDown, padsUp;
+    std::set<std::string> actions, actionsDown, actionsUp;
     std::map<std::string, float> axes;
     glm::vec3 tilt{0, 0, -1};
     glm::vec2 mouse{0};
@@ -48,7 +51,7 @@ State& S() {
 const std::map<std::string, std::vector<std::string>>& ButtonKeys() {
     static const std::map<std::string, std::vector<std::string>> m{
         {"Submit", {"return", "enter", "space"}},
-        {"Cancel", {"escape"}},
+        {"Cancel", {"escape"}},  // and the pad's Start, which went back as Esc does
         {"Fire1", {"left ctrl"}},
         {"Jump", {"space"}},
     };
@@ -111,11 +114,46 @@ bool Input::GetKeyDown(const std::string& k) {
 bool Input::GetKeyUp(const std::string& k) {
     return !Blocked() && S().keysUp.count(KeyName::Normal(k)) != 0;
 }
+namespace {
+// A held/down/up set of keys and pad buttons bound to `id`, or the action injected itself.
+bool ActionIn(const std::string& id, const std::set<std::string>& injected,
+              const std::set<std::string>& keys, const std::set<std::string>& pads) {
+    if (injected.count(id)) return true;
+    for (int slot = 0; slot < KeyBindings::kKeySlots; ++slot) {
+        const std::string k = KeyBindings::Key(id, slot);
+        if (!k.empty() && keys.count(k)) return true;
+    }
+    const std::string p = KeyBindings::Pad(id);
+    return !p.empty() && pads.count(p);
+}
+}  // namespace
+
+bool Input::GetAction(const std::string& id) {
+    return !Blocked() && ActionIn(id, S().actions, S().keys, S().pads);
+}
+bool Input::GetActionDown(const std::string& id) {
+    return !Blocked() && ActionIn(id, S().actionsDown, S().keysDown, S().padsDown);
+}
+bool Input::GetActionUp(const std::string& id) {
+    return !Blocked() && ActionIn(id, S().actionsUp, S().keysUp, S().padsUp);
+}
+bool Input::GetPadButton(const std::string& n) { return !Blocked() && S().pads.count(n); }
+bool Input::GetPadButtonDown(const std::string& n) { return !Blocked() && S().padsDown.count(n); }
+std::vector<std::string> Input::keysDown() {
+    if (Blocked()) return {};
+    return {S().keysDown.begin(), S().keysDown.end()};
+}
+std::vector<std::string> Input::padButtonsDown() {
+    if (Blocked()) return {};
+    return {S().padsDown.begin(), S().padsDown.end()};
+}
+
 bool Input::IsKnownButton(const std::string& n) { return ButtonKeys().count(n) != 0; }
 
 bool Input::GetButton(const std::string& n) {
     if (Blocked()) return false;
     if (S().buttons.count(n)) return true;
+    if (n == "Cancel" && S().pads.count("start")) return true;
     if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
         for (auto& k : it->second)
             if (KeyHeld(k)) return true;
@@ -124,6 +162,7 @@ bool Input::GetButton(const std::string& n) {
 bool Input::GetButtonDown(const std::string& n) {
     if (Blocked()) return false;
     if (S().buttonsDown.count(n)) return true;
+    if (n == "Cancel" && S().padsDown.count("start")) return true;
     if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
         for (auto& k : it->second)
             if (GetKeyDown(k)) return true;
@@ -132,6 +171,7 @@ bool Input::GetButtonDown(const std::string& n) {
 bool Input::GetButtonUp(const std::string& n) {
     if (Blocked()) return false;
     if (S().buttonsUp.count(n)) return true;
+    if (n == "Cancel" && S().padsUp.count("start")) return true;
     if (auto it = ButtonKeys().find(n); it != ButtonKeys().end())
         for (auto& k : it->second)
             if (GetKeyUp(k)) return true;
@@ -150,6 +190,12 @@ float Input::GetAxis(const std::string& n) {
     float pad = 0;
     if (auto it = S().axes.find(n); it != S().axes.end()) pad = it->second;
     return std::abs(pad) > std::abs(keys) ? pad : keys;
+}
+
+float Input::GetPadAxis(const std::string& n) {
+    if (Blocked()) return 0.0f;
+    auto it = S().axes.find(n);
+    return it == S().axes.end() ? 0.0f : it->second;
 }
 
 glm::vec3 Input::acceleration() { return S().tilt; }
@@ -175,6 +221,18 @@ void Input::InjectButton(const std::string& n, bool down) {
     e.down = down;
     S().queue.push_back(e);
 }
+void Input::InjectPadButton(const std::string& n, bool down) {
+    Event e{Event::Pad};
+    e.name = n;
+    e.down = down;
+    S().queue.push_back(e);
+}
+void Input::InjectAction(const std::string& id, bool down) {
+    Event e{Event::Action};
+    e.name = id;
+    e.down = down;
+    S().queue.push_back(e);
+}
 void Input::InjectAxis(const std::string& n, float v) {
     Event e{Event::Axis};
     e.name = n;
@@ -187,6 +245,19 @@ void Input::InjectTilt(const glm::vec3& a) {
     S().queue.push_back(e);
 }
 
+namespace {
+void Toggle(bool down, const std::string& name, std::set<std::string>& held,
+            std::set<std::string>& pressed, std::set<std::string>& released) {
+    if (down && !held.count(name)) {
+        held.insert(name);
+        pressed.insert(name);
+    } else if (!down && held.count(name)) {
+        held.erase(name);
+        released.insert(name);
+    }
+}
+}  // namespace
+
 bool Input::pending() { return !S().queue.empty(); }
 
 void Input::BeginFrame() {
@@ -196,6 +267,10 @@ void Input::BeginFrame() {
     s.keysUp.clear();
     s.buttonsDown.clear();
     s.buttonsUp.clear();
+    s.padsDown.clear();
+    s.padsUp.clear();
+    s.actionsDown.clear();
+    s.actionsUp.clear();
     s.scroll = glm::vec2(0.0f);  // the wheel moves per frame; nothing is held
     // Pointers that ended last frame are gone now.
     for (auto it = s.pointers.begin(); it != s.pointers.end();) {
@@ -206,7 +281,7 @@ void Input::BeginFrame() {
         else
             ++it;
     }
-    std::set<std::string> changedKeys, changedButtons;
+    std::set<std::string> changedKeys, changedButtons, changedPads, changedActions;
     std::set<int> changedPointers;
     while (!s.queue.empty()) {
         Event e = s.queue.front();
@@ -221,6 +296,12 @@ void Input::BeginFrame() {
                 break;
             case Event::Button:
                 conflict = changedButtons.count(e.name) != 0;
+                break;
+            case Event::Pad:
+                conflict = changedPads.count(e.name) != 0;
+                break;
+            case Event::Action:
+                conflict = changedActions.count(e.name) != 0;
                 break;
             default:
                 break;
@@ -269,6 +350,14 @@ void Input::BeginFrame() {
                     s.buttons.erase(e.name);
                     s.buttonsUp.insert(e.name);
                 }
+                break;
+            case Event::Pad:
+                changedPads.insert(e.name);
+                Toggle(e.down, e.name, s.pads, s.padsDown, s.padsUp);
+                break;
+            case Event::Action:
+                changedActions.insert(e.name);
+                Toggle(e.down, e.name, s.actions, s.actionsDown, s.actionsUp);
                 break;
             case Event::Axis:
                 s.axes[e.name] = e.value;

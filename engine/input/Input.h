@@ -42,6 +42,18 @@ public:
     static bool GetKeyDown(const std::string& key);
     static bool GetKeyUp(const std::string& key);
 
+    // The player's actions ("throttle", "gear", "pause"...; KeyBindings has the list): held
+    // when a key or gamepad button bound to it is held, or when one was injected (bots).
+    static bool GetAction(const std::string& id);
+    static bool GetActionDown(const std::string& id);
+    static bool GetActionUp(const std::string& id);
+    // Gamepad buttons by name ("x", "lb", "start", "back hold"; KeyBindings::PadButtons).
+    static bool GetPadButton(const std::string& name);
+    static bool GetPadButtonDown(const std::string& name);
+    // What went down this frame, for a settings screen that waits for the next key or button.
+    static std::vector<std::string> keysDown();
+    static std::vector<std::string> padButtonsDown();
+
     // Virtual buttons and axes: "Submit", "Cancel", "Fire1", "Horizontal", "Vertical".
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
@@ -50,6 +62,9 @@ public:
     // True for the virtual buttons above that the engine knows ("Submit", "Cancel", ...).
     static bool IsKnownButton(const std::string& name);
     static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+    // Only the gamepad's part of an axis (the keys that also feed GetAxis may be bound to
+    // other actions).
+    static float GetPadAxis(const std::string& name);
 
     // The pointer the player used last; a desktop starts with the mouse. The window backend
     // sets it from the device of each press or motion (the console's `device pointer`).
@@ -82,6 +97,9 @@ public:
     static void InjectScroll(glm::vec2 notches);
     static void InjectKey(const std::string& key, bool down);
     static void InjectButton(const std::string& name, bool down);
+    static void InjectPadButton(const std::string& name, bool down);
+    // Holds or lets go of an action itself, whatever keys it is bound to (bots).
+    static void InjectAction(const std::string& id, bool down);
     // A gamepad's contribution to an axis, -1..1.
     static void InjectAxis(const std::string& name, float value);
     static void InjectTilt(const glm::vec3& acceleration);

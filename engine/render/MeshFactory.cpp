@@ -226,4 +226,32 @@ Mesh MeshFactory::TrafficCone(float height) {
     return b.Build();
 }
 
+Mesh MeshFactory::GrassTuft(int blades) {
+    MeshBuilder b;
+    blades = std::max(blades, 1);
+    // Each blade is a three-sided spike: closed on the sides, so it reads from every direction
+    // with back faces culled, at three triangles a blade.
+    for (int i = 0; i < blades; ++i) {
+        // A fixed golden-angle spiral spreads the roots without any random state.
+        const float a = 2.39996f * static_cast<float>(i);
+        const float r = 0.32f * std::sqrt((static_cast<float>(i) + 0.5f) / blades);
+        const glm::vec3 root(r * std::cos(a), 0.0f, r * std::sin(a));
+        const float height = 0.65f + 0.35f * static_cast<float>((i * 5) % blades) / blades;
+        const glm::vec3 tip = root * 1.6f + glm::vec3(0.0f, height, 0.0f);
+        const float w = 0.07f;
+        glm::vec3 base[3];
+        for (int k = 0; k < 3; ++k) {
+            const float t = a + 2.0f * kPi * static_cast<float>(k) / 3.0f;
+            base[k] = root + glm::vec3(w * std::cos(t), 0.0f, w * std::sin(t));
+        }
+        const glm::vec3 inside = (base[0] + base[1] + base[2] + tip) * 0.25f;
+        for (int k = 0; k < 3; ++k) {
+            // Alternate sides a little lighter, as light catches one face of a blade.
+            b.SetColor(k == 0 ? glm::vec4(1.0f) : glm::vec4(0.82f, 0.86f, 0.8f, 1.0f));
+            b.AddTriangleOutward(base[k], base[(k + 1) % 3], tip, inside);
+        }
+    }
+    return b.Build();
+}
+
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     static Mesh Wheel(float radius = 0.34f, float width = 0.24f, int segments = 16);
     // Orange traffic cone with a white band and a square foot, standing on y = 0.
     static Mesh TrafficCone(float height = 0.7f);
+    // A clump of `blades` thin leaning blades on y = 0, about 1 m across and 1 m tall, darker
+    // at the root; scaled per object and tinted by the material, so one mesh serves every tuft.
+    static Mesh GrassTuft(int blades = 7);
     // Body of revolution around Y: profile points (radius, y) from bottom to top.
     static void Lathe(MeshBuilder& builder, const glm::vec2* profile, int count, int segments,
                       bool capBottom, bool capTop);

@@ -21,6 +21,7 @@ NamedLibrary<Mesh>& Lib() {
                     {"quad", [] { return MeshFactory::Quad(); }},
                     {"wheel", [] { return MeshFactory::Wheel(); }},
                     {"traffic_cone", [] { return MeshFactory::TrafficCone(); }},
+                    {"grass_tuft", [] { return MeshFactory::GrassTuft(); }},
                     {"road_straight", [] { return RoadMeshFactory::Straight(); }},
                     {"road_corner", [] { return RoadMeshFactory::Corner(); }},
                     {"road_t", [] { return RoadMeshFactory::TJunction(); }},

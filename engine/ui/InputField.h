@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Call.h"
 #include "engine/core/Codec.h"
 #include "engine/ui/Selectable.h"
-#include "engine/core/Call.h"
 
 namespace engine::ui {
 
@@ -33,6 +33,8 @@ public:
     void DeactivateInputField();
 
     void OnSubmit() override;
+    // Clicking a text box is how a player starts typing into it.
+    bool SelectsOnPointerPress() const override { return true; }
     void OnSelect() override { ActivateInputField(); }
     void OnDeselect() override { DeactivateInputField(); }
     void Update() override;

@@ -32,7 +32,14 @@ void Selectable::Select() {
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;
     pressed_ = true;
-    Select();
+    if (SelectsOnPointerPress()) {
+        Select();
+    } else if (auto* es = EventSystem::current()) {
+        // Pressing another widget ends typing in a text box, but leaves a keyboard choice be.
+        GameObject* sel = es->currentSelectedGameObject();
+        auto* field = sel ? sel->GetComponent<Selectable>() : nullptr;
+        if (field && field->SelectsOnPointerPress()) es->SetSelectedGameObject(nullptr);
+    }
     ApplyTint();
 }
 

@@ -26,6 +26,11 @@ public:
     virtual void OnSelect() {}
     virtual void OnDeselect() {}
 
+    // Whether a pointer press makes this the selected element. Only widgets the keyboard types
+    // into take it: as in desktop UIs, a button pressed by mouse or touch leaves the keyboard's
+    // selection where it was, so a later Return or Space does not press it a second time.
+    virtual bool SelectsOnPointerPress() const { return false; }
+
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
     // Drags that start on a widget inside a scroll view scroll the view, as players expect.

@@ -85,21 +85,14 @@ void CutSceneHandler::EnableCam() {
 engine::Routine CutSceneHandler::Fade(float wait) {
     if (!screenFadeOut) co_return;
     Show(screenFadeOut, true);
-    // The overlay's alpha is driven here: a colour fade does not reach a UI picture, which
-    // left the screen black for the whole fade and then cut to the game.
+    // Opaque first, whatever a previous fade left, then faded out over the game.
     auto* img = screenFadeOut->GetComponent<engine::ui::Image>();
     if (img) img->color.a = 1.0f;
     co_await engine::WaitForSeconds{wait};
     engine::TweenOptions o;
     o.onComplete = [go = screenFadeOut] { Show(go, false); };
     o.ease = engine::EaseType::EaseInOutSine;
-    engine::Tween::ValueTo(
-        screenFadeOut.get(), 1.0f, 0.0f, 0.6f,
-        [go = screenFadeOut](float a) {
-            if (GameObject* g = go.get())
-                if (auto* i = g->GetComponent<engine::ui::Image>()) i->color.a = a;
-        },
-        o);
+    engine::Tween::FadeTo(screenFadeOut.get(), 0.0f, 0.6f, o);
 }
 
 void CutSceneHandler::FadeOutScreen() { StartRoutine(Fade(1.0f)); }

@@ -86,7 +86,7 @@ void ParkingBot::Drive(float steer, float pedal) {
 
 void ParkingBot::Tick(float dt) {
     if (gearPress_ > 0) {
-        if (--gearPress_ == 0) Input::InjectKey(vehicle::KeyMap::kGear, false);
+        if (--gearPress_ == 0) Input::InjectAction(vehicle::KeyMap::kGear, false);
         return;
     }
     vehicle::CarController* car = PlayerCar();
@@ -114,7 +114,7 @@ void ParkingBot::Tick(float dt) {
             return;
         }
         Drive(0.0f, 0.0f);
-        Input::InjectKey(vehicle::KeyMap::kGear, true);
+        Input::InjectAction(vehicle::KeyMap::kGear, true);
         gearPress_ = 2;
         return;
     }
@@ -152,7 +152,7 @@ void ParkingBot::Tick(float dt) {
 void ParkingBot::Stop() {
     Input::InjectAxis("Horizontal", 0.0f);
     Input::InjectAxis("Vertical", 0.0f);
-    if (gearPress_ > 0) Input::InjectKey(vehicle::KeyMap::kGear, false);
+    if (gearPress_ > 0) Input::InjectAction(vehicle::KeyMap::kGear, false);
     gearPress_ = 0;
     if (pointerDown_) Input::InjectPointerUp(0);
     pointerDown_ = false;

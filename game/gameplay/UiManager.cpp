@@ -23,7 +23,6 @@
 #include "game/frontend/UIAnimator.h"
 #include "game/gameplay/LevelManagerUpdated.h"
 #include "game/gameplay/ParkingModes.h"
-#include "game/gameplay/PointerSelection.h"
 #include "game/services/AdmobAdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsHandler.h"
@@ -136,10 +135,8 @@ void UiManager::ApplySteeringScheme() {
 }
 
 void UiManager::Update() {
-    // Space, the handbrake, would otherwise press the HUD button tapped last (music, camera).
-    DropSelectionAfterPointerRelease();
     // Esc (and the pad's Start, which the window maps to it) pauses and resumes.
-    if (engine::Input::GetKeyDown(vehicle::KeyMap::kPause)) {
+    if (engine::Input::GetActionDown(vehicle::KeyMap::kPause)) {
         auto* p = pausePanel.get();
         if (p && p->activeSelf())
             ResumeGame();

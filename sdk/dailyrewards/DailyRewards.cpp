@@ -79,14 +79,15 @@ void DailyRewards::Refresh() {
         if (auto* m = todayMarks[i].get()) m->SetActive(can && static_cast<int>(i) == next);
     if (auto* b = claimButton.get()) {
         b->interactable = can;
-        // A spent button has to look spent: grey, and saying so.
+        // Each is kept the first time it is seen: the caption is found only once the panel
+        // is shown (a hidden label is not searched), the colour from the start.
         if (auto* img = b->GetComponent<engine::ui::Image>()) {
-            if (!claimColorKept_) claimColor_ = img->color, claimColorKept_ = true;
-            img->color = can ? claimColor_ : engine::Color{0.42f, 0.46f, 0.52f, 1.0f};
+            if (!readyColorKept_) readyColor_ = img->color, readyColorKept_ = true;
+            img->color = can ? readyColor_ : spentColor;
         }
         if (auto* label = b->gameObject()->GetComponentInChildren<engine::ui::Text>()) {
-            if (claimLabel_.empty()) claimLabel_ = label->text;
-            label->text = can ? claimLabel_ : "CLAIMED";
+            if (!readyCaptionKept_) readyCaption_ = label->text, readyCaptionKept_ = true;
+            label->text = can ? readyCaption_ : spentCaption;
         }
     }
     if (auto* t = statusText.get())
@@ -103,6 +104,8 @@ ENGINE_REFLECT(DailyRewards, engine::Behaviour) {
         .field("todayMarks", &DailyRewards::todayMarks)
         .field("claimButton", &DailyRewards::claimButton)
         .field("statusText", &DailyRewards::statusText)
+        .field("spentCaption", &DailyRewards::spentCaption)
+        .field("spentColor", &DailyRewards::spentColor)
         .field("showReward", &DailyRewards::showReward)
         .field("openWhenReady", &DailyRewards::openWhenReady)
         .field("dayOverride", &DailyRewards::dayOverride);

@@ -16,7 +16,7 @@ namespace sdk {
 
 // The daily-rewards package: a panel of daily prizes (the first child of its object) with one
 // claim per calendar day. Claiming sends "Reward Claimed  " followed by the prize index and
-// pays the prize into the game's coin balance (`coinsKey`).
+// hands the prize to the payout the game sets (its coin balance).
 class DailyRewards : public engine::Behaviour {
 public:
     std::vector<int> prizes{50, 100, 150, 200, 250, 300, 500};
@@ -26,12 +26,11 @@ public:
     std::vector<engine::Ref<engine::GameObject>> todayMarks;
     engine::Ref<engine::ui::Button> claimButton;
     engine::Ref<engine::ui::Text> statusText;
-    // The claim button's caption and face: once today's prize is taken it reads spentCaption
-    // in spentColor, so it no longer looks like something to press.
-    engine::Ref<engine::ui::Text> claimLabel;
-    std::string readyCaption = "CLAIM", spentCaption = "CLAIMED";
-    engine::Color spentColor{0.42f, 0.45f, 0.52f, 1.0f};
-    std::string coinsKey = "Coins";
+    // Once today's prize is taken the claim button's text (its first one) reads spentCaption
+    // and its picture turns spentColor, so it no longer looks like something to press; the
+    // caption and colour it was designed with come back when the next prize is ready.
+    std::string spentCaption = "CLAIMED";
+    engine::Color spentColor{0.42f, 0.46f, 0.52f, 1.0f};
     // Set by the game when the player arrives at a menu; opens the panel when a prize waits.
     bool showReward = false;
     bool openWhenReady = true;
@@ -63,12 +62,11 @@ private:
         return pay;
     }
     void Refresh();
-    engine::Color readyColor_{1.0f, 1.0f, 1.0f, 1.0f};
-    bool readyColorKept_ = false;
     engine::GameObject* panel() const;
-    std::string claimLabel_;  // the button's own caption and colour, for when a prize waits again
-    engine::Color claimColor_;
-    bool claimColorKept_ = false;
+    // The claim button's own caption and colour, kept from the first look at each.
+    std::string readyCaption_;
+    engine::Color readyColor_;
+    bool readyCaptionKept_ = false, readyColorKept_ = false;
 };
 
 }  // namespace sdk

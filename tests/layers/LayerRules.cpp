@@ -54,7 +54,10 @@ const std::vector<Rule>& Rules() {
         {"engine/anim", {"engine/core"}, {}},
         {"engine/audio", {"engine/core", "engine/device"}, {}},
         {"engine/graphics", {"engine/core", "engine/anim", "engine/render"}, {}},
-        {"engine/ui", {"engine/core", "engine/device", "engine/input", "engine/render"}, {}},
+        // The UI plugs its pictures and texts into colour tweens, as graphics does its renderers.
+        {"engine/ui",
+         {"engine/core", "engine/anim", "engine/device", "engine/input", "engine/render"},
+         {}},
         {"engine/console", kHeadlessEngine, {}},
         {"engine/backend/gl", {"engine/core", "engine/render"}, {}},
         {"engine/backend/sound", {"engine/core", "engine/audio"}, {}},

@@ -41,6 +41,8 @@ const Case kCases[] = {
     {"engine/physics/Collider.cpp", "engine/camera/Camera.h", false},
     {"engine/physics/Collider.cpp", "engine/input/PointerRouter.h", false},
     {"engine/core/Runtime.cpp", "engine/scene/SceneManager.h", false},
+    {"engine/ui/Graphic.cpp", "engine/anim/ColorTargets.h", true},
+    {"engine/anim/TweenSystem.cpp", "engine/ui/Graphic.h", false},
     {"engine/backend/platform/WindowSession.h", "engine/backend/scene/SceneView.h", true},
     {"engine/backend/scene/OffscreenView.cpp", "engine/backend/platform/Inspector.h", false},
     {"engine/core/Time.cpp", "<SDL2/SDL.h>", false},

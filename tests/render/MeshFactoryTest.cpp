@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFactory.h"
@@ -89,6 +93,46 @@ TEST(MeshFactory, WheelIsAClosedOutwardRingInsideItsCylinder) {
     EXPECT_LT(v, kPi * 0.34 * 0.34 * 0.24);
     EXPECT_NEAR(wheel.bounds.Size().x, 0.24f, 1e-4f) << "axle along X";
     EXPECT_NEAR(wheel.bounds.Size().y, 0.68f, 1e-4f);
+}
+
+// Tufts are drawn with back faces culled from every side of the road, so each blade's faces
+// must look away from its own axis; and it must stand on the ground at about a metre.
+TEST(MeshFactory, GrassTuftBladesStandOnTheGroundWithTheirFacesOutward) {
+    const Mesh tuft = MeshFactory::GrassTuft(7);
+    ASSERT_EQ(tuft.TriangleCount(), 7u * 3u);
+    EXPECT_NEAR(tuft.bounds.min.y, 0.0f, 1e-5f);
+    EXPECT_GT(tuft.bounds.max.y, 0.8f);
+    EXPECT_LE(tuft.bounds.max.y, 1.0f + 1e-4f);
+    EXPECT_LT(std::max(tuft.bounds.Size().x, tuft.bounds.Size().z), 1.2f);
+    // A blade is the three triangles sharing one tip (the highest corner).
+    std::map<std::tuple<float, float, float>, std::vector<size_t>> blades;
+    auto corner = [&](size_t tri, int k) { return tuft.positions[tuft.indices[tri * 3 + k]]; };
+    auto tipOf = [&](size_t tri) {
+        glm::vec3 t = corner(tri, 0);
+        for (int k = 1; k < 3; ++k)
+            if (corner(tri, k).y > t.y) t = corner(tri, k);
+        return t;
+    };
+    for (size_t t = 0; t < tuft.TriangleCount(); ++t) {
+        const glm::vec3 tip = tipOf(t);
+        blades[{tip.x, tip.y, tip.z}].push_back(t);
+    }
+    ASSERT_EQ(blades.size(), 7u);
+    for (const auto& [tip, tris] : blades) {
+        ASSERT_EQ(tris.size(), 3u);
+        glm::vec3 root(0.0f);
+        for (size_t t : tris)
+            for (int k = 0; k < 3; ++k)
+                if (corner(t, k).y < 1e-5f) root += corner(t, k) / 6.0f;  // each base corner twice
+        // The blade is a spike (a tetrahedron without its floor): this point lies inside it.
+        const glm::vec3 inside =
+            root * 0.75f + glm::vec3(std::get<0>(tip), std::get<1>(tip), std::get<2>(tip)) * 0.25f;
+        for (size_t t : tris) {
+            const glm::vec3 a = corner(t, 0), b = corner(t, 1), c = corner(t, 2);
+            const glm::vec3 n = glm::cross(b - a, c - a);
+            EXPECT_GT(glm::dot(n, (a + b + c) / 3.0f - inside), 0.0f) << "blade face looks inward";
+        }
+    }
 }
 
 TEST(MeshBuilder, MirroredAppendStillFacesOutward) {

@@ -122,6 +122,60 @@ TEST_F(UiTest, KeyboardNavigationReachesAButtonAndPressesIt) {
     EXPECT_EQ(buttons[2]->clickCount(), 2);
 }
 
+// Mouse and keys mixed: a press by pointer never leaves the keyboard's selection on the pressed
+// button, so the key that presses the selection does not press it again.
+TEST_F(UiTest, AButtonPressedByPointerIsNotPressedAgainByTheKeys) {
+    struct Row {
+        const char* what;
+        const char* navigateFirst;  // a key pressed before the tap, or ""
+        const char* pressKey;
+        int topClicks, bottomClicks;  // after the tap on the bottom button and the key
+    } rows[] = {
+        {"tap then Return", "", "return", 0, 1},
+        {"tap then Space", "", "space", 0, 1},
+        {"keys chose the top one, then a tap below", "down", "return", 1, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto* canvas = MakeCanvas();
+        auto* top = MakeRect("Top", canvas, {800, 700}, {300, 100})->AddComponent<Button>();
+        auto* bottom = MakeRect("Bottom", canvas, {800, 300}, {300, 100})->AddComponent<Button>();
+        auto* es = EventSystem::current();
+        Frames(1);
+        if (*r.navigateFirst) Key(r.navigateFirst);
+        engine::GameObject* before = es->currentSelectedGameObject();
+        Tap({950, 350});
+        EXPECT_EQ(es->currentSelectedGameObject(), before) << "the tap leaves the selection be";
+        Key(r.pressKey);
+        EXPECT_EQ(top->clickCount(), r.topClicks);
+        EXPECT_EQ(bottom->clickCount(), r.bottomClicks);
+        // The keys still navigate after the pointer was used.
+        es->SetSelectedGameObject(nullptr);
+        Key("up");
+        EXPECT_EQ(es->currentSelectedGameObject(), top->gameObject());
+        engine::Destroy(canvas);
+        Frames(1);
+    }
+}
+
+TEST_F(UiTest, PressingAButtonEndsTypingInATextBox) {
+    auto* canvas = MakeCanvas();
+    auto* box = MakeRect("Name", canvas, {100, 100}, {300, 60});
+    box->AddComponent<Text>();
+    auto* field = box->AddComponent<InputField>();
+    field->textComponent = box->GetComponent<Text>();
+    auto* ok = MakeRect("Ok", canvas, {100, 400}, {300, 100})->AddComponent<Button>();
+    Frames(1);
+    Tap({200, 130});
+    ASSERT_TRUE(field->isFocused()) << "a text box takes the selection from a pointer";
+    Key("a");
+    Tap({200, 450});
+    EXPECT_EQ(ok->clickCount(), 1);
+    EXPECT_FALSE(field->isFocused());
+    Key("b");
+    EXPECT_EQ(field->text(), "a") << "keys after the button press do not type into the box";
+}
+
 TEST_F(UiTest, ClickListFromSceneDataCallsAnOperationWithATextArgument) {
     Load(engine::Value::parse(R"({"objects": [
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

@@ -313,35 +313,109 @@ def quit_confirm():
     ])
 
 
+# The rows of the keys-and-gamepad list, one per action of the input layer's table (the game
+# copies or hides rows when its table has more or fewer).
+CONTROL_ROWS = 15
+ROW_H = 84
+
+
+def volume_row(name, caption, y, op):
+    """A volume slider for the mouse, with - and + for the keyboard and pad."""
+    w = "Canvas/SettingsPanel/Window/"
+    target = dict(target="Canvas/SettingsPanel/Window", typ="DesktopSettingsPanel")
+    return [
+        label(name + "Label", caption, (-580, y), (300, 80), 44, bold=True),
+        button(name + "Down", "-", (-340, y), (90, 90), [call("Step" + op, -1, **target)], PALETTE["card"], 56),
+        node(name + "Bar", [rect((-40, y), (420, 36)), image("#0B1226FF", "UISprite"),
+                            {"type": "Scrollbar", "value": 1.0, "size": 0.12, "numberOfSteps": 21,
+                             "direction": "LeftToRight", "navigation": "None",
+                             "handleRect": w + name + "Bar/Handle",
+                             "onValueChanged": [call("Set" + op, **target)]}],
+             [node("Handle", [rect((0, 0), (50, 60)), image(PALETTE["accent"], "ButtonRounded", False)])]),
+        button(name + "Up", "+", (260, y), (90, 90), [call("Step" + op, 1, **target)], PALETTE["card"], 56),
+        label(name + "Value", "100%", (410, y), (170, 80), 40),
+    ]
+
+
 def settings():
     def control(name, sprite_base, x, caption, arg):
-        return node(name, [rect((x, -90), (220, 220)), image("#FFFFFFFF", sprite_base + "Normal"),
+        return node(name, [rect((x, -150), (170, 170)), image("#FFFFFFFF", sprite_base + "Normal"),
                            {"type": "Button", "onClick": [call("ControlsSetting", arg)]}],
-                    [label("Caption", caption, (0, -150), (260, 60), 34)])
+                    [label("Caption", caption, (0, -115), (260, 56), 32)])
+    w = "Canvas/SettingsPanel/Window/"
     return panel("SettingsPanel", [
-        node("Window", [rect((0, 0), (1200, 820)), image(PALETTE["panel"], "Panel"),
+        node("Window", [rect((0, 0), (1640, 1000)), image(PALETTE["panel"], "Panel"),
                         {"type": "QualitySelector",
-                         "options": ["Canvas/SettingsPanel/Window/" + q for q in ("low", "medium", "high")]}], [
-            title("SETTINGS", 330, 64),
-            label("SoundLabel", "Sound", (-330, 180), (300, 80), 44, bold=True),
-            button("SoundOnBtn", "ON", (40, 180), (200, 100), [call("SoundSetting", 0)], PALETTE["green"], 40,
+                         "options": [w + q for q in ("low", "medium", "high")]},
+                        {"type": "DesktopSettingsPanel", "musicBar": w + "MusicBar", "effectsBar": w + "EffectsBar",
+                         "musicText": w + "MusicValue", "effectsText": w + "EffectsValue",
+                         "fullscreenText": w + "FullscreenBtn/Label"}], [
+            title("SETTINGS", 420, 64),
+            label("SoundLabel", "Sound", (-580, 300), (300, 80), 44, bold=True),
+            button("SoundOnBtn", "ON", (-300, 300), (200, 100), [call("SoundSetting", 0)], PALETTE["green"], 40,
                    extra=[node("SoundOnTick", [rect((80, 40), (60, 60)), image(PALETTE["text"], "Tick", False)])]),
-            button("SoundOffBtn", "OFF", (290, 180), (200, 100), [call("SoundSetting", 1)], PALETTE["danger"], 40,
+            button("SoundOffBtn", "OFF", (-60, 300), (200, 100), [call("SoundSetting", 1)], PALETTE["danger"], 40,
                    extra=[node("SoundOffTick", [rect((80, 40), (60, 60)), image(PALETTE["text"], "Tick", False)],
                                active=False)]),
-            label("ControlsLabel", "Controls", (0, 50), (600, 70), 44, bold=True),
-            control("Steering", "CtrlSteering", -330, "Steering", "Steering"),
-            control("Tilt", "CtrlTilt", 0, "Tilt", "Tilt"),
-            control("Buttons", "CtrlButtons", 330, "Arrows", "Buttons"),
-            label("GraphicsLabel", "Graphics", (-390, -335), (260, 70), 40, bold=True),
-            *[button(level, level.upper(), (x, -335), (210, 80),
+            label("FullscreenLabel", "Fullscreen", (330, 300), (280, 80), 40, bold=True),
+            button("FullscreenBtn", "OFF", (600, 300), (180, 100),
+                   [call("ToggleFullscreen", target="Canvas/SettingsPanel/Window", typ="DesktopSettingsPanel")],
+                   PALETTE["card"], 40),
+            *volume_row("Music", "Music", 180, "Music"),
+            *volume_row("Effects", "Effects", 70, "Effects"),
+            label("ControlsLabel", "Steering on screen", (-330, -30), (700, 60), 40, bold=True),
+            control("Steering", "CtrlSteering", -580, "Steering", "Steering"),
+            control("Tilt", "CtrlTilt", -330, "Tilt", "Tilt"),
+            control("Buttons", "CtrlButtons", -80, "Arrows", "Buttons"),
+            button("KeysBtn", "KEYS & GAMEPAD", (450, -150), (460, 120),
+                   [call("ShowObject", {"object": "Canvas/ControlsPanel"})], PALETTE["accent2"], 38),
+            label("GraphicsLabel", "Graphics", (-580, -390), (300, 70), 40, bold=True),
+            *[button(level, level.upper(), (x, -390), (230, 90),
                      [call("Choose", level, target="Canvas/SettingsPanel/Window", typ="QualitySelector")],
                      PALETTE["card"], 34)
-              for level, x in (("low", -120), ("medium", 130), ("high", 380))],
-            icon_button("CloseBtn", "Cross", (560, 370), (100, 100), [call("HideObject", {"object": "Canvas/SettingsPanel"})],
+              for level, x in (("low", -300), ("medium", -40), ("high", 220))],
+            icon_button("CloseBtn", "Cross", (740, 420), (100, 100), [call("HideObject", {"object": "Canvas/SettingsPanel"})],
                         PALETTE["danger"]),
         ]),
     ])
+
+
+def controls_panel():
+    """Every control with its two keys and its gamepad button; press a cell, then the new key."""
+    p = "Canvas/ControlsPanel/"
+    content = p + "Scroll/Viewport/Content"
+    cols = [("Label", -560, 440), ("Key0", -90, 280), ("Key1", 220, 280), ("Pad", 560, 360)]
+
+    def row(i):
+        children = [node("Label", [rect((cols[0][1], 0), (cols[0][2], ROW_H - 14)),
+                                   text("", 36, align="MiddleLeft")])]
+        for name, x, w in cols[1:]:
+            children.append(node(name, [rect((x, 0), (w, ROW_H - 14)), image(PALETTE["card"], "ButtonRounded"),
+                                        {"type": "Button", "onClick": []}],
+                                 [node("Label", [rect((0, 0), (w - 16, ROW_H - 14)), text("", 32, bold=True)])]))
+        return node("Row" + str(i), [rect((0, -ROW_H * (i + 0.5)), (1560, ROW_H), (0.5, 1))], children)
+
+    head = [label("Head" + n, t, (x, 330), (w, 60), 34, bold=True, color=PALETTE["muted"],
+                  **({"align": "MiddleLeft"} if n == "Label" else {}))
+            for (n, x, w), t in zip(cols, ("Action", "Key", "Other key", "Gamepad"))]
+    return panel("ControlsPanel", [
+        title("KEYS AND GAMEPAD", 440, 64),
+        *head,
+        node("Scroll", [rect((0, -10), (1600, 620)), image("#FFFFFF10", "Panel", True),
+                        {"type": "ScrollRect", "content": content, "viewport": p + "Scroll/Viewport",
+                         "horizontal": False, "vertical": True}],
+             [node("Viewport", [stretch()],
+                   [node("Content", [rect((0, 0), (1600, ROW_H * CONTROL_ROWS), (0.5, 1), (0.5, 1), (0.5, 1))],
+                         [row(i) for i in range(CONTROL_ROWS)])])]),
+        pointer_hint("Hint", "Click a control, then press the new key or gamepad button.",
+                     "Tap a control, then press the new key or gamepad button.", (0, -350), (1600, 50), 32,
+                     color=PALETTE["muted"]),
+        label("Notice", "", (0, -400), (1600, 50), 34, bold=True, color=PALETTE["accent"]),
+        button("ResetBtn", "RESET TO DEFAULTS", (0, -478), (560, 90),
+               [call("ResetToDefaults", target="Canvas/ControlsPanel", typ="KeyBindingsPanel")], PALETTE["danger"], 38),
+        back("Canvas/ControlsPanel"),
+    ], color=PALETTE["cover"], comps=[{"type": "KeyBindingsPanel", "content": content, "notice": p + "Notice",
+                                       "rowHeight": ROW_H}])
 
 
 def mode_selection():
@@ -530,7 +604,8 @@ def menu_scene():
     ds, d = level_list("LevelSelectionDS", 10, 5, "DS")
     starter, welcome = starter_and_welcome()
     canvas = node("Canvas", [{"type": "Canvas", "expand": True}], [
-        main_menu(), settings(), mode_selection(), generic, ds, garage(), starter, welcome, daily_rewards(),
+        main_menu(), settings(), controls_panel(), mode_selection(), generic, ds, garage(), starter, welcome,
+        daily_rewards(),
         quit_confirm(), notice(),
         loading_overlay("LoadingPanel", "LOADING", False),
         node("AdLoading", [stretch(), image("#000000B0", "", True)], [
@@ -607,6 +682,7 @@ def navigator():
     panels = [
         nav(C + "MenuPanel", [C + "MenuPanel/PlayBtn"], C + "MenuPanel/QuitBtn"),
         nav(C + "SettingsPanel", [C + "SettingsPanel/Window/SoundOnBtn"], C + "SettingsPanel/Window/CloseBtn"),
+        nav(C + "ControlsPanel", [C + "ControlsPanel/Scroll/Viewport/Content/Row0/Key0"], C + "ControlsPanel/BackBtn"),
         nav(C + "ModeSelection", [C + "ModeSelection/ModeScroll/Viewport/Content/Mode0"], C + "ModeSelection/BackBtn"),
         levels("LevelSelectionGeneric", 20),
         levels("LevelSelectionDS", 10),

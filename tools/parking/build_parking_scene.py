@@ -12,6 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menu"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from scene_ground import Ground, dashboard, ring, shifted  # noqa: E402
 from build_menu_scenes import (PALETTE, VEHICLES, button, icon_button, image, label, node,  # noqa: E402
                                panel, rect, stretch, text, title)
 
@@ -46,10 +48,20 @@ def mesh(name, m, pos, scale, color, rot=(0, 0, 0)):
                 scale=list(scale), rotation=list(rot))
 
 
-def ground(color, x=0):
-    # The drivable lot (60 x 60 m) with a wide verge round it, both solid.
-    return [box("Verge", (x, -0.1, 0), (240, 0.2, 240), color, True),
-            box("Lot", (x, 0.002, 0), (64, 0.01, 64), "#3A3D42FF")]
+GROUND = Ground()
+LOT = 64          # the drivable lot, metres square; the walls stand just outside it
+LOT_TINT = "#C4C6CCFF"  # over the asphalt texture: the dark grey the lots always had
+
+
+def ground(x=0, tint=None, seed=1):
+    # A wide grass verge round the lot (solid tiles), the lot itself, and tufts both in the
+    # strip between the kerb and the wall and out on the verge, so the edges move past.
+    half = LOT / 2.0
+    spots = [(x + px, pz) for px in (-100, -50, 0, 50, 100) for pz in (-100, -50, 0, 50, 100)]
+    strip = Ground.tufts("StripTufts", shifted(ring(half + 0.05, half + 0.7), x), seed, per_m2=0.5,
+                         size=(0.2, 0.4))
+    verge = Ground.tufts("VergeTufts", shifted(ring(half + 1.5, 70), x), seed + 1)
+    return [GROUND.grass_tiles("Verge", spots, tint), GROUND.lot("Lot", x, LOT, LOT_TINT), strip, verge]
 
 
 def walls(x, color):
@@ -93,19 +105,19 @@ def trainer():
 
 
 def environments():
-    bp = node("BpEnvironment", [], ground("#6FA35AFF") + walls(0, "#B8B2A7FF") + lamps(0) + [trainer()] +
+    bp = node("BpEnvironment", [], ground(seed=11) + walls(0, "#B8B2A7FF") + lamps(0) + [trainer()] +
               trees(0, [(-40, -20), (-42, 10), (40, 0), (44, 24), (-20, 42), (20, -42)]), active=False)
-    ap_a = node("CityLot", [], ground("#6FA35AFF") + walls(0, "#8D99AEFF") + lamps(0) +
+    ap_a = node("CityLot", [], ground(seed=21) + walls(0, "#8D99AEFF") + lamps(0) +
                 trees(0, [(-40, -35), (40, 35), (-44, 18)]), active=False)
     ap_b = node("Harbour", [], [box("Water", (HALF_OFFSET, -0.3, 0), (260, 0.2, 260), "#2C6E9BFF", False),
                                 box("Pier", (HALF_OFFSET, -0.1, 0), (90, 0.2, 90), "#A9A9A9FF", True),
-                                box("Lot", (HALF_OFFSET, 0.002, 0), (64, 0.01, 64), "#4B4F55FF")] +
+                                GROUND.lot("Lot", HALF_OFFSET, LOT, "#EDEFF2FF")] +
                 containers(HALF_OFFSET) + lamps(HALF_OFFSET), active=False)
     ap = node("ApEnvironment", [], [ap_a, ap_b], active=False)
-    ot_a = node("Plaza", [], ground("#7FB069FF") + walls(0, "#D4A373FF") + trees(0, [(-40, 0), (40, -10)]),
+    ot_a = node("Plaza", [], ground(tint=("#FFFFF2FF", "#EEF2E0FF"), seed=31) + walls(0, "#D4A373FF") + trees(0, [(-40, 0), (40, -10)]),
                 active=False)
     ot_b = node("Rooftop", [], [box("Roof", (HALF_OFFSET, -0.1, 0), (80, 0.2, 80), "#6C757DFF", True),
-                                box("Lot", (HALF_OFFSET, 0.002, 0), (64, 0.01, 64), "#343A40FF")] +
+                                GROUND.lot("Lot", HALF_OFFSET, LOT, "#AEB5BCFF")] +
                 walls(HALF_OFFSET, "#ADB5BDFF") + lamps(HALF_OFFSET), active=False)
     ot = node("OTEnvironment", [], [ot_a, ot_b], active=False)
     ds = node("DsEnvironment", [], [], active=False)
@@ -172,6 +184,12 @@ def damage_bars():
                 [label("Caption", "DAMAGE", (0, 40), (380, 30), 22)] + bars)
 
 
+def tell_tales():
+    # Under the damage bars: the same indicators, lights and engine lamps as the test track,
+    # following whichever garage car the level turned on (the chase camera's target).
+    return dashboard("Canvas/Gameplay/Dashboard", chase_camera="PlayerCameraRig", origin=(80, -175))
+
+
 def gameplay_hud():
     steer = control("SteeringWheel", "hud/SteeringWheel", (330, 330), (340, 340), slide("FromLeft"))
     left = control("LeftArrow", "hud/ArrowButton", (130, 150), (180, 180), slide("FromLeft"))
@@ -232,7 +250,7 @@ def gameplay_hud():
                                                                    "chaseCamera": "PlayerCameraRig"}]),
                  steer, left, right,
                  pedals, pedals_left, wheel_left, wheel_right,
-                 gear, ot_gear_pos, ot_pedal, level_text] + top + [parking, ds], active=False)
+                 gear, ot_gear_pos, ot_pedal, level_text] + top + [parking, ds, tell_tales()], active=False)
 
 
 def stars_row():
@@ -362,7 +380,8 @@ def scene():
     arrow = node("DirArrow", [{"type": "MeshRenderer", "mesh": "arrow", "color": "#FCA311FF"},
                               {"type": "DirArrow", "speed": 4}], tag="dirArrow", position=[0, 3, 0])
     ads = node("AdmobAdsManager", [{"type": "AdmobAdsManager"}])
-    return {"objects": [sun] + environments() + [levels(), cars(), rig, intro, arrow, remark()] + managers() +
+    envs = environments()  # first: the ground materials are collected as its pieces are made
+    return {"objects": [GROUND.material_set(), sun] + envs + [levels(), cars(), rig, intro, arrow, remark()] + managers() +
             [ads, hud()]}
 
 

@@ -9,19 +9,17 @@ Run: python3 tools/testtrack/build_test_track.py   (or tools/regenerate_scenes.p
 """
 import json
 import os
-import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from scene_json import dump  # noqa: E402
+from scene_ground import Ground, dashboard as tell_tales  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 
-GRASS = "#6FA35AFF"
-GRASS_DARK = "#66994FFF"  # every other tile, so the ground reads as it passes
-TUFT = "#4F8040FF"
 PAINT = "#F2F2F2FF"
+LOT_TINT = "#C4C6CCFF"  # over the asphalt texture: the dark grey the car park always had
 SHOWROOM_ROW = 6  # cars per showroom row
 
 
@@ -40,30 +38,27 @@ def group(name, children, **kw):
     return {"name": name, **kw, "children": children}
 
 
+GROUND = Ground()
+
+
 def ground():
-    # 50 m tiles rather than one slab: rays against very large boxes come back centimetres off.
     spots = [(x, z) for x in (-75, -25, 25, 75) for z in (-75, -25, 25, 75, 125, 175)]
     spots += [(x, z) for z in range(225, 476, 50) for x in (-25, 25)]  # under the long straight
-    return group("Ground", [dict(box("Tile_%d_%d" % (x, z), (x, -0.1, z), (50, 0.2, 50),
-                                     GRASS if (x + z) // 50 % 2 == 0 else GRASS_DARK, True),
-                                 children=[]) for x, z in spots])
+    return GROUND.grass_tiles("Ground", spots)
 
 
 def tufts():
-    # Grass tufts scattered off the roads, the car park, the ramps and the showroom, so speed
-    # shows on the verges too. A fixed seed keeps the file the same on every run.
-    rng = random.Random(7)
+    # Off the roads, the car park, the ramps and the showroom, so speed shows on the verges too.
     zones = [((12, 45), (200, 490)), ((-45, -12), (200, 490)), ((60, 95), (-95, 195)),
              ((-95, -55), (-95, 140)), ((-40, -12), (30, 100)), ((14, 40), (65, 100)),
              ((12, 20), (160, 195))]
-    out = []
-    for (x0, x1), (z0, z1) in zones:
-        for _ in range(int((x1 - x0) * (z1 - z0) / 60)):
-            x, z = round(rng.uniform(x0, x1), 2), round(rng.uniform(z0, z1), 2)
-            w = round(rng.uniform(0.35, 0.7), 2)
-            out.append(box("Tuft%d" % len(out), (x, w * 0.25, z), (w, w * 0.5, w), TUFT,
-                           rotation=(0, round(rng.uniform(0, 90), 1), 0)))
-    return group("Tufts", out)
+    far = Ground.tufts("Tufts", zones, seed=7)
+    # Denser on the verges right beside the first straight, where the car leaves the road.
+    near = Ground.tufts("Near", [((5.5, 12), (20, 110)), ((-12, -5.5), (20, 110))], seed=8, per_m2=1 / 20.0)
+    for i, t in enumerate(near["children"]):
+        t["name"] = "Tuft%d" % (len(far["children"]) + i)
+    far["children"] += near["children"]
+    return far
 
 
 FENCE = "#C9CED6FF"
@@ -84,7 +79,8 @@ def car_park():
     for row, z in enumerate((-22, 2)):
         lines += [box("Line%d_%d" % (row, i), (-43 + 3 * i, 0.012, z), (0.12, 0.01, 5), PAINT) for i in range(12)]
         lines.append(box("Back%d" % row, (-26.5, 0.012, z - 2.5 if row == 0 else z + 2.5), (33, 0.01, 0.12), PAINT))
-    asphalt, wall, side, sedan, van = CarParkFixed
+    _, wall, side, sedan, van = CarParkFixed
+    asphalt = GROUND.asphalt("Asphalt", (-25, -10), (40, 36), LOT_TINT, y=0.004)
     return group("CarPark", [asphalt] + lines + [wall, side, sedan, van])
 
 
@@ -119,9 +115,10 @@ def showroom():
 
 
 def scene():
-    return {"objects": [Sun, ground(), tufts(), fences(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
-                        {"name": "Car", "position": [0, 0, -4], "prefab": "vehicles/Hatchback"},
-                        PlayerCameraRig, hud()]}
+    objects = [Sun, ground(), tufts(), fences(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
+               {"name": "Car", "position": [0, 0, -4], "prefab": "vehicles/Hatchback"},
+               PlayerCameraRig, hud()]
+    return {"objects": [GROUND.material_set()] + objects}
 
 
 # ----------------------------------------------------------------- the HUD (1920x1080 canvas)
@@ -205,18 +202,7 @@ def control(name, template, pos, *overrides, size=None):
 
 
 def dashboard():
-    # The tell-tales: indicators either side, then headlights and engine; DashboardLamps colours them.
-    d = "Canvas/Dashboard/"
-    lamps = {"type": "DashboardLamps", "car": "Car", "leftLamp": d + "Left", "rightLamp": d + "Right",
-             "headLamp": d + "Lights", "engineLamp": d + "Engine"}
-    def pill(name, x, caption_text):
-        return widget(name, rect(TOP_LEFT, (x, -90), (170, 70)), image(WHITE, "ButtonRounded", raycastTarget=False),
-                      children=[caption(caption_text, 30, True)])
-    return widget("Dashboard", fill(), lamps, children=[
-        widget("Left", rect(TOP_LEFT, (90, -90), (80, 80)), image(WHITE, "ArrowLeft", raycastTarget=False)),
-        widget("Right", rect(TOP_LEFT, (190, -90), (80, 80)), image(WHITE, "ArrowRight", raycastTarget=False)),
-        pill("Lights", 345, "LIGHTS"), pill("Engine", 535, "ENGINE"),
-    ])
+    return tell_tales("Canvas/Dashboard", car="Car")
 
 
 def hud():

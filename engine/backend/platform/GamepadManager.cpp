@@ -70,30 +70,35 @@ void GamepadManager::Remove(int instanceId) {
     }
 }
 
-void GamepadManager::PressKey(const std::string& key, bool down) { Input::InjectKey(key, down); }
-
 // Down and up in one burst still reach the game as a press on one frame, a release the next.
-void GamepadManager::Tap(const std::string& key) {
-    PressKey(key, true);
-    PressKey(key, false);
+void GamepadManager::Tap(const std::string& padButton) {
+    Input::InjectPadButton(padButton, true);
+    Input::InjectPadButton(padButton, false);
+}
+
+const char* GamepadManager::PadButtonFor(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_X:
+            return "x";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "y";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "lb";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "rb";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "ls";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "rs";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "start";  // also goes back in menus, as Esc does
+        default:
+            return nullptr;
+    }
 }
 
 const char* GamepadManager::KeyFor(int button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_X:
-            return "space";  // the handbrake and "tap to turn"
-        case SDL_CONTROLLER_BUTTON_Y:
-            return "r";  // gear forward / reverse
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return "q";  // left indicator
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return "e";  // right indicator
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-            return "h";  // horn
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-            return "c";  // camera view
-        case SDL_CONTROLLER_BUTTON_START:
-            return "escape";  // pause
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return "up";
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
@@ -108,13 +113,13 @@ const char* GamepadManager::KeyFor(int button) {
 }
 
 // A pad has one button too few for the whole driving map, and resetting the car is rare and
-// drastic: a tap of Back switches the engine, holding it resets the car.
+// drastic: Back is two buttons, a tap (out of the box the engine) and a hold (the reset).
 void GamepadManager::BackButton(bool down) {
     if (down) {
         backHeld_ = 0.0f;
         return;
     }
-    if (backHeld_ >= 0.0f) Tap("i");
+    if (backHeld_ >= 0.0f) Tap("back");
     backHeld_ = -1.0f;
 }
 
@@ -149,7 +154,10 @@ bool GamepadManager::HandleEvent(const SDL_Event& e) {
                     BackButton(down);
                     break;
                 default:
-                    if (const char* key = KeyFor(e.cbutton.button)) PressKey(key, down);
+                    if (const char* key = KeyFor(e.cbutton.button))
+                        Input::InjectKey(key, down);
+                    else if (const char* pad = PadButtonFor(e.cbutton.button))
+                        Input::InjectPadButton(pad, down);
                     break;
             }
             return true;
@@ -184,7 +192,7 @@ void GamepadManager::Update(float realDt, bool keyLeft, bool keyRight) {
     if (backHeld_ >= 0.0f) {
         backHeld_ += realDt;
         if (backHeld_ >= kResetHold) {
-            Tap("backspace");
+            Tap("back hold");
             backHeld_ = -1.0f;  // the release that follows is not also an engine tap
         }
     }

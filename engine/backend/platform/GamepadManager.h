@@ -10,11 +10,11 @@ struct _SDL_GameController;
 namespace engine {
 
 // Gamepads through SDL's game-controller mapping, plugged in and out while the game runs.
-// The pad plays like the keyboard: A submits, B cancels, the d-pad presses the arrow keys,
-// the left stick and the triggers steer and drive through the "Horizontal" and "Vertical"
-// axes, and the left stick also leans the tilt stand-in. The other buttons press the driving
-// keys (README "How to play"): X handbrake, Y gear, LB/RB indicators, left stick click horn,
-// right stick click camera, Back engine (held: reset the car), Start pause.
+// A submits, B cancels, the d-pad presses the arrow keys, the left stick and the triggers steer
+// and drive through the "Horizontal" and "Vertical" axes, and the left stick also leans the
+// tilt stand-in. The other buttons are pad buttons ("x", "y", "lb", "rb", "ls", "rs",
+// "start", "back") that do whatever action the player's KeyBindings give them (out of the box
+// README "How to play": X handbrake, Y gear, ...). Back tapped is "back", held is "back hold".
 // Device::Vibrate rumbles the pad.
 class GamepadManager {
 public:
@@ -37,15 +37,16 @@ public:
     static float AxisValue(int raw);
     // The key a button holds down while pressed (SDL_GameControllerButton), or nullptr.
     static const char* KeyFor(int button);
-    // Back held this long resets the car instead of switching the engine.
+    // The pad button name a button presses (SDL_GameControllerButton), or nullptr.
+    static const char* PadButtonFor(int button);
+    // Back held this long is "back hold" instead of a tap of "back".
     static constexpr float kResetHold = 0.8f;
 
 private:
     void Add(int deviceIndex);
     void Remove(int instanceId);
-    void PressKey(const std::string& key, bool down);
     void InjectAxes();
-    void Tap(const std::string& key);
+    void Tap(const std::string& padButton);
     void BackButton(bool down);
 
     std::map<int, _SDL_GameController*> pads_;  // by joystick instance id

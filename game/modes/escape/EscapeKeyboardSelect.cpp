@@ -7,7 +7,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "game/gameplay/PointerSelection.h"
 #include "game/modes/escape/CarEscape.h"
 #include "game/modes/escape/EscapeLevelBuilder.h"
 #include "game/modes/escape/EscapeMoveHistory.h"
@@ -31,8 +30,6 @@ void EscapeKeyboardSelect::Update() {
         if (auto* m = gameObject()->scene()->Find(std::string(EscapeLevelBuilder::kRoot) +
                                                   "/Select Marker"))
             selectMarker = m;
-    // Undo or Hint pressed by pointer must not be pressed again by the Return that arms a car.
-    DropSelectionAfterPointerRelease();
     glm::ivec2 dir = PressedDirection();
     const bool submit = Input::GetButtonDown("Submit");
     if (dir == glm::ivec2(0) && !submit) {

@@ -5,6 +5,7 @@
 
 #include "engine/backend/platform/GamepadManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 
 using namespace engine;
 
@@ -17,36 +18,52 @@ SDL_Event Button(int button, bool down) {
     return e;
 }
 
-// A press as the game sees it: the key goes down on the next frame.
-bool PressGivesKey(GamepadManager& pad, int button, const std::string& key) {
+// A press as the game sees it: the button goes down on the next frame, and with it the action
+// the default bindings give it.
+bool PressGives(GamepadManager& pad, int button, const std::string& name, bool padButton,
+                const std::string& action) {
     pad.HandleEvent(Button(button, true));
     Input::BeginFrame();
-    bool seen = Input::GetKeyDown(key);
+    bool seen = padButton ? Input::GetPadButtonDown(name) : Input::GetKeyDown(name);
+    if (!action.empty()) seen = seen && Input::GetActionDown(action);
     pad.HandleEvent(Button(button, false));
     Input::BeginFrame();
-    return seen && Input::GetKeyUp(key);
+    return seen && (padButton ? !Input::GetPadButton(name) : Input::GetKeyUp(name));
 }
 
 }  // namespace
 
-TEST(GamepadManager, ButtonsPressTheDrivingKeys) {
+TEST(GamepadManager, ButtonsPressTheirPadButtonsAndTheDefaultActions) {
     Input::Reset();
+    KeyBindings::ResetToDefaults();
     GamepadManager pad;  // not opened: events are handled all the same
     struct Case {
         int button;
-        const char* key;
+        const char* name;
+        bool padButton;  // false: the button presses a key (the d-pad)
+        const char* action;
     };
-    for (const Case c :
-         {Case{SDL_CONTROLLER_BUTTON_X, "space"}, Case{SDL_CONTROLLER_BUTTON_Y, "r"},
-          Case{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "q"},
-          Case{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "e"},
-          Case{SDL_CONTROLLER_BUTTON_LEFTSTICK, "h"}, Case{SDL_CONTROLLER_BUTTON_RIGHTSTICK, "c"},
-          Case{SDL_CONTROLLER_BUTTON_START, "escape"}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "up"},
-          Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left"}}) {
-        EXPECT_STREQ(GamepadManager::KeyFor(c.button), c.key) << c.button;
-        EXPECT_TRUE(PressGivesKey(pad, c.button, c.key)) << c.key;
+    for (const Case c : {Case{SDL_CONTROLLER_BUTTON_X, "x", true, "handbrake"},
+                         Case{SDL_CONTROLLER_BUTTON_Y, "y", true, "gear"},
+                         Case{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "lb", true, "indicator left"},
+                         Case{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "rb", true, "indicator right"},
+                         Case{SDL_CONTROLLER_BUTTON_LEFTSTICK, "ls", true, "horn"},
+                         Case{SDL_CONTROLLER_BUTTON_RIGHTSTICK, "rs", true, "camera"},
+                         Case{SDL_CONTROLLER_BUTTON_START, "start", true, "pause"},
+                         Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "up", false, "throttle"},
+                         Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left", false, "steer left"}}) {
+        if (c.padButton)
+            EXPECT_STREQ(GamepadManager::PadButtonFor(c.button), c.name) << c.button;
+        else
+            EXPECT_STREQ(GamepadManager::KeyFor(c.button), c.name) << c.button;
+        EXPECT_TRUE(PressGives(pad, c.button, c.name, c.padButton, c.action)) << c.name;
     }
     EXPECT_EQ(GamepadManager::KeyFor(SDL_CONTROLLER_BUTTON_A), nullptr);  // Submit, not a key
+    EXPECT_EQ(GamepadManager::PadButtonFor(SDL_CONTROLLER_BUTTON_A), nullptr);
+    // Start still goes back in menus, as Esc did when it pressed Esc.
+    pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_START, true));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonDown("Cancel"));
     Input::Reset();
 }
 
@@ -56,21 +73,21 @@ TEST(GamepadManager, BackTappedSwitchesTheEngineAndHeldResetsTheCar) {
     pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_BACK, true));
     pad.Update(0.1f, false, false);
     Input::BeginFrame();
-    EXPECT_FALSE(Input::GetKeyDown("i")) << "the engine waits for the release";
+    EXPECT_FALSE(Input::GetActionDown("engine")) << "the engine waits for the release";
     pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_BACK, false));
     Input::BeginFrame();
-    EXPECT_TRUE(Input::GetKeyDown("i"));
-    EXPECT_FALSE(Input::GetKeyDown("backspace"));
+    EXPECT_TRUE(Input::GetActionDown("engine"));
+    EXPECT_FALSE(Input::GetActionDown("reset"));
     Input::BeginFrame();
-    EXPECT_TRUE(Input::GetKeyUp("i"));
+    EXPECT_TRUE(Input::GetActionUp("engine"));
 
     pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_BACK, true));
     for (int i = 0; i < 10; ++i) pad.Update(GamepadManager::kResetHold / 8.0f, false, false);
     Input::BeginFrame();
-    EXPECT_TRUE(Input::GetKeyDown("backspace"));
+    EXPECT_TRUE(Input::GetActionDown("reset"));
     pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_BACK, false));
     Input::BeginFrame();
-    EXPECT_FALSE(Input::GetKeyDown("i")) << "a hold is a reset only";
-    EXPECT_FALSE(Input::GetKeyDown("backspace")) << "one reset per hold";
+    EXPECT_FALSE(Input::GetActionDown("engine")) << "a hold is a reset only";
+    EXPECT_FALSE(Input::GetActionDown("reset")) << "one reset per hold";
     Input::Reset();
 }

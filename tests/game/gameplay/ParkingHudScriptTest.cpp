@@ -196,3 +196,36 @@ TEST(ParkingHud, TheHandbrakeKeyDoesNotPressTheHudButtonTappedLast) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tell-tales follow whichever garage car the level turned on (the chase camera's target):
+// parking starts with the engine running (Advanced after its intro flight); the indicator, lights
+// and engine keys light them.
+TEST(ParkingHud, TheTellTalesFollowTheCarTheLevelTurnedOn) {
+    const std::string d = "\"Canvas/Gameplay/Dashboard\".DashboardLamps.";
+    struct Row {
+        const Mode* mode;
+        int vehicle;
+        const char* car;  // garage order
+    } rows[] = {{&kBasic, 0, "Hatchback"}, {&kAdvanced, 3, "SUV"}, {&kOneTouch, 7, "Minibus"}};
+    for (const Row& r : rows) {
+        std::string s =
+            Start(*r.mode, 0, "pref set \"OTTut\" 1\n") + "set MainMenuUpdated::currentVehicle " +
+            std::to_string(r.vehicle) + "\nscene \"Driving School+Pakring\"\nadvance 5\n" +
+            // A steady lamp: what is checked is which car the tell-tales read.
+            "set \"Cars/" + r.car + "\".CarLights.blinkRate 0\n" + "expect " + d +
+            "engineOn == true\nexpect " + d + "leftOn == false\n" +
+            "key q down\nframes 1\nkey q up\nadvance 0.25\n" + "expect " + d +
+            "leftOn == true\nexpect " + d + "rightOn == false\n" +
+            "key l down\nframes 1\nkey l up\nkey i down\nframes 1\nkey i up\nframes 1\n" +
+            "expect " + d + "headOn == true\nexpect " + d + "engineOn == false\n" +
+            "expect \"Canvas/Gameplay/Dashboard/Engine\".Image.color.r > 0.8\n";
+        SCOPED_TRACE(std::string(r.mode->name) + " car " + std::to_string(r.vehicle));
+        ScriptRun run = RunConsoleScript(s, "");
+        ExpectPasses(run);
+        EXPECT_NE(run.out.find("7 passed"), std::string::npos) << run.out;
+    }
+}
+
+}  // namespace

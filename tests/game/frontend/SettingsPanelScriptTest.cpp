@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Value.h"
+#include "tests/game/frontend/MenuScriptSupport.h"
+
+namespace fs = std::filesystem;
+
+#define EXPECT_SCRIPT_PASSES(r)                                             \
+    do {                                                                    \
+        EXPECT_EQ((r).status, 0) << (r).out;                                \
+        EXPECT_NE((r).out.find(" 0 failed"), std::string::npos) << (r).out; \
+    } while (0)
+
+namespace {
+
+const char* kPanel = "Canvas/SettingsPanel/Window/";
+const char* kRows = "Canvas/ControlsPanel/Scroll/Viewport/Content/";
+
+struct SettingsFile {
+    SettingsFile() {
+        path = fs::temp_directory_path() / ("curbside-panel-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(++n) + ".json");
+        fs::remove(path);
+    }
+    ~SettingsFile() {
+        fs::remove(path);
+        for (const auto& e : fs::directory_iterator(path.parent_path()))
+            if (e.path().filename().string().rfind(path.filename().string(), 0) == 0)
+                fs::remove(e.path());
+    }
+    engine::Value Json() const {
+        std::ifstream in(path);
+        return engine::Value::parse(in, nullptr, false);
+    }
+    std::string Arg() const { return "--settings " + path.string(); }
+    fs::path path;
+    static inline int n = 0;
+};
+
+std::string Press(const std::string& key) {
+    return "key " + key + " down\nframes 1\nkey " + key + " up\nframes 2\n";
+}
+
+}  // namespace
+
+// The sliders' - and + move the music and effects levels by a tenth, the menu music is heard at
+// its source's 0.6 times the music level, "Sound" off still mutes it without losing the level,
+// the fullscreen switch flips, and what was chosen is in the settings file.
+TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
+    SettingsFile file;
+    MenuRun r = RunMenuScript(
+        std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/SettingsBtn\"\n" +
+            "expect audio.volume(\"menu_music\") == 0.6\n" + "expect \"" + kPanel +
+            "MusicValue\".Text.text == \"100%\"\n" + "tap \"" + kPanel + "MusicDown\"\n" +  //
+            "tap \"" + kPanel + "MusicDown\"\n" +                                           //
+            "tap \"" + kPanel + "EffectsUp\"\n" +                                           //
+            "tap \"" + kPanel + "EffectsDown\"\n" + "tap \"" + kPanel + "EffectsDown\"\n" +
+            "frames 2\n"
+            "expect settings.music == 80\n"
+            "expect settings.effects == 80\n"
+            "expect \"" +
+            kPanel + "MusicValue\".Text.text == \"80%\"\n" + "expect \"" + kPanel +
+            "MusicBar\".Scrollbar.value == 0.8\n" +
+            "expect audio.volume(\"menu_music\") == 0.48\n"
+            "tap \"" +
+            kPanel + "SoundOffBtn\"\n" +
+            "frames 2\n"
+            "expect audio.volume(\"menu_music\") == 0\n"
+            "expect settings.music == 80\n"
+            "tap \"" +
+            kPanel + "SoundOnBtn\"\n" +
+            "frames 2\n"
+            "expect audio.volume(\"menu_music\") == 0.48\n"
+            "call \"Canvas/SettingsPanel/Window\" DesktopSettingsPanel.SetMusic 0.0\n" +
+            "frames 2\n"
+            "expect audio.volume(\"menu_music\") == 0\n"
+            "expect pref.int(\"Sound\") == 0\n"
+            "expect \"" +
+            kPanel + "FullscreenBtn/Label\".Text.text == \"OFF\"\n" + "tap \"" + kPanel +
+            "FullscreenBtn\"\n" +
+            "expect settings.fullscreen == true\n"
+            "expect \"" +
+            kPanel + "FullscreenBtn/Label\".Text.text == \"ON\"\n",
+        file.Arg());
+    EXPECT_SCRIPT_PASSES(r);
+    const engine::Value saved = file.Json();
+    EXPECT_EQ(saved["musicVolume"], 0) << saved.dump();
+    EXPECT_EQ(saved["effectsVolume"], 80) << saved.dump();
+    EXPECT_EQ(saved["fullscreen"], true) << saved.dump();
+}
+
+// Keys pressed at the keys list bind, swap with the control that had them, are refused when
+// the menus keep them, and Esc cancels without closing the list; the file keeps the choice
+// and the next start plays on it.
+TEST(SettingsPanelScript, RemappingThroughTheListSwapsCancelsResetsAndIsSaved) {
+    SettingsFile file;
+    MenuRun r = RunMenuScript(
+        std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/SettingsBtn\"\n" + "tap \"" + kPanel +
+            "KeysBtn\"\nframes 2\n" +
+            // The handbrake's second key takes R, so the gear is left without one.
+            "tap \"" + kRows + "Row4/Key1\"\nframes 1\n" +
+            "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"handbrake key 1\"\n" +
+            "expect \"" + kRows + "Row4/Key1/Label\".Text.text == \"...\"\n" + Press("r") +
+            "expect settings.key2(\"handbrake\") == \"r\"\n"
+            "expect settings.key(\"gear\") == \"\"\n"
+            "expect \"Canvas/ControlsPanel/Notice\".Text.text == \"R taken from Gear forward / "
+            "reverse.\"\n"
+            "expect \"" +
+            kRows + "Row4/Key1/Label\".Text.text == \"R\"\n" +
+            // Esc cancels: nothing changes and the list stays open.
+            "tap \"" + kRows + "Row0/Key0\"\nframes 1\n" + Press("escape") +
+            "expect \"Canvas/ControlsPanel\".active == true\n"
+            "expect settings.key(\"throttle\") == \"up\"\n"
+            "expect \"Canvas/ControlsPanel/Notice\".Text.text == \"Nothing changed.\"\n"
+            // Return is the menus' own: refused, the wait ends.
+            "tap \"" +
+            kRows + "Row0/Key0\"\nframes 1\n" + Press("return") +
+            "expect settings.key(\"throttle\") == \"up\"\n"
+            "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"\"\n"
+            // The keyboard alone: Return on the selected cell opens the wait, T answers it.
+            "expect nav.selected == \"" +
+            kRows + "Row0/Key0\"\n" + Press("return") +
+            "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"throttle key 0\"\n" +
+            Press("t") + "expect settings.key(\"throttle\") == \"t\"\n" +
+            // A pad button for the horn.
+            "tap \"" + kRows + "Row3/Pad\"\nframes 1\n" +
+            "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"steer right pad\"\n" +
+            "call \"Canvas/ControlsPanel\" KeyBindingsPanel.Cancel\n" +
+            "tap \"Canvas/ControlsPanel/ResetBtn\"\nframes 1\n"
+            "expect settings.key(\"throttle\") == \"up\"\n"
+            "expect settings.key(\"gear\") == \"r\"\n"
+            "expect settings.key2(\"handbrake\") == \"\"\n"
+            // The gear's row is below the fold: the wheel brings it up.
+            "move 960 700\nscroll 0 -6\nframes 3\n"
+            "tap \"" +
+            kRows + "Row10/Key0\"\nframes 1\n" + Press("g") +
+            "expect settings.key(\"gear\") == \"g\"\n",
+        file.Arg());
+    EXPECT_SCRIPT_PASSES(r);
+    const engine::Value saved = file.Json();
+    ASSERT_TRUE(saved.is_object() && saved.contains("bindings")) << saved.dump();
+    EXPECT_EQ(saved["bindings"]["gear"]["keys"][0], "g") << saved.dump();
+    EXPECT_EQ(saved["bindings"]["throttle"]["keys"][0], "up") << saved.dump();
+
+    // The next start reads it; what a bot presses keeps its meaning (it shifts into reverse
+    // through the gear itself, not through R).
+    ScriptRun next = RunConsoleScript(
+        "expect settings.key(\"gear\") == \"g\"\n"
+        "set MainMenuUpdated::modeName \"Advanced Parking\"\nset MainMenuUpdated::LevelNum 0\n"
+        "scene \"Driving School+Pakring\"\nbot play 60\nexpect bot.result == \"won\"\n",
+        file.Arg());
+    EXPECT_SCRIPT_PASSES(next);
+}
+
+// Headless runs without --settings play on the defaults and write nothing.
+TEST(SettingsPanelScript, WithoutASettingsFileScriptsUseTheDefaultsAndKeepChangesInMemory) {
+    const fs::path home =
+        fs::temp_directory_path() / ("curbside-xdg-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home / "curbside");
+    std::ofstream(home / "curbside" / "settings.json")
+        << R"({"bindings": {"gear": {"keys": ["g"]}}, "musicVolume": 10})";
+    ScriptRun r = RunConsoleScript(
+        "expect settings.key(\"gear\") == \"r\"\nexpect settings.music == 100\n"
+        "expect settings.file == \"\"\n"
+        "call \"Canvas/SettingsPanel/Window\" DesktopSettingsPanel.StepMusic -1\n"
+        "expect settings.music == 90\n",
+        "", false, "XDG_CONFIG_HOME=" + home.string() + " ");
+    EXPECT_SCRIPT_PASSES(r);
+    std::ifstream in(home / "curbside" / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              R"({"bindings": {"gear": {"keys": ["g"]}}, "musicVolume": 10})");
+    fs::remove_all(home);
+}
