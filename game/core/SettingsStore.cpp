@@ -105,6 +105,11 @@ bool SettingsStore::SetFullscreen(bool on) {
     return Save();
 }
 
+void SettingsStore::RememberWindowSize(int width, int height) {
+    S().settings.width = width;
+    S().settings.height = height;
+}
+
 bool SettingsStore::SetWindow(bool fullscreen, int width, int height) {
     S().settings.fullscreen = fullscreen;
     if (!fullscreen) {
