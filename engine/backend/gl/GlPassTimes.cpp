@@ -10,8 +10,8 @@
 namespace engine {
 
 namespace {
-constexpr const char* kNames[] = {"prepare", "shadow",      "opaque", "sky",
-                                  "lines",   "transparent", "ui",     "resolve"};
+constexpr const char* kNames[] = {"prepare",     "shadow", "opaque",  "sky",     "lines",
+                                  "transparent", "ui",     "stretch", "resolve", "present"};
 constexpr int kReportEvery = 120;
 }  // namespace
 

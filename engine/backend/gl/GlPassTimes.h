@@ -11,7 +11,21 @@ namespace engine {
 // overlap a normal frame would have. Averages go to the log every 120 frames.
 class GlPassTimes {
 public:
-    enum Pass { Prepare, Shadow, Opaque, Sky, Lines, Transparent, Ui, Resolve, Count };
+    // Stretch: the smaller 3D picture scaled to the output; Resolve: multisampled to plain;
+    // Present: the finished frame copied to the window.
+    enum Pass {
+        Prepare,
+        Shadow,
+        Opaque,
+        Sky,
+        Lines,
+        Transparent,
+        Ui,
+        Stretch,
+        Resolve,
+        Present,
+        Count
+    };
 
     GlPassTimes();
     bool on() const { return on_; }

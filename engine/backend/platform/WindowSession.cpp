@@ -92,13 +92,16 @@ void WindowSession::Present(double realSeconds) {
     }
     // A still frame is shown again as it is: no drawing and no swap, unless the window asked
     // to be painted again (uncovered, resized) or a screenshot wants a fresh one.
+    lastSeconds_ = realSeconds;
+    view_.renderer().DrawIntoWindow(map.drawable, map.frame);
     const bool drawn = repaintDue_ || screenshotDue_ || showInspector_ || !skipStillFrames_
                            ? (view_.Render(frame, realSeconds, overlay), true)
                            : view_.RenderIfChanged(frame, realSeconds, overlay);
     repaintDue_ = false;
     if (screenshotDue_) {
         screenshotDue_ = false;
-        SaveScreenshot();
+        ScreenshotFile::Save(view_.renderer().ReadPixels(), Paths::PicturesDir(),
+                             std::time(nullptr));
     }
     if (drawn) {
         view_.renderer().Present(map.drawable, map.frame);
@@ -120,7 +123,15 @@ void WindowSession::Present(double realSeconds) {
     }
 }
 
-Image WindowSession::CaptureFrame() { return view_.renderer().ReadPixels(); }
+Image WindowSession::CaptureFrame() {
+    // Frames are drawn straight into the window's back buffer, which a swap leaves undefined:
+    // draw the frame again to read it.
+    window_->context().MakeCurrent();
+    const ScreenMapping map = Mapping();
+    view_.renderer().DrawIntoWindow(map.drawable, map.frame);
+    view_.Render(glm::ivec2(map.frame.z, map.frame.w), lastSeconds_, {});
+    return view_.renderer().ReadPixels();
+}
 
 std::string WindowSession::SaveScreenshot() {
     return ScreenshotFile::Save(CaptureFrame(), Paths::PicturesDir(), std::time(nullptr));

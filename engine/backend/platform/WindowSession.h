@@ -55,6 +55,7 @@ private:
     bool repaintDue_ = true;
     bool skipStillFrames_ = true;
     uint64_t framesDrawn_ = 0;
+    double lastSeconds_ = 0.0;  // the real time the last frame was drawn for
 };
 
 }  // namespace engine
