@@ -105,6 +105,12 @@ TEST(SettingsPanelScript, RemappingThroughTheListSwapsCancelsResetsAndIsSaved) {
     MenuRun r = RunMenuScript(
         std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/SettingsBtn\"\n" + "tap \"" + kPanel +
             "KeysBtn\"\nframes 2\n" +
+            "expect \"Canvas/ControlsPanel/Hint\".Text.text == \"Click a control, then press the "
+            "new key or gamepad button.\"\n"
+            "device pointer touch\nframes 1\n"
+            "expect \"Canvas/ControlsPanel/Hint\".Text.text == \"Tap a control, then press the "
+            "new key or gamepad button.\"\n"
+            "device pointer mouse\n" +
             // The handbrake's second key takes R, so the gear is left without one.
             "tap \"" + kRows + "Row4/Key1\"\nframes 1\n" +
             "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"handbrake key 1\"\n" +
@@ -206,4 +212,19 @@ TEST(SettingsPanelScript, PadButtonsByNameAndUnknownOnesAreScriptErrors) {
         ScriptRun r = RunConsoleScript(bad, "", true);
         EXPECT_EQ(r.status, 2) << bad << r.out;
     }
+}
+
+// A settings file that cannot be written: the change still holds for this run, the log says
+// the file was not saved, and the run goes on.
+TEST(SettingsPanelScript, AnUnwritableSettingsFileKeepsTheChangeForTheRunAndSaysSo) {
+    const fs::path blocker =
+        fs::temp_directory_path() / ("curbside-not-a-folder-" + std::to_string(::getpid()));
+    std::ofstream(blocker) << "a file where the settings folder should be";
+    ScriptRun r = RunConsoleScript(
+        "call \"Canvas/SettingsPanel/Window\" DesktopSettingsPanel.StepMusic -1\n"
+        "expect settings.music == 90\n",
+        "--settings " + (blocker / "settings.json").string(), true);
+    EXPECT_SCRIPT_PASSES(r);
+    EXPECT_NE(r.out.find("the settings were not saved"), std::string::npos) << r.out;
+    fs::remove(blocker);
 }
