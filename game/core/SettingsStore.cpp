@@ -135,11 +135,4 @@ bool SettingsStore::fullscreen() {
     return S().isFullscreen ? S().isFullscreen() : S().settings.fullscreen;
 }
 
-void SettingsStore::Reset() {
-    KeyBindings::SetChangedHandler(nullptr);
-    S() = Store{};
-    ApplyVolumes();
-    KeyBindings::ResetToDefaults();
-}
-
 }  // namespace game

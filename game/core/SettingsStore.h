@@ -38,9 +38,6 @@ public:
                                   std::function<bool()> isFullscreen);
     static bool fullscreen();
 
-    // A fresh process: defaults, no file, no window.
-    static void Reset();
-
 private:
     static bool Save();
 };
