@@ -224,6 +224,10 @@ void App::OpenWindow() {
             GameWindow* w = &presenter_->window->window();
             game::SettingsStore::SetWindowHandlers(
                 [w](bool on) {
+                    // The windowed size is the one to come back to at the next start.
+                    if (on && !w->fullscreen())
+                        game::SettingsStore::RememberWindowSize(w->windowSize().x,
+                                                                w->windowSize().y);
                     if (w->fullscreen() != on) w->ToggleFullscreen();
                 },
                 [w] { return w->fullscreen(); });
