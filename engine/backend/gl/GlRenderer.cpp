@@ -219,7 +219,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     passTimes_.Mark(GlPassTimes::Ui);
     if (!direct_) main_.Resolve();
     passTimes_.Mark(GlPassTimes::Resolve);
-    passTimes_.EndFrame();
+    passTimes_.EndFrame(stats_.shadowStillDrawn);
     drawnDirect_ = direct_;
 
     meshes_.Evict(frame_, kKeepUnusedFrames);
