@@ -105,6 +105,11 @@ bool SettingsStore::SetFullscreen(bool on) {
     return Save();
 }
 
+void SettingsStore::RememberWindowSize(int width, int height) {
+    S().settings.width = width;
+    S().settings.height = height;
+}
+
 bool SettingsStore::SetWindow(bool fullscreen, int width, int height) {
     S().settings.fullscreen = fullscreen;
     if (!fullscreen) {
@@ -128,13 +133,6 @@ void SettingsStore::SetWindowHandlers(std::function<void(bool)> setFullscreen,
 
 bool SettingsStore::fullscreen() {
     return S().isFullscreen ? S().isFullscreen() : S().settings.fullscreen;
-}
-
-void SettingsStore::Reset() {
-    KeyBindings::SetChangedHandler(nullptr);
-    S() = Store{};
-    ApplyVolumes();
-    KeyBindings::ResetToDefaults();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the game in a window on a private Xvfb for a while and prints what the frame costs:
-# first-frame time, frames a second, p50/p95/p99 frame time (from Mesa's HUD dump, which needs
-# no code of ours), CPU per drawn frame, CPU in cores, resident memory. Saves, logs and the
+# opening-frame time (the window's first picture, the launching screen's colour), first-frame
+# time (the first frame the renderer drew) and where it went, frames a second, p50/p95/p99
+# frame time (from Mesa's HUD dump, which needs no code of ours), CPU per drawn frame, CPU in
+# cores, resident memory. Saves, logs and the
 # pictures folder live in a throw-away folder, never in the player's own.
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
@@ -124,22 +126,27 @@ kill "$gpid"; wait "$gpid" 2>/dev/null || true; gpid=""
 
 shown=$(sed -n 's/.*first frame shown at unix ms \([0-9]*\).*/\1/p' "$tmp/err" | head -1)
 first=$([ -n "$shown" ] && echo $((shown - launched)) || echo "?")
+# The window's opening frame (the launching screen's colour, before the first drawn frame).
+opened=$(sed -n 's/.*opening frame shown at unix ms \([0-9]*\).*/\1/p' "$tmp/err" | head -1)
+opening=$([ -n "$opened" ] && echo $((opened - launched)) || echo "?")
 # The frames inside the measured window, slowest last.
 sed -n "$((f0 + 1)),${f1}p" "$tmp/frametime_(ms)" | sort -g >"$tmp/window"
 n=$(wc -l <"$tmp/window")
 pct() { [ "$n" -gt 0 ] && sed -n "$(( (n * $1 + 99) / 100 ))p" "$tmp/window" || echo "?"; }
 [ -z "$label" ] && label=${scene:-menu}${mode:+, $mode level $level}
-awk -v label="$label" -v threads="$threads" -v first="$first" -v n="$n" \
+awk -v label="$label" -v threads="$threads" -v first="$first" -v opening="$opening" -v n="$n" \
     -v ns=$((t1 - t0)) -v ticks=$((cpu1 - cpu0)) -v hz="$hz" -v rss="$rss" -v peak="$peak" \
     -v over="$(awk -v m="$(pct 50)" '$1 > 2 * m' "$tmp/window" | wc -l)" \
     -v p50="$(pct 50)" -v p95="$(pct 95)" -v p99="$(pct 99)" -v max="$(tail -1 "$tmp/window")" \
     'BEGIN {
        s = ns / 1e9; cpu = ticks / hz
-       printf "%s (threads %s): first frame %s ms, %.1f fps, frame p50 %s p95 %s p99 %s max %s ms, ",
-              label, threads, first, n / s, p50, p95, p99, max
+       printf "%s (threads %s): opening frame %s ms, first frame %s ms, %.1f fps, frame p50 %s p95 %s p99 %s max %s ms, ",
+              label, threads, opening, first, n / s, p50, p95, p99, max
        printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f), ",
               100 * cpu / s, n ? 1000 * cpu / n : 0, rss / 1024, peak / 1024
        printf "%d frames over twice the median\n", over
      }'
+# Where the time to the first frame went, step by step (ms on the game's own clock from main).
+sed -n 's/.*start-up: /start-up: /p' "$tmp/err" | head -1
 # With CURBSIDE_PASS_TIMES=1 the game logs where its frames went, pass by pass.
 grep "pass times" "$tmp/err" | tail -1 || true

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "engine/audio/AudioSystem.h"
@@ -10,20 +11,35 @@
 #include "engine/backend/platform/ScreenshotFile.h"
 #include "engine/backend/scene/Letterbox.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/input/Input.h"
 
 namespace engine {
+namespace {
+// On the wall clock, so a measuring script can take it from the moment it launched us.
+int64_t UnixMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
 
 std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& options,
                                                      std::string* error) {
     std::unique_ptr<WindowSession> s(new WindowSession());
     s->window_ = GameWindow::Create(options, error);
     if (!s->window_) return nullptr;
+    StartupTimes::Mark("window");
+    if (options.openingColor) {
+        const glm::vec3 c = *options.openingColor;
+        s->window_->context().ShowColor(c.r, c.g, c.b);
+        StartupTimes::Mark("opening frame");
+        Log::Info("window", "opening frame shown at unix ms " + std::to_string(UnixMs()));
+    }
     if (!s->view_.Init(error)) return nullptr;
-    s->sound_ = std::make_unique<SoundOutput>();
-    s->pads_.Open();
+    StartupTimes::Mark("renderer");
     Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
     // Lay the screen out before the first scene wakes, so its canvases fit the window.
     SceneView::SetScreen(glm::ivec2(s->Mapping().frame.z, s->Mapping().frame.w));
@@ -79,6 +95,7 @@ bool WindowSession::Pump(double realDt) {
 }
 
 void WindowSession::Present(double realSeconds) {
+    StartupTimes::Mark("first step");
     window_->context().MakeCurrent();
     const ScreenMapping map = Mapping();
     const glm::ivec2 frame(map.frame.z, map.frame.w);
@@ -103,24 +120,39 @@ void WindowSession::Present(double realSeconds) {
         ScreenshotFile::Save(view_.renderer().ReadPixels(), Paths::PicturesDir(),
                              std::time(nullptr));
     }
+    StartupTimes::Mark("draw");
     if (drawn) {
         view_.renderer().Present(map.drawable, map.frame);
+        StartupTimes::Mark("copy");
         if (showInspector_) inspector_.Draw();
         window_->context().SwapBuffers();
+        StartupTimes::Mark("swap");
         ++framesDrawn_;
     }
     if (!shownFirstFrame_) {
-        // On the wall clock, so a measuring script can take it from the moment it launched us.
         shownFirstFrame_ = true;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
-        Log::Info("window", "first frame shown at unix ms " + std::to_string(ms.count()));
+        Log::Info("window", "first frame shown at unix ms " + std::to_string(UnixMs()));
+        Log::Info("window", "start-up: " + StartupTimes::Finish());
+        OpenDevices();
     }
 
     if (AudioSystem* audio = AudioSystem::Get()) {
-        sound_->Update(audio->mixdown());
+        if (sound_) sound_->Update(audio->mixdown());
         audio->ClearOneShots();  // submitted: none may play twice
     }
+}
+
+// The sound device and the game controllers wait for the first frame: opening them can take
+// tens of milliseconds (a sound server, a bus scan) that the player would otherwise spend
+// looking at nothing. Nothing plays or steers before the first frame anyway.
+void WindowSession::OpenDevices() {
+    const double t0 = StartupTimes::Since();
+    sound_ = std::make_unique<SoundOutput>();
+    pads_.Open();
+    char line[96];
+    std::snprintf(line, sizeof(line), "sound and game controllers opened after it in %.1f ms",
+                  StartupTimes::Since() - t0);
+    Log::Info("window", line);
 }
 
 Image WindowSession::CaptureFrame() {

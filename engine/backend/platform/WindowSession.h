@@ -41,6 +41,7 @@ public:
 private:
     WindowSession() = default;
     ScreenMapping Mapping() const;
+    void OpenDevices();
 
     std::unique_ptr<GameWindow> window_;
     SceneView view_;

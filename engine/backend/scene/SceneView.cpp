@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/backend/gl/GlContext.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/device/Device.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/render/FrameFingerprint.h"
@@ -53,6 +54,7 @@ void SceneView::Render(glm::ivec2 frameSize, double realSeconds,
                        const std::vector<UiLayer>& overlay) {
     SetScreen(frameSize);
     bridge_.Build(list_, realSeconds);
+    StartupTimes::Mark("frame list");
     list_.ui.insert(list_.ui.end(), overlay.begin(), overlay.end());
     renderer_.Render(list_, frameSize);
     drawn_ = false;  // a frame drawn this way is never compared against
