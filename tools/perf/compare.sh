@@ -8,7 +8,8 @@
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
 #                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high]
-#                         [--level MODE N] [-- more game options]
+#                         [--level MODE N] [--click X,Y]... [--key NAME]... [--wait S]...
+#                         [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
 # --quality saves that graphics quality first (otherwise the game picks the machine's default).
@@ -17,13 +18,15 @@
 # --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
 # --to-menu clicks through the title screens and the daily reward into the main menu (needs
 # xdotool); the warm-up counts from the last click. --shot FILE keeps the last frame (F9, needs
-# xdotool) as a PNG.
+# xdotool) as a PNG. --click X,Y (thousandths of the window, after --to-menu's clicks) and
+# --key NAME (an xdotool key name) act in the order given, a second apart, before the warm-up;
+# --wait S adds S seconds between two of them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
 mode="" level=""
-extra=()
+extra=() acts=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
@@ -37,6 +40,9 @@ while [ $# -gt 0 ]; do
     --shot) shot=$2; shift 2 ;;
     --quality) quality=$2; shift 2 ;;
     --level) mode=$2; level=$3; shift 3 ;;
+    --click) acts+=("click:$2"); shift 2 ;;
+    --key) acts+=("key:$2"); shift 2 ;;
+    --wait) acts+=("wait:$2"); shift 2 ;;
     --) shift; extra=("$@"); break ;;
     *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -92,6 +98,20 @@ if [ -n "$tomenu" ]; then
     sleep "${step%%:*}"
     xy=${step#*:}
     DISPLAY="$display" xdotool mousemove $((w * ${xy%,*} / 1000)) $((h * ${xy#*,} / 1000)) click 1
+  done
+fi
+if [ ${#acts[@]} -gt 0 ]; then
+  command -v xdotool >/dev/null || { echo "compare.sh: --click and --key need xdotool" >&2; exit 2; }
+  w=${size%x*} h=${size#*x}
+  [ -n "$tomenu" ] || sleep 4
+  for act in "${acts[@]}"; do
+    sleep 1
+    case "$act" in
+      click:*) xy=${act#click:}
+               DISPLAY="$display" xdotool mousemove $((w * ${xy%,*} / 1000)) $((h * ${xy#*,} / 1000)) click 1 ;;
+      key:*) DISPLAY="$display" xdotool key "${act#key:}" ;;
+      wait:*) sleep "${act#wait:}" ;;
+    esac
   done
 fi
 sleep "$warmup"
