@@ -13,25 +13,29 @@
 #include "SaveNotice.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/console/Console.h"
-#include "engine/core/FramePacer.h"
+#include "engine/core/FrameSchedule.h"
 #include "engine/core/LevelBot.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/core/Time.h"
 #include "engine/device/DesktopSettings.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GraphicsQuality.h"
 #include "game/core/MenuSession.h"
 #include "game/core/ModeTable.h"
 #include "game/core/SettingsStore.h"
+#include "game/frontend/OpeningColor.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #ifdef CURBSIDE_HAS_BACKEND
+#include "engine/backend/gl/GlDriverWarmup.h"
 #include "engine/backend/platform/WindowSession.h"
 #include "engine/backend/scene/FrameCheck.h"
 #include "engine/backend/scene/OffscreenView.h"
@@ -72,6 +76,9 @@ int App::Start() {
     // A window's sounds are made on the engine's loading thread while the window opens; a
     // headless run makes each when it is first asked for, so short scripts pay for none.
     if (!cl_.headless && !cl_.demo) ClipLibrary::StartLoading();
+#ifdef CURBSIDE_HAS_BACKEND
+    if (!cl_.headless && !cl_.demo && !cl_.render) GlDriverWarmup::Start();
+#endif
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
     if (!ec)
@@ -87,6 +94,19 @@ int App::Start() {
         cl_.demo = true;
         noDisplay_ = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
     }
+    // The player's volumes, keys and window in a window; scripts, tests and the demo play on
+    // the defaults (so every bot and script means the same keys) unless --settings names a file.
+    auto openSettings = [this] {
+        game::SettingsStore::Open(cl_.settings                 ? *cl_.settings
+                                  : (cl_.headless || cl_.demo) ? ""
+                                                               : DesktopSettings::DefaultPath());
+    };
+    openSettings();
+    // The window first: it opens on the launching screen's colour while the saves, the
+    // runtime and the first scene are made ready behind it.
+    const bool wasDemo = cl_.demo;
+    OpenWindow();
+    if (cl_.demo && !wasDemo) openSettings();  // no window after all: the demo's defaults
     if (cl_.demo && cl_.prefs.empty()) cl_.prefs = ":memory:";
 
     PlayerPrefs::Open(cl_.prefs.empty() ? PlayerPrefs::DefaultPath() : cl_.prefs);
@@ -100,16 +120,12 @@ int App::Start() {
     }
     if (store.mode() == PrefStore::Mode::Unsaved)
         std::fprintf(stderr, "curbside: %s\n", store.problem().c_str());
+    StartupTimes::Mark("prefs");
     // A throw-away run (prefs in memory) keeps no analytics file either, unless asked for one.
     if (!cl_.analyticsLog.empty())
         sdk::AnalyticsSdk::SetLogPath(cl_.analyticsLog);
     else if (cl_.prefs != ":memory:")
         sdk::AnalyticsSdk::SetLogPath(sdk::AnalyticsSdk::DefaultLogPath());
-    // The player's volumes and keys in a window; scripts, tests and the demo play on the
-    // defaults (so every bot and script means the same keys) unless --settings names a file.
-    game::SettingsStore::Open(cl_.settings                 ? *cl_.settings
-                              : (cl_.headless || cl_.demo) ? ""
-                                                           : DesktopSettings::DefaultPath());
     if (cl_.offline) Device::OverrideNetwork(false);
     if (cl_.ram) Device::OverrideMemory(*cl_.ram);
     if (cl_.os) Device::OverrideOS(*cl_.os);
@@ -138,11 +154,13 @@ int App::Start() {
         game::MenuSession::modeName = *cl_.mode;
         game::MenuSession::LevelNum = cl_.level;
     }
+    StartupTimes::Mark("runtime");
     OpenPresenter();
     ApplyQuality();
     SceneManager::SetFlow(cl_.flow);
     try {
         LoadScene(StartScene());
+        StartupTimes::Mark("scene");
     } catch (const DataError& e) {
         std::fprintf(stderr, "curbside: cannot start: %s\n", e.what());
         return 1;
@@ -182,7 +200,7 @@ void App::LoadScene(const std::string& nameOrIndex) {
 }
 
 // Before the first scene wakes, so its canvases are laid out for the real screen.
-void App::OpenPresenter() {
+void App::OpenWindow() {
     presenter_ = std::make_unique<Presenter>();
     presenter_->error = noDisplay_;
 #ifdef CURBSIDE_HAS_BACKEND
@@ -194,6 +212,8 @@ void App::OpenPresenter() {
         o.width = cl_.sizeGiven ? cl_.width : saved.width;
         o.height = cl_.sizeGiven ? cl_.height : saved.height;
         o.fullscreen = cl_.fullscreen.value_or(saved.fullscreen);
+        const Color c = game::kOpeningColor;
+        o.openingColor = glm::vec3(c.r, c.g, c.b);
         // SDL would fall back to an invisible driver; a player with no screen gets the demo.
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -205,6 +225,10 @@ void App::OpenPresenter() {
             GameWindow* w = &presenter_->window->window();
             game::SettingsStore::SetWindowHandlers(
                 [w](bool on) {
+                    // The windowed size is the one to come back to at the next start.
+                    if (on && !w->fullscreen())
+                        game::SettingsStore::RememberWindowSize(w->windowSize().x,
+                                                                w->windowSize().y);
                     if (w->fullscreen() != on) w->ToggleFullscreen();
                 },
                 [w] { return w->fullscreen(); });
@@ -213,6 +237,13 @@ void App::OpenPresenter() {
         // No display: the demo runs offscreen instead, as `make play` promises.
         cl_.demo = true;
     }
+#endif
+}
+
+// The offscreen view of `--render` scripts and the demo, once the runtime exists.
+void App::OpenPresenter() {
+#ifdef CURBSIDE_HAS_BACKEND
+    if (presenter_->window) return;
     if (cl_.render || cl_.demo) {
         Device::SetHeadlessScreen(false);
         std::string error;
@@ -368,33 +399,49 @@ int App::RunWindow() {
     // when the swap does not wait for it.
     const int asked = cl_.fps ? *cl_.fps : PlayerPrefs::GetInt("FrameRateCap", -1);
     const int refresh = win.window().refreshRate();
-    bool swapWaits = win.window().vsync();
-    FramePacer pacer(FramePacer::ChooseRate(asked, swapWaits, refresh));
+    FrameSchedule schedule(asked, win.window().vsync(), refresh);
     // Uncapped is for measuring what a frame costs: draw every one.
     win.SetSkipStillFrames(asked != 0);
     // Some drivers accept a swap interval and then do not wait: if the first second of frames
     // runs far faster than the display, pace as if vsync had been refused.
     int probeFrames = 0;
     auto last = start;
+    double lastShown = -1.0;
     BotDemo demo;
     while (!rt_->quitRequested()) {
         const auto now = Clock::now();
-        // A long stall (a dragged window, a breakpoint) must not fire a burst of fixed steps.
-        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        const double dt =
+            std::min(std::chrono::duration<double>(now - last).count(), schedule.maxStep());
         last = now;
         if (!win.Pump(dt)) break;
+        const double t = seconds(now);
+        IdlePresentation& idle = schedule.idle();
+        idle.SetEnabled(game::SettingsStore::current().powerSaving);
+        idle.SetFocused(win.focused());
+        idle.SetHidden(win.hidden());
+        if (win.sawInput()) idle.NoteInput(t);
+        idle.NoteBusy(Input::anythingHeld() || demo.playing(), t);
         demo.BeforeFrame(static_cast<float>(dt));
         rt_->Step(dt);
         demo.AfterFrame();
-        win.Present(seconds(now));
-        if (swapWaits && ++probeFrames == 60) {
-            if (seconds(Clock::now()) < 0.5 * 60.0 / refresh) {
-                swapWaits = false;
-                pacer.SetRate(FramePacer::ChooseRate(asked, false, refresh));
-            }
+        if (schedule.ShowThisFrame(t)) {
+            win.Present(t);
+            // A camera in flight (an intro, a chase) is more than a drift: keep the full rate.
+            if (lastShown >= 0.0) idle.NoteBusy(win.CameraRushed(t - lastShown), t);
+            lastShown = t;
+        } else {
+            win.PlaySound();
         }
-        if (const double sleep = pacer.SleepFor(seconds(Clock::now())); sleep > 0.0)
-            std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+        if (schedule.swapWaits() && ++probeFrames == 60 &&
+            seconds(Clock::now()) < 0.5 * 60.0 / refresh)
+            schedule.SwapDoesNotWait();
+        const FrameSchedule::Rest rest = schedule.After(seconds(Clock::now()));
+        if (rest.seconds <= 0.0) continue;
+        // A resting loop wakes for the player at once; at the full rate the cap holds.
+        if (rest.wakeOnInput)
+            win.WaitForEvent(rest.seconds);
+        else
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest.seconds));
     }
     SaveWindowSettings();
     return 0;

@@ -31,6 +31,7 @@ private:
     int RunWindow();
     void SaveWindowSettings();
     int RunDemo();
+    void OpenWindow();
     void OpenPresenter();
     void ApplyQuality();
     void ConfigureAds();

@@ -2,8 +2,10 @@
 
 #include "App.h"
 #include "CommandLine.h"
+#include "engine/core/StartupTimes.h"
 
 int main(int argc, char** argv) {
+    engine::StartupTimes::Begin();
     CommandLine cl;
     std::string error = cl.Parse(argc, argv);
     if (!error.empty()) {

@@ -1,74 +1,63 @@
 """Ground pieces the driving-scene generators share, so every lot and track reads the same
-at speed: grass tiles under one grass texture, grass tufts, a textured asphalt lot with its
-edge line and striped kerbs, and the HUD tell-tales (indicators, lights, engine).
+at speed: grass tiles, grass tufts, an asphalt lot with its edge line and striped kerbs, and the
+HUD tell-tales (indicators, lights, engine).
 
-Cheap on purpose: one texture per surface kind, one tuft mesh drawn instanced (the renderer
-batches equal meshes and textures whatever their colours), no extra passes. Materials are named
-after their texture repeat, so pieces of the same size share one; `material_set()` lists those
-a scene used and goes first in the scene so they exist before anything draws.
+Cheap on purpose, for the software renderer: no textures (a filtered lookup on every ground
+pixel cost about a third of a parking frame there); the mottled look comes from the vertex
+colours of one shared "ground_mottle" mesh, and the tufts and kerbs are shared meshes the
+renderer draws instanced (it batches equal meshes whatever their colours). No extra passes.
 """
 import random
 
 GRASS_TILE = 50      # metres; rays against very large boxes come back centimetres off
-GRASS_REPEAT = 4.0   # metres of ground per repeat of the grass texture
-ASPHALT_REPEAT = 8.0
-KERB_REPEAT = 4.0    # one red-white-red-white run of the kerb texture
-# Mown-stripe tints over the grass texture, every other tile.
-GRASS_TINTS = ("#FFFFFFFF", "#E4EDD9FF")
+# Mown-stripe tints, every other tile; the mottle's shades (0.8 to 1) go over them.
+GRASS_TINTS = ("#80BC69FF", "#77B25FFF")
+ASPHALT = "#474A51FF"
 TUFT_TINTS = ("#4C7A3CFF", "#567F3CFF", "#3F6E33FF")  # darker than the turf, so they read
 PAINT = "#F2F2F2FF"
 
 
 class Ground:
-    """Collects the materials the pieces of one scene use."""
-
-    def __init__(self):
-        self._materials = {}
-
-    def _material(self, kind, texture, repeat_u, repeat_v):
-        name = "Ground%s_%g_%g" % (kind, repeat_u, repeat_v)
-        self._materials.setdefault(name, {"name": name, "texture": texture,
-                                          "textureScale": [repeat_u, repeat_v]})
-        return name
-
-    def material_set(self):
-        return {"name": "GroundMaterials",
-                "components": [{"type": "MaterialSet", "materials": list(self._materials.values())}]}
+    """The shared ground pieces."""
 
     # ------------------------------------------------------------- surfaces
 
-    def grass_tiles(self, name, spots, tint=None, y=-0.1):
-        """Solid grass tiles of GRASS_TILE metres centred on `spots` [(x, z)], alternating tint."""
-        reps = round(GRASS_TILE / GRASS_REPEAT, 3)
-        mat = self._material("Grass", "grass", reps, reps)
+    @staticmethod
+    def mottle(name, centre, size, color, y=0.002):
+        """The mottled surface: `size` (sx, sz) metres of shaded ground at height y."""
+        return {"name": name, "position": [centre[0], y, centre[1]], "scale": [size[0], 1, size[1]],
+                "components": [{"type": "MeshRenderer", "mesh": "ground_mottle", "color": color,
+                                "castShadows": False}]}
+
+    @classmethod
+    def grass_tiles(cls, name, spots, tint=None, y=0.0):
+        """Grass tiles of GRASS_TILE metres centred on `spots` [(x, z)], alternating tint: each a
+        mottled surface over a collider with no renderer of its own (a drawn box under the mottle
+        would shade every grass pixel twice)."""
         tiles = []
         for x, z in spots:
-            stripe = int((x + z) // GRASS_TILE) % 2
-            color = tint[stripe] if tint else GRASS_TINTS[stripe]
-            tiles.append(_box("Tile_%g_%g" % (x, z), (x, y, z), (GRASS_TILE, 0.2, GRASS_TILE), color,
-                              material=mat, solid=True))
+            color = (tint or GRASS_TINTS)[int((x + z) // GRASS_TILE) % 2]
+            tiles.append(floor("Tile_%g_%g" % (x, z), (x, z), (GRASS_TILE, GRASS_TILE), y))
+            # 5 mm down, so its flecks stay under the roads laid on the grass.
+            tiles.append(cls.mottle("Mottle_%g_%g" % (x, z), (x, z), (GRASS_TILE, GRASS_TILE), color, y - 0.005))
         return {"name": name, "children": tiles}
 
-    def asphalt(self, name, centre, size, color="#FFFFFFFF", y=0.002):
-        """A flat asphalt slab `size` (sx, sz) metres, laid over the ground."""
-        mat = self._material("Asphalt", "asphalt", round(size[0] / ASPHALT_REPEAT, 3),
-                             round(size[1] / ASPHALT_REPEAT, 3))
-        return _box(name, (centre[0], y, centre[1]), (size[0], 0.01, size[1]), color, material=mat)
-
-    def lot(self, name, x, size=64, tint="#FFFFFFFF"):
-        """A square asphalt lot centred on (x, 0): the slab, a painted edge line 1.2 m in from
-        its rim and a low red-and-white kerb along the rim (visual only: the walls stop cars)."""
+    @classmethod
+    def lot(cls, name, x, size=64, tint=ASPHALT):
+        """A square asphalt lot centred on (x, 0): solid ground under a mottled surface, a painted
+        edge line 1.2 m in from its rim and a low red-and-white kerb along the rim (visual only:
+        the walls stop cars)."""
         h = size / 2.0
-        parts = [self.asphalt("Lot", (x, 0), (size, size), tint)]
+        parts = [floor("Floor", (x, 0), (size, size)), cls.mottle("Lot", (x, 0), (size, size), tint)]
         e = h - 1.2
         for i, (px, pz, sx, sz) in enumerate([(0, e, 2 * e, 0.15), (0, -e, 2 * e, 0.15),
                                               (e, 0, 0.15, 2 * e), (-e, 0, 0.15, 2 * e)]):
             parts.append(_box("Edge%d" % i, (x + px, 0.009, pz), (sx, 0.01, sz), PAINT))
-        kerb = self._material("Kerb", "kerb", round(size / KERB_REPEAT, 3), 1)
         k = h - 0.15
         for i, (px, pz, yaw) in enumerate([(0, k, 0), (0, -k, 0), (k, 0, 90), (-k, 0, 90)]):
-            parts.append(_box("Kerb%d" % i, (x + px, 0.04, pz), (size, 0.08, 0.3), "#FFFFFFFF",
-                              material=kerb, rotation=(0, yaw, 0)))
+            parts.append({"name": "Kerb%d" % i, "position": [x + px, 0, pz], "rotation": [0, yaw, 0],
+                          "scale": [size, 0.08, 0.3],
+                          "components": [{"type": "MeshRenderer", "mesh": "kerb_stripes", "color": "#FFFFFFFF"}]})
         return {"name": name, "children": parts}
 
     # ------------------------------------------------------------- detail
@@ -94,6 +83,12 @@ class Ground:
         return {"name": name, "children": out}
 
 
+def floor(name, centre, size, top=0.0):
+    """Solid ground with no renderer: 0.2 m thick, its top at `top`."""
+    return {"name": name, "position": [centre[0], top - 0.1, centre[1]], "scale": [size[0], 0.2, size[1]],
+            "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}
+
+
 def ring(inner, outer):
     """The four rectangles of a square ring between half-widths `inner` and `outer`, as zones."""
     return [((-outer, outer), (inner, outer)), ((-outer, outer), (-outer, -inner)),
@@ -104,10 +99,8 @@ def shifted(zones, dx):
     return [((a + dx, b + dx), (c, d)) for (a, b), (c, d) in zones]
 
 
-def _box(name, pos, scale, color, material=None, solid=False, rotation=None):
+def _box(name, pos, scale, color, solid=False, rotation=None):
     mr = {"type": "MeshRenderer", "mesh": "box", "color": color}
-    if material:
-        mr["material"] = material
     n = {"name": name, "position": list(pos)}
     if rotation is not None:
         n["rotation"] = list(rotation)

@@ -28,9 +28,30 @@ std::string Pad(const engine::InputAction& a) {
 
 std::string ControlsHelp::Text() {
     KeyMap::Define();
+    // Pairs share a line, so the map fits the pause screen: "Indicators:  Q / E   (pad: LB / RB)".
+    struct Pair {
+        const char *first, *second, *label, *join;
+    };
+    const Pair pairs[] = {{KeyMap::kSteerLeft, KeyMap::kSteerRight, "Steer", ", "},
+                          {KeyMap::kIndicatorLeft, KeyMap::kIndicatorRight, "Indicators", " / "},
+                          {KeyMap::kHazards, KeyMap::kHeadlights, "Hazards, headlights", ", "}};
     std::string out;
-    for (const engine::InputAction& a : KeyBindings::Actions())
-        out += a.label + ":  " + Keys(a.id) + "   (pad: " + Pad(a) + ")\n";
+    const auto& actions = KeyBindings::Actions();
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const engine::InputAction& a = actions[i];
+        const Pair* pair = nullptr;
+        for (const Pair& p : pairs)
+            if (a.id == p.first && i + 1 < actions.size() && actions[i + 1].id == p.second)
+                pair = &p;
+        if (!pair) {
+            out += a.label + ":  " + Keys(a.id) + "   (pad: " + Pad(a) + ")\n";
+            continue;
+        }
+        const engine::InputAction& b = actions[++i];
+        const std::string padA = Pad(a), padB = Pad(b);
+        out += std::string(pair->label) + ":  " + Keys(a.id) + pair->join + Keys(b.id) +
+               "   (pad: " + (padA == padB ? padA : padA + " / " + padB) + ")\n";
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/console/Console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -17,6 +18,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/CanvasPoint.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyName.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -330,6 +332,18 @@ void Console::RunLine(const std::string& line) {
                 throw ScriptError("unknown button \"" + name + "\" (Submit, Cancel, Fire1 or Jump)");
             Input::InjectButton(name, down);
         }
+    } else if (cmd == "pad") {
+        need(3, "pad BUTTON down|up");
+        const bool down = t[2] == "down";
+        if (!down && t[2] != "up") throw ScriptError("expected down or up, got " + t[2]);
+        const std::string name = KeyName::Normal(Unquote(t[1]));
+        const auto& known = KeyBindings::PadButtons();
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            std::string list;
+            for (const std::string& b : known) list += (list.empty() ? "" : ", ") + b;
+            throw ScriptError("unknown gamepad button \"" + name + "\" (" + list + ")");
+        }
+        Input::InjectPadButton(name, down);
     } else if (cmd == "tilt") {
         need(2, "tilt X");
         Input::InjectTilt({static_cast<float>(Number(t[1], "a tilt")), 0.0f, -1.0f});

@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
+#include "engine/render/TextureFactory.h"
+
 namespace engine {
 
 namespace {
@@ -250,6 +252,86 @@ Mesh MeshFactory::GrassTuft(int blades) {
             b.SetColor(k == 0 ? glm::vec4(1.0f) : glm::vec4(0.82f, 0.86f, 0.8f, 1.0f));
             b.AddTriangleOutward(base[k], base[(k + 1) % 3], tip, inside);
         }
+    }
+    return b.Build();
+}
+
+namespace {
+float Hash01(uint32_t a, uint32_t b) {
+    uint32_t h = a * 374761393u + b * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffffffu) / static_cast<float>(0xffffff);
+}
+}  // namespace
+
+Mesh MeshFactory::GroundMottle(int grid, int speckles, float low, uint32_t seed) {
+    grid = std::max(grid, 1);
+    // Shared corners (not MeshBuilder's faceted faces) so the shade blends across each cell;
+    // the surface is flat, so one normal serves every corner.
+    Mesh m;
+    const int n = grid + 1;
+    const int period = grid * 16;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const float u = static_cast<float>(i) / grid, v = static_cast<float>(j) / grid;
+            // Wrapping noise, so neighbouring tiles of the same mesh meet without a seam.
+            const float t =
+                TextureFactory::TileNoise((i % grid) * 16, (j % grid) * 16, period, 3, seed);
+            const float shade = low + (1.0f - low) * std::clamp(t * 1.6f - 0.3f, 0.0f, 1.0f);
+            m.positions.push_back({u - 0.5f, 0.0f, v - 0.5f});
+            m.normals.push_back({0.0f, 1.0f, 0.0f});
+            m.uvs.push_back({u, v});
+            m.colors.push_back({shade, shade, shade, 1.0f});
+        }
+    for (int j = 0; j < grid; ++j)
+        for (int i = 0; i < grid; ++i) {
+            const uint32_t a = j * n + i, b = a + 1, c = a + n, d = c + 1;
+            // Counter-clockwise seen from above (+Y).
+            m.indices.insert(m.indices.end(), {a, c, d, a, d, b});
+        }
+    Mesh flecks;
+    {
+        MeshBuilder fb;
+        for (int k = 0; k < speckles; ++k) {
+            const float x = Hash01(k, seed) - 0.5f, z = Hash01(k, seed + 1) - 0.5f;
+            const float r = 0.0025f + 0.0055f * Hash01(k, seed + 2);
+            const float a = 6.2831853f * Hash01(k, seed + 3);
+            const float dark = Hash01(k, seed + 4);
+            // Mostly darker flecks (worn patches, dirt), a few light ones (stones, dry grass).
+            const float shade = dark < 0.7f ? low - 0.08f * dark : 1.0f;
+            fb.SetColor({shade, shade, shade, 1.0f});
+            const glm::vec2 e(std::cos(a) * r, std::sin(a) * r), f(-e.y * 0.6f, e.x * 0.6f);
+            auto at = [&](glm::vec2 o) { return glm::vec3(x + o.x, 0.004f, z + o.y); };
+            const glm::vec3 p0 = at(-e - f), p1 = at(e - f), p2 = at(e + f), p3 = at(-e + f);
+            // Wound to face up whichever way the fleck turned.
+            if (glm::cross(p1 - p0, p2 - p0).y > 0.0f)
+                fb.AddQuad(p0, p1, p2, p3);
+            else
+                fb.AddQuad(p0, p3, p2, p1);
+        }
+        flecks = fb.Build();
+    }
+    const uint32_t base = static_cast<uint32_t>(m.positions.size());
+    m.positions.insert(m.positions.end(), flecks.positions.begin(), flecks.positions.end());
+    m.normals.insert(m.normals.end(), flecks.normals.begin(), flecks.normals.end());
+    m.uvs.insert(m.uvs.end(), flecks.uvs.begin(), flecks.uvs.end());
+    m.colors.insert(m.colors.end(), flecks.colors.begin(), flecks.colors.end());
+    for (uint32_t i : flecks.indices) m.indices.push_back(base + i);
+    m.RecalculateBounds();
+    return m;
+}
+
+Mesh MeshFactory::KerbStripes(int blocks) {
+    blocks = std::max(blocks, 1);
+    MeshBuilder b;
+    const glm::vec4 red(0.85f, 0.14f, 0.14f, 1.0f), white(0.96f, 0.96f, 0.96f, 1.0f);
+    for (int k = 0; k < blocks; ++k) {
+        const float x0 = -0.5f + static_cast<float>(k) / blocks, x1 = x0 + 1.0f / blocks;
+        b.SetColor(k % 2 == 0 ? red : white);
+        const glm::vec3 inside(0.5f * (x0 + x1), 0.5f, 0.0f);
+        b.AddQuadOutward({x0, 1, -0.5f}, {x1, 1, -0.5f}, {x1, 1, 0.5f}, {x0, 1, 0.5f}, inside);
+        b.AddQuadOutward({x0, 0, 0.5f}, {x1, 0, 0.5f}, {x1, 1, 0.5f}, {x0, 1, 0.5f}, inside);
+        b.AddQuadOutward({x0, 0, -0.5f}, {x1, 0, -0.5f}, {x1, 1, -0.5f}, {x0, 1, -0.5f}, inside);
     }
     return b.Build();
 }

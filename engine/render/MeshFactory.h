@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -32,6 +33,17 @@ public:
     static Mesh Wheel(float radius = 0.34f, float width = 0.24f, int segments = 16);
     // Orange traffic cone with a white band and a square foot, standing on y = 0.
     static Mesh TrafficCone(float height = 0.7f);
+    // Ground detail without a texture: a unit square at y = 0 (scale it to the surface) whose
+    // vertex colours wander softly between `low` and 1 across a `grid` x `grid` lattice, with
+    // `speckles` small darker or lighter flecks laid 4 mm above it. White, so the material colour
+    // makes it grass or asphalt; it costs a few hundred triangles and nothing per pixel, where a
+    // texture costs a filtered lookup on every pixel of the ground.
+    static Mesh GroundMottle(int grid = 16, int speckles = 360, float low = 0.8f,
+                             uint32_t seed = 5);
+    // A kerb: a unit-long, unit-wide, unit-high bar along X standing on y = 0, its top and long
+    // sides painted in `blocks` alternating red and white blocks (the ends and bottom are left
+    // out: it lies against the ground and runs into walls).
+    static Mesh KerbStripes(int blocks = 32);
     // A clump of `blades` thin leaning blades on y = 0, about 1 m across and 1 m tall, darker
     // at the root; scaled per object and tinted by the material, so one mesh serves every tuft.
     static Mesh GrassTuft(int blades = 7);

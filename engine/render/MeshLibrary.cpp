@@ -22,6 +22,8 @@ NamedLibrary<Mesh>& Lib() {
                     {"wheel", [] { return MeshFactory::Wheel(); }},
                     {"traffic_cone", [] { return MeshFactory::TrafficCone(); }},
                     {"grass_tuft", [] { return MeshFactory::GrassTuft(); }},
+                    {"ground_mottle", [] { return MeshFactory::GroundMottle(); }},
+                    {"kerb_stripes", [] { return MeshFactory::KerbStripes(); }},
                     {"road_straight", [] { return RoadMeshFactory::Straight(); }},
                     {"road_corner", [] { return RoadMeshFactory::Corner(); }},
                     {"road_t", [] { return RoadMeshFactory::TJunction(); }},

@@ -24,6 +24,10 @@ public:
     static bool SetMusicVolume(int percent);
     static bool SetEffectsVolume(int percent);
     static bool SetFullscreen(bool on);
+    // The window loop's rest when the player leaves the game alone.
+    static bool SetPowerSaving(bool on);
+    // The windowed size, kept for the next save (the window is about to go fullscreen).
+    static void RememberWindowSize(int width, int height);
     // How the window was left, for the next start.
     static bool SetWindow(bool fullscreen, int width, int height);
     // Saves the key bindings as the input layer has them now.
@@ -35,9 +39,6 @@ public:
     static void SetWindowHandlers(std::function<void(bool)> setFullscreen,
                                   std::function<bool()> isFullscreen);
     static bool fullscreen();
-
-    // A fresh process: defaults, no file, no window.
-    static void Reset();
 
 private:
     static bool Save();

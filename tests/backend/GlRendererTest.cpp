@@ -243,6 +243,39 @@ TEST_F(GlRendererTest, ShadowsDarkenTheGroundBehindACaster) {
     }
 }
 
+// A program made for one look must draw exactly what the one program for every look draws:
+// textured or not, lit or unlit, with each shadow quality, with and without fog.
+TEST_F(GlRendererTest, ProgramsMadeForOneLookDrawAsTheProgramForEveryLook) {
+    GlRendererOptions options;
+    options.meshLooks = false;
+    GlRenderer anyLook;
+    ASSERT_TRUE(anyLook.Init(options));
+    RenderList list = SampleScene();
+    list.ui.clear();
+    auto unlit = Mat({0.2f, 0.9f, 0.4f, 1.0f});
+    unlit->unlit = true;
+    Add(list, "box", At({2.0f, 0.5f, -8.0f}), unlit);
+    Add(list, "box", At({-3.0f, 0.5f, -9.0f}), Mat({0.9f, 0.9f, 0.9f, 1.0f}));
+    list.items.back().receiveShadows = false;
+    for (ShadowQuality q : {ShadowQuality::Off, ShadowQuality::Hard, ShadowQuality::Soft})
+        for (bool fog : {false, true}) {
+            SCOPED_TRACE("shadows " + std::to_string(int(q)) + (fog ? " fog" : ""));
+            list.shadows.quality = q;
+            list.environment.fog = fog;
+            const Image mine = RenderFrame(list);
+            anyLook.Render(list, {kWidth, kHeight});
+            const Image any = anyLook.ReadPixels();
+            int worst = 0;
+            for (int y = 0; y < kHeight; y += 2)
+                for (int x = 0; x < kWidth; x += 2) {
+                    const glm::ivec4 d =
+                        glm::abs(glm::ivec4(mine.GetPixel(x, y)) - glm::ivec4(any.GetPixel(x, y)));
+                    worst = std::max({worst, d.r, d.g, d.b});
+                }
+            EXPECT_LE(worst, 2);
+        }
+}
+
 TEST_F(GlRendererTest, CamerasDrawByDepthIntoTheirViewports) {
     RenderList list;
     RenderCamera left = MainCamera({0, 2, -5}, {0, 0, 0});
@@ -361,6 +394,72 @@ RenderList BlackTextOnWhite(const std::string& words, float size, const UiRect& 
     ui.elements.push_back(text);
     list.ui.push_back(ui);
     return list;
+}
+
+// UI elements in a row share one draw until the texture they sample or their clip changes;
+// what each draws is still its own: a plain quad batched with text stays a flat colour, and
+// a clipped one stays inside its clip.
+TEST_F(GlRendererTest, UiElementsShareADrawUntilTheTextureOrTheClipChanges) {
+    auto quad = [](float x, glm::vec4 color) {
+        UiQuad q;
+        q.rect = {x, 100.0f, 80.0f, 80.0f};
+        q.color = color;
+        return q;
+    };
+    auto text = [](float x, const std::string& font) {
+        UiText t;
+        t.text = "Go";
+        t.font = font;
+        t.fontSize = 40.0f;
+        t.color = {0.0f, 0.0f, 0.0f, 1.0f};
+        t.box = {x, 300.0f, 120.0f, 60.0f};
+        return t;
+    };
+    auto picture = [](float x, const char* texture) {
+        UiQuad q;
+        q.rect = {x, 500.0f, 80.0f, 80.0f};
+        q.textureName = texture;
+        return q;
+    };
+    UiQuad clipped = quad(600.0f, {0.0f, 0.0f, 1.0f, 1.0f});
+    clipped.clip = true;
+    clipped.clipRect = {600.0f, 100.0f, 40.0f, 80.0f};  // its left half only
+    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f}, green{0.0f, 1.0f, 0.0f, 1.0f};
+    struct Case {
+        const char* name;
+        std::vector<UiElement> elements;
+        int draws;
+        bool clipped = false;  // the clipped quad is among them
+    };
+    const Case cases[] = {
+        {"plain quads", {quad(0, red), quad(100, green), quad(200, red)}, 1},
+        {"quads between text of one font",
+         {text(0, "DejaVuSans"), quad(100, red), text(200, "DejaVuSans"), quad(300, green)},
+         1},
+        {"two fonts", {text(0, "DejaVuSans"), text(200, "DejaVuSans-Bold")}, 2},
+        {"pictures around text",
+         {picture(0, "noise"), text(0, "DejaVuSans"), picture(100, "noise")},
+         3},
+        {"one picture twice", {picture(0, "noise"), quad(100, red), picture(200, "noise")}, 1},
+        {"a clip begins and ends", {quad(500, red), clipped, quad(700, green)}, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderList list = BlackTextOnWhite("", 10.0f, {0, 0, 1, 1});
+        list.ui[0].elements = c.elements;
+        const Image img = RenderFrame(list);
+        EXPECT_EQ(renderer_->Stats().uiDrawCalls, c.draws);
+        for (const UiElement& e : c.elements) {
+            const auto* q = std::get_if<UiQuad>(&e);
+            if (!q || q->clip || !q->textureName.empty()) continue;
+            const glm::u8vec4 p = img.GetPixel(int(q->rect.x + 40), int(q->rect.y + 40));
+            EXPECT_EQ(glm::ivec3(p), glm::ivec3(glm::vec3(q->color) * 255.0f)) << q->rect.x;
+        }
+        if (c.clipped) {
+            EXPECT_EQ(img.GetPixel(620, 140), glm::u8vec4(0, 0, 255, 255)) << "inside the clip";
+            EXPECT_EQ(img.GetPixel(660, 140), glm::u8vec4(255)) << "outside the clip";
+        }
+    }
 }
 
 TEST_F(GlRendererTest, TextInksOnlyInsideItsBox) {

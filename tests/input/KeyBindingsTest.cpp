@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/KeyBindings.h"
+#include "vehicle/DriverControls.h"
 
 using namespace engine;
 using Outcome = KeyBindings::Outcome;
@@ -147,6 +148,36 @@ TEST_F(KeyBindingsTest, SavedBindingsLoadWhatFitsAndKeepDefaultsForTheRest) {
         EXPECT_EQ(!problems.empty(), r.complains) << r.json << ": " << problems;
         EXPECT_EQ(KeyBindings::Pad("gear"), "y") << r.json;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A key moved to another control stops driving, even though the arrow keys and WASD also feed
+// the menus' axes; the pad's own axes keep driving.
+TEST_F(KeyBindingsTest, AKeyMovedAwayStopsDrivingAndThePadStillDrives) {
+    KeyBindings::BindKey("throttle", 1, "t");
+    KeyBindings::BindKey("steer right", 1, "k");
+    Input::InjectKey("w", true);
+    Input::InjectKey("d", true);
+    Input::BeginFrame();
+    vehicle::DriverControls c = vehicle::DriverControls::KeysAndPad();
+    EXPECT_EQ(c.throttle, 0.0f);
+    EXPECT_EQ(c.steer, 0.0f);
+    Input::InjectKey("t", true);
+    Input::InjectKey("k", true);
+    Input::BeginFrame();
+    c = vehicle::DriverControls::KeysAndPad();
+    EXPECT_EQ(c.throttle, 1.0f);
+    EXPECT_EQ(c.steer, 1.0f);
+    Input::Reset();
+    Input::InjectAxis("Vertical", 0.5f);
+    Input::InjectAxis("Horizontal", -0.25f);
+    Input::BeginFrame();
+    c = vehicle::DriverControls::KeysAndPad();
+    EXPECT_FLOAT_EQ(c.throttle, 0.5f);
+    EXPECT_FLOAT_EQ(c.steer, -0.25f);
 }
 
 }  // namespace

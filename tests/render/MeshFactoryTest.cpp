@@ -135,6 +135,36 @@ TEST(MeshFactory, GrassTuftBladesStandOnTheGroundWithTheirFacesOutward) {
     }
 }
 
+// The mottle is laid side by side (grass tiles), so its two opposite edges must carry the same
+// shades or every tile border shows as a seam; and all of it, flecks included, must face up.
+TEST(MeshFactory, GroundMottleTilesWithoutSeamsAndFacesUp) {
+    const int grid = 8;
+    const Mesh m = MeshFactory::GroundMottle(grid, 40, 0.8f, 9);
+    std::map<std::pair<float, int>, float> edges[2];  // (position along the edge, axis) -> shade
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        ASSERT_GT(m.normals[i].y, 0.99f) << "vertex " << i;
+        const glm::vec3 p = m.positions[i];
+        EXPECT_LE(std::max(std::abs(p.x), std::abs(p.z)), 0.52f);
+        if (p.y != 0.0f) continue;  // a fleck
+        EXPECT_GE(m.colors[i].r, 0.8f - 1e-5f);
+        EXPECT_LE(m.colors[i].r, 1.0f + 1e-5f);
+        for (int side = 0; side < 2; ++side) {
+            const float edge = side ? 0.5f : -0.5f;
+            if (std::abs(p.x - edge) < 1e-6f) edges[side][{p.z, 0}] = m.colors[i].r;
+            if (std::abs(p.z - edge) < 1e-6f) edges[side][{p.x, 1}] = m.colors[i].r;
+        }
+    }
+    ASSERT_EQ(edges[0].size(), 2u * (grid + 1));
+    ASSERT_EQ(edges[1].size(), edges[0].size());
+    for (const auto& [key, shade] : edges[0])
+        EXPECT_FLOAT_EQ(shade, edges[1].at(key))
+            << "seam at " << key.first << " axis " << key.second;
+    // Some shading: a flat white square would pass the checks above.
+    float lo = 1.0f, hi = 0.0f;
+    for (const auto& c : m.colors) lo = std::min(lo, c.r), hi = std::max(hi, c.r);
+    EXPECT_GT(hi - lo, 0.08f);
+}
+
 TEST(MeshBuilder, MirroredAppendStillFacesOutward) {
     const Mesh box = MeshFactory::Box();
     MeshBuilder b;

@@ -48,20 +48,28 @@ def mesh(name, m, pos, scale, color, rot=(0, 0, 0)):
                 scale=list(scale), rotation=list(rot))
 
 
-GROUND = Ground()
-LOT = 64          # the drivable lot, metres square; the walls stand just outside it
-LOT_TINT = "#C4C6CCFF"  # over the asphalt texture: the dark grey the lots always had
+LOT = 64  # the drivable lot, metres square; the walls stand just outside it
 
 
-def ground(x=0, tint=None, seed=1):
-    # A wide grass verge round the lot (solid tiles), the lot itself, and tufts both in the
-    # strip between the kerb and the wall and out on the verge, so the edges move past.
+def surround(name, x, reach, color):
+    # Solid ground from the lot's rim out to `reach` metres from its centre, as four slabs: one
+    # slab under the lot as well would be shaded again under every lot pixel.
     half = LOT / 2.0
-    spots = [(x + px, pz) for px in (-100, -50, 0, 50, 100) for pz in (-100, -50, 0, 50, 100)]
+    side = (reach - half) / 2.0
+    return [box("%s%d" % (name, i), (x + px, -0.1, pz), (sx, 0.2, sz), color, True)
+            for i, (px, pz, sx, sz) in enumerate([(0, half + side, 2 * reach, 2 * side),
+                                                  (0, -half - side, 2 * reach, 2 * side),
+                                                  (half + side, 0, 2 * side, LOT), (-half - side, 0, 2 * side, LOT)])]
+
+
+def ground(x=0, color="#6FA35AFF", seed=1):
+    # The drivable lot with a wide grass verge round it, and tufts both in the strip between the
+    # kerb and the wall and out on the verge, so the edges move past.
+    half = LOT / 2.0
     strip = Ground.tufts("StripTufts", shifted(ring(half + 0.05, half + 0.7), x), seed, per_m2=0.5,
-                         size=(0.2, 0.4))
-    verge = Ground.tufts("VergeTufts", shifted(ring(half + 1.5, 70), x), seed + 1)
-    return [GROUND.grass_tiles("Verge", spots, tint), GROUND.lot("Lot", x, LOT, LOT_TINT), strip, verge]
+                         size=(0.25, 0.5))
+    tufts = Ground.tufts("VergeTufts", shifted(ring(half + 1.5, 56), x), seed + 1)
+    return surround("Verge", x, 120, color) + [Ground.lot("Lot", x, LOT), strip, tufts]
 
 
 def walls(x, color):
@@ -110,14 +118,14 @@ def environments():
     ap_a = node("CityLot", [], ground(seed=21) + walls(0, "#8D99AEFF") + lamps(0) +
                 trees(0, [(-40, -35), (40, 35), (-44, 18)]), active=False)
     ap_b = node("Harbour", [], [box("Water", (HALF_OFFSET, -0.3, 0), (260, 0.2, 260), "#2C6E9BFF", False),
-                                box("Pier", (HALF_OFFSET, -0.1, 0), (90, 0.2, 90), "#A9A9A9FF", True),
-                                GROUND.lot("Lot", HALF_OFFSET, LOT, "#EDEFF2FF")] +
+                                Ground.lot("Lot", HALF_OFFSET, LOT, "#54585FFF")] +
+                surround("Pier", HALF_OFFSET, 45, "#A9A9A9FF") +
                 containers(HALF_OFFSET) + lamps(HALF_OFFSET), active=False)
     ap = node("ApEnvironment", [], [ap_a, ap_b], active=False)
-    ot_a = node("Plaza", [], ground(tint=("#FFFFF2FF", "#EEF2E0FF"), seed=31) + walls(0, "#D4A373FF") + trees(0, [(-40, 0), (40, -10)]),
+    ot_a = node("Plaza", [], ground(color="#7FB069FF", seed=31) + walls(0, "#D4A373FF") + trees(0, [(-40, 0), (40, -10)]),
                 active=False)
-    ot_b = node("Rooftop", [], [box("Roof", (HALF_OFFSET, -0.1, 0), (80, 0.2, 80), "#6C757DFF", True),
-                                GROUND.lot("Lot", HALF_OFFSET, LOT, "#AEB5BCFF")] +
+    ot_b = node("Rooftop", [], [Ground.lot("Lot", HALF_OFFSET, LOT, "#3C4248FF")] +
+                surround("Roof", HALF_OFFSET, 40, "#6C757DFF") +
                 walls(HALF_OFFSET, "#ADB5BDFF") + lamps(HALF_OFFSET), active=False)
     ot = node("OTEnvironment", [], [ot_a, ot_b], active=False)
     ds = node("DsEnvironment", [], [], active=False)
@@ -373,15 +381,18 @@ def scene():
                         "shadows": "Soft"}], rotation=[50, -30, 0])
     rig = node("PlayerCameraRig", [{"type": "Camera", "fieldOfView": 66, "clearFlags": "SolidColor",
                                     "backgroundColor": "#9CC9EBFF"},
-                                   {"type": "ChaseCamera", "tpsDistance": 6.5, "tpsHeight": 2.5},
+                                   {"type": "ChaseCamera", "tpsDistance": 6.5, "tpsHeight": 2.5,
+                                    # The level's heights (2, 2.5 and 1.5) count from the middle of
+                                    # the body and the view aims low and far, so the camera looks
+                                    # down past the roof at the bay instead of the car hiding it.
+                                    "heightFrom": 1.0, "aimAhead": 4.0, "aimHeight": 0.5},
                                    {"type": "CameraWallClip"}], tag="MainCamera", position=[0, 3, -10])
     intro = node("IntroCamera", [{"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor",
                                   "backgroundColor": "#9CC9EBFF"}], active=False, position=[0, 20, 0])
     arrow = node("DirArrow", [{"type": "MeshRenderer", "mesh": "arrow", "color": "#FCA311FF"},
                               {"type": "DirArrow", "speed": 4}], tag="dirArrow", position=[0, 3, 0])
     ads = node("AdmobAdsManager", [{"type": "AdmobAdsManager"}])
-    envs = environments()  # first: the ground materials are collected as its pieces are made
-    return {"objects": [GROUND.material_set(), sun] + envs + [levels(), cars(), rig, intro, arrow, remark()] + managers() +
+    return {"objects": [sun] + environments() + [levels(), cars(), rig, intro, arrow, remark()] + managers() +
             [ads, hud()]}
 
 

@@ -13,13 +13,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from scene_json import dump  # noqa: E402
-from scene_ground import Ground, dashboard as tell_tales  # noqa: E402
+from scene_ground import ASPHALT, Ground, dashboard as tell_tales  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 
 PAINT = "#F2F2F2FF"
-LOT_TINT = "#C4C6CCFF"  # over the asphalt texture: the dark grey the car park always had
 SHOWROOM_ROW = 6  # cars per showroom row
 
 
@@ -38,13 +37,10 @@ def group(name, children, **kw):
     return {"name": name, **kw, "children": children}
 
 
-GROUND = Ground()
-
-
 def ground():
     spots = [(x, z) for x in (-75, -25, 25, 75) for z in (-75, -25, 25, 75, 125, 175)]
     spots += [(x, z) for z in range(225, 476, 50) for x in (-25, 25)]  # under the long straight
-    return GROUND.grass_tiles("Ground", spots)
+    return Ground.grass_tiles("Ground", spots)
 
 
 def tufts():
@@ -80,7 +76,7 @@ def car_park():
         lines += [box("Line%d_%d" % (row, i), (-43 + 3 * i, 0.012, z), (0.12, 0.01, 5), PAINT) for i in range(12)]
         lines.append(box("Back%d" % row, (-26.5, 0.012, z - 2.5 if row == 0 else z + 2.5), (33, 0.01, 0.12), PAINT))
     _, wall, side, sedan, van = CarParkFixed
-    asphalt = GROUND.asphalt("Asphalt", (-25, -10), (40, 36), LOT_TINT, y=0.004)
+    asphalt = Ground.mottle("Asphalt", (-25, -10), (40, 36), ASPHALT, y=0.004)
     return group("CarPark", [asphalt] + lines + [wall, side, sedan, van])
 
 
@@ -118,7 +114,7 @@ def scene():
     objects = [Sun, ground(), tufts(), fences(), car_park(), cones(), Ramp, Slope, roads(), Roundabout, showroom(),
                {"name": "Car", "position": [0, 0, -4], "prefab": "vehicles/Hatchback"},
                PlayerCameraRig, hud()]
-    return {"objects": [GROUND.material_set()] + objects}
+    return {"objects": objects}
 
 
 # ----------------------------------------------------------------- the HUD (1920x1080 canvas)

@@ -11,14 +11,29 @@ namespace engine {
 // overlap a normal frame would have. Averages go to the log every 120 frames.
 class GlPassTimes {
 public:
-    enum Pass { Prepare, Shadow, Opaque, Sky, Lines, Transparent, Ui, Resolve, Count };
+    // Stretch: the smaller 3D picture scaled to the output; Resolve: multisampled to plain;
+    // Present: the finished frame copied to the window.
+    enum Pass {
+        Prepare,
+        Shadow,
+        Opaque,
+        Sky,
+        Lines,
+        Transparent,
+        Ui,
+        Stretch,
+        Resolve,
+        Present,
+        Count
+    };
 
     GlPassTimes();
     bool on() const { return on_; }
     void BeginFrame();
     // The time since the last mark belongs to `pass`.
     void Mark(Pass pass);
-    void EndFrame();
+    // `stillShadowDrawn`: the frame drew the shadow map's layer of what stands still again.
+    void EndFrame(bool stillShadowDrawn = false);
     // "prepare 0.4 ms, shadow 3.1 ms, ..." averaged over the frames since the last report.
     std::string Describe() const;
 
@@ -27,6 +42,7 @@ private:
     std::chrono::steady_clock::time_point last_;
     std::array<double, Count> total_{};
     int frames_ = 0;
+    int stillShadowDrawn_ = 0;
 };
 
 }  // namespace engine

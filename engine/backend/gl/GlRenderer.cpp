@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <unordered_map>
 
 #include "engine/backend/gl/GlErrors.h"
 #include "engine/backend/gl/GlShaderSources.h"
@@ -48,7 +49,9 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
 #ifdef CURBSIDE_ASSETS
     if (fonts.empty()) fonts = std::string(CURBSIDE_ASSETS) + "/fonts";
 #endif
-    bool ok = mesh_.Build("mesh", glsl::kMeshVertex, glsl::kMeshFragment) &&
+    const std::string anyLook = std::string(glsl::kMeshAnyLook) + glsl::kMeshFragment;
+    meshLooks_ = options.meshLooks;
+    bool ok = mesh_.Build("mesh", glsl::kMeshVertex, anyLook.c_str()) &&
               depth_.Build("depth", glsl::kDepthVertex, glsl::kDepthFragment) &&
               sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment) &&
               unlit_.Build("unlit", glsl::kUnlitVertex, glsl::kUnlitFragment) && ui_.Init(fonts);
@@ -57,6 +60,7 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::clamp(options.msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
     maxShadowResolution_ = std::max(0, options.maxShadowResolution);
+    shadowFitSteps_ = std::max(0, options.shadowFitSteps);
     softShadowSide_ = std::clamp(options.softShadowSide, 1, 8);
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
@@ -73,13 +77,32 @@ GLuint GlRenderer::TargetTexture(int id) const {
     return it == targets_.end() ? 0 : it->second->ColorTexture();
 }
 
+void GlRenderer::DrawIntoWindow(glm::ivec2 drawableSize, glm::ivec4 frame) {
+    window_ = drawableSize;
+    windowFrame_ = frame;
+}
+
+void GlRenderer::BindOutput() {
+    if (direct_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ui_.SetOrigin({windowFrame_.x, windowFrame_.y});
+    } else {
+        main_.BindForDrawing();
+        ui_.SetOrigin({0, 0});
+    }
+}
+
 void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     if (!ready_ || outputSize.x <= 0 || outputSize.y <= 0) return;
     CheckGlErrors("before GlRenderer::Render");  // not ours; keep them out of this frame's count
     ++frame_;
     stats_ = GlRenderStats{};
     passTimes_.BeginFrame();
-    if (!main_.Ensure(outputSize, samples_)) return;
+    // Straight into the window when nothing needs resolving: on a software rasteriser the copy
+    // of a finished frame into the window costs as much as drawing the UI.
+    direct_ = samples_ == 1 && window_.x > 0 && window_.y > 0 &&
+              glm::ivec2(windowFrame_.z, windowFrame_.w) == outputSize;
+    if (!direct_ && !main_.Ensure(outputSize, samples_)) return;
     instanceBuffer_.BeginFrame();
     Prepare(list);
 
@@ -105,7 +128,10 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     }
 
     // Screen cameras draw into a smaller target when the scene is scaled down; it is stretched
-    // over the output (filtered) before the UI.
+    // over the output (filtered) before the UI. Drawing into the window, an unscaled 3D picture
+    // still needs a target of its own: the window has no depth buffer.
+    const bool screenCameras = std::any_of(
+        order.begin(), order.end(), [](const RenderCamera* c) { return c->targetTexture <= 0; });
     screen_ = &main_;
     const float scale = std::clamp(list.sceneScale, 0.25f, 1.0f);
     if (scale < 0.999f && !order.empty()) {
@@ -113,9 +139,23 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
             glm::max(glm::ivec2(glm::vec2(outputSize) * scale + 0.5f), glm::ivec2(1));
         if (scene_.Ensure(size, samples_)) screen_ = &scene_;
     }
+    if (direct_ && screen_ == &main_ && screenCameras && !main_.Ensure(outputSize, samples_))
+        return;
+    const bool copyScreen = direct_ && screenCameras;  // the cameras' picture goes to the window
     stats_.sceneSize = screen_->Size();
+    // The cameras' picture, copied over the whole window, leaves nothing of a clear to see.
+    const bool fillsWindow = copyScreen && windowFrame_ == glm::ivec4(0, 0, window_);
+    if (direct_ && !fillsWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, window_.x, window_.y);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);  // the bars beside a portrait frame too
+    }
     for (GlRenderTarget* t : {&main_, &scene_}) {
         if (t == &scene_ && screen_ != &scene_) continue;
+        if (t == &main_ && direct_ && (screen_ != &main_ || !screenCameras)) continue;
         t->BindForDrawing();
         glViewport(0, 0, t->Size().x, t->Size().y);
         glDisable(GL_SCISSOR_TEST);
@@ -133,15 +173,17 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     for (const RenderCamera* c : order) DrawCamera(*c, list, shadowsOn);
 
     passTimes_.Mark(GlPassTimes::Prepare);  // whatever the cameras left unmarked
-    if (screen_ == &scene_) {
-        scene_.Resolve();
-        main_.BindForDrawing();
+    if (copyScreen || screen_ == &scene_) {
+        screen_->Resolve();
+        BindOutput();
+        const glm::ivec4 to = direct_ ? windowFrame_ : glm::ivec4(0, 0, outputSize.x, outputSize.y);
         if (samples_ == 1) {
             // A filtered blit: on a software rasteriser about half the cost of a quad.
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.ResolvedFramebuffer());
-            glBlitFramebuffer(0, 0, scene_.Size().x, scene_.Size().y, 0, 0, outputSize.x,
-                              outputSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-            main_.BindForDrawing();
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->ResolvedFramebuffer());
+            glBlitFramebuffer(0, 0, screen_->Size().x, screen_->Size().y, to.x, to.y, to.x + to.z,
+                              to.y + to.w, GL_COLOR_BUFFER_BIT,
+                              screen_->Size() == glm::ivec2(to.z, to.w) ? GL_NEAREST : GL_LINEAR);
+            BindOutput();
         } else {
             // A scaling blit into a multisampled target is not allowed: a textured quad instead.
             UiLayer stretch;
@@ -154,10 +196,11 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
                 stretch, outputSize, textures_, [this](int) { return scene_.ColorTexture(); },
                 frame_);
         }
-        passTimes_.Mark(GlPassTimes::Resolve);
+        passTimes_.Mark(GlPassTimes::Stretch);
     }
-    main_.BindForDrawing();
+    BindOutput();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    ui_.TakeDrawCalls();  // the stretch quad is not the UI's
     UiLayer visible;
     for (size_t li = covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
         const UiLayer* l = ui.layers[li];
@@ -172,10 +215,14 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
             *l, outputSize, textures_, [this](int id) { return TargetTexture(id); }, frame_);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    ui_.SetOrigin({0, 0});
+    stats_.uiDrawCalls = ui_.TakeDrawCalls();
+    stats_.drawCalls += stats_.uiDrawCalls;
     passTimes_.Mark(GlPassTimes::Ui);
-    main_.Resolve();
+    if (!direct_) main_.Resolve();
     passTimes_.Mark(GlPassTimes::Resolve);
-    passTimes_.EndFrame();
+    passTimes_.EndFrame(stats_.shadowStillDrawn);
+    drawnDirect_ = direct_;
 
     meshes_.Evict(frame_, kKeepUnusedFrames);
     textures_.Evict(frame_, kKeepUnusedFrames);
@@ -326,6 +373,26 @@ void GlRenderer::DrawCamera(const RenderCamera& camera, const RenderList& list, 
     if (camera.targetTexture > 0) target->Resolve();
 }
 
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+template <class T>
+uint64_t MixBytes(uint64_t h, const T& value) {
+    uint64_t word = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        word = (word << 8) | bytes[i];
+        if (i % 8 == 7 || i + 1 == sizeof(T)) h = Mix(h, word), word = 0;
+    }
+    return h;
+}
+// Casters seen unchanged for this many frames in a row count as still: a car that misses one
+// physics step between two drawn frames is not still.
+constexpr int kStillFrames = 8;
+}  // namespace
+
 void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& list) {
     const bool soft = list.shadows.quality == ShadowQuality::Soft;
     int resolution = ShadowResolutionPixels(list.shadows.resolution);
@@ -334,17 +401,19 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
     stats_.shadowMapSize = resolution;
     const glm::mat4 invView = glm::inverse(camera.view);
     const glm::vec3 forward = -glm::normalize(glm::vec3(invView[2]));
+    const float step =
+        shadowFitSteps_ > 0 ? list.shadows.distance * 0.5f / float(shadowFitSteps_) : 0.0f;
     lightViewProj_ =
-        shadow_.Fit(camera.position, forward, list.sun.direction, list.shadows.distance);
+        shadow_.Fit(camera.position, forward, list.sun.direction, list.shadows.distance, step);
     shadowOrigin_ = camera.position;
-    shadow_.BindForDrawing();
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
 
     // Only what lies inside the sun's box can reach the map; the rest would be clipped anyway.
+    // What has stood still for a while is kept in the still layer, drawn again only when that
+    // set or the fit changes; the rest is drawn every frame over a copy of it.
     const ViewFrustum sunBox(lightViewProj_);
-    std::vector<uint32_t> casters;
+    std::vector<uint32_t> still, moving;
+    std::unordered_map<uint64_t, int> ages;
+    uint64_t stillKey = MixBytes(MixBytes(Mix(0, uint64_t(resolution)), lightViewProj_), soft);
     for (uint32_t i = 0; i < prepared_.size(); ++i) {
         const Prepared& p = prepared_[i];
         if (!p.item->castShadows || p.transparent || p.unlit) continue;
@@ -353,13 +422,24 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
             ++stats_.culled;
             continue;
         }
-        casters.push_back(i);
+        uint64_t key = MixBytes(
+            Mix(Mix(0, reinterpret_cast<uintptr_t>(p.item->mesh)), p.item->mesh->Revision()),
+            p.item->model);
+        auto old = casterAge_.find(key);
+        const int age = std::min(kStillFrames, (old == casterAge_.end() ? 0 : old->second) + 1);
+        ages[key] = age;
+        if (age >= kStillFrames) {
+            still.push_back(i);
+            stillKey += Mix(key, 1);  // a sum: the same set in any order gives the same key
+        } else {
+            moving.push_back(i);
+        }
     }
-    if (casters.empty()) return;
-    std::sort(casters.begin(), casters.end(),
-              [&](uint32_t a, uint32_t b) { return prepared_[a].gpu.vao < prepared_[b].gpu.vao; });
-    BuildBatches(casters, true);
+    casterAge_.swap(ages);
+    stats_.shadowCasters = static_cast<int>(still.size() + moving.size());
 
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Both faces cast, so single-sided meshes (signs, planes) still throw a shadow.
@@ -368,16 +448,44 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
     glPolygonOffset(1.5f, 3.0f);
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj_);
+    if (!shadow_.stillValid() || stillKey != stillKey_) {
+        shadow_.BindStill();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(still);
+        stillKey_ = stillKey;
+        shadow_.MarkStill(true);
+        stats_.shadowStillDrawn = true;
+    } else {
+        shadow_.BindStill();  // sampled as it is when nothing moves
+    }
+    if (!moving.empty()) {
+        if (shadow_.BindMovingOverStill()) {
+            DrawCasters(moving);
+        } else {
+            // No room for a second layer: the still one takes the moving casters this frame
+            // and is drawn again next frame.
+            shadow_.BindStill();
+            DrawCasters(moving);
+            shadow_.MarkStill(false);
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawCasters(std::vector<uint32_t>& casters) {
+    if (casters.empty()) return;
+    std::sort(casters.begin(), casters.end(),
+              [&](uint32_t a, uint32_t b) { return prepared_[a].gpu.vao < prepared_[b].gpu.vao; });
+    BuildBatches(casters, true);
     for (const Batch& b : batches_) {
         glBindVertexArray(b.look->gpu.vao);
         instanceBuffer_.Attach(static_cast<GLsizei>(b.first));
         glDrawElementsInstanced(GL_TRIANGLES, b.look->gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                 b.count);
         ++stats_.drawCalls;
-        stats_.shadowCasters += b.count;
+        stats_.shadowCastersDrawn += b.count;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawSky(const RenderCamera& camera, const RenderList& list) {
@@ -429,39 +537,67 @@ void GlRenderer::BuildBatches(const std::vector<uint32_t>& order, bool meshOnly)
     if (!instances_.empty()) instanceBuffer_.Upload(instances_);
 }
 
+GlShader& GlRenderer::MeshLook(bool textured, bool unlit, int shadowMode, bool fog) {
+    if (!meshLooks_) return mesh_;
+    if (unlit) shadowMode = 0;
+    const int key = (textured ? 1 : 0) | (unlit ? 2 : 0) | (fog ? 4 : 0) | (shadowMode << 3);
+    auto it = looks_.find(key);
+    if (it == looks_.end()) {
+        auto b = [](bool v) { return v ? "true" : "false"; };
+        const std::string fs = std::string("#version 330 core\n#define TEXTURED ") + b(textured) +
+                               "\n#define UNLIT " + b(unlit) + "\n#define FOG " + b(fog) +
+                               "\n#define SHADOW_MODE " + std::to_string(shadowMode) + "\n" +
+                               glsl::kMeshFragment;
+        auto shader = std::make_unique<GlShader>();
+        // A look the driver cannot build falls back to the program that serves every look.
+        if (!shader->Build("mesh look", glsl::kMeshVertex, fs.c_str())) shader.reset();
+        it = looks_.emplace(key, std::move(shader)).first;
+    }
+    return it->second ? *it->second : mesh_;
+}
+
 void GlRenderer::DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,
                            const RenderList& list, bool shadowsOn) {
     if (order.empty()) return;
     BuildBatches(order, false);
     const Environment& env = list.environment;
-    mesh_.Use();
-    mesh_.Set("uViewProj", camera.projection * camera.view);
-    mesh_.Set("uLightViewProj", lightViewProj_);
-    mesh_.Set("uToSun", -glm::normalize(list.sun.direction));
-    mesh_.Set("uSunColor", list.sun.color * list.sun.intensity);
-    mesh_.Set("uAmbientSky", env.ambientSky * env.ambientIntensity);
-    mesh_.Set("uAmbientGround", env.ambientGround * env.ambientIntensity);
-    mesh_.Set("uShadowStrength", std::clamp(list.shadows.strength, 0.0f, 1.0f));
-    mesh_.Set("uShadowDistance", list.shadows.distance);
-    mesh_.Set("uShadowOrigin", shadowOrigin_);
+    const glm::mat4 viewProj = camera.projection * camera.view;
     const float texel = 1.0f / static_cast<float>(std::max(shadow_.Resolution(), 1));
-    mesh_.Set("uShadowTexel", glm::vec2(texel));
-    mesh_.Set("uPcfSide", softShadowSide_);
-    mesh_.Set("uNormalBias", list.shadows.bias);
-    mesh_.Set("uTexture", 0);
-    mesh_.Set("uShadowMap", 1);
-    SetFog(mesh_, camera, list);
+    GlShader* current = nullptr;
+    auto use = [&](GlShader& shader) {
+        if (&shader == current) return;
+        current = &shader;
+        shader.Use();
+        shader.Set("uViewProj", viewProj);
+        shader.Set("uLightViewProj", lightViewProj_);
+        shader.Set("uToSun", -glm::normalize(list.sun.direction));
+        shader.Set("uSunColor", list.sun.color * list.sun.intensity);
+        shader.Set("uAmbientSky", env.ambientSky * env.ambientIntensity);
+        shader.Set("uAmbientGround", env.ambientGround * env.ambientIntensity);
+        shader.Set("uShadowStrength", std::clamp(list.shadows.strength, 0.0f, 1.0f));
+        shader.Set("uShadowDistance", list.shadows.distance);
+        shader.Set("uShadowOrigin", shadowOrigin_);
+        shader.Set("uShadowTexel", glm::vec2(texel));
+        shader.Set("uPcfSide", softShadowSide_);
+        shader.Set("uNormalBias", list.shadows.bias);
+        shader.Set("uTexture", 0);
+        shader.Set("uShadowMap", 1);
+        SetFog(shader, camera, list);
+    };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadow_.Texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     const int shadowMode = !shadowsOn ? 0 : list.shadows.quality == ShadowQuality::Hard ? 1 : 2;
     for (const Batch& b : batches_) {
         const Prepared& p = *b.look;
+        const int shadows = p.item->receiveShadows ? shadowMode : 0;
+        GlShader& shader = MeshLook(p.texture != 0, p.unlit, shadows, env.fog);
+        use(shader);
         glBindTexture(GL_TEXTURE_2D, p.texture);
-        mesh_.Set("uUseTexture", p.texture ? 1 : 0);
-        mesh_.Set("uUvTransform", p.uvTransform);
-        mesh_.Set("uUnlit", p.unlit ? 1 : 0);
-        mesh_.Set("uShadowMode", p.item->receiveShadows ? shadowMode : 0);
+        shader.Set("uUseTexture", p.texture ? 1 : 0);
+        shader.Set("uUvTransform", p.uvTransform);
+        shader.Set("uUnlit", p.unlit ? 1 : 0);
+        shader.Set("uShadowMode", shadows);
         glFrontFace(p.mirrored ? GL_CW : GL_CCW);
         glBindVertexArray(p.gpu.vao);
         instanceBuffer_.Attach(static_cast<GLsizei>(b.first));
@@ -535,7 +671,7 @@ void GlRenderer::DrawLinesAndParticles(const RenderCamera& camera, const RenderL
 }
 
 void GlRenderer::Present(glm::ivec2 drawableSize) {
-    if (!main_.ResolvedFramebuffer()) return;
+    if (drawnDirect_ || !main_.ResolvedFramebuffer()) return;
     const glm::ivec2 s = main_.Size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.ResolvedFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -546,7 +682,8 @@ void GlRenderer::Present(glm::ivec2 drawableSize) {
 }
 
 void GlRenderer::Present(glm::ivec2 drawableSize, glm::ivec4 frame) {
-    if (!main_.ResolvedFramebuffer()) return;
+    if (drawnDirect_ || !main_.ResolvedFramebuffer()) return;
+    passTimes_.BeginFrame();
     const glm::ivec2 s = main_.Size();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -558,16 +695,18 @@ void GlRenderer::Present(glm::ivec2 drawableSize, glm::ivec4 frame) {
                       GL_COLOR_BUFFER_BIT,
                       s == glm::ivec2(frame.z, frame.w) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    passTimes_.Mark(GlPassTimes::Present);
     CheckGlErrors("GlRenderer::Present");
 }
 
 namespace {
-Image ReadFramebuffer(GLuint fbo, glm::ivec2 size) {
-    if (!fbo || size.x <= 0 || size.y <= 0) return Image{};
-    Image img(size.x, size.y);
+Image ReadFramebuffer(GLuint fbo, glm::ivec4 rect) {
+    if (rect.z <= 0 || rect.w <= 0) return Image{};
+    Image img(rect.z, rect.w);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    if (fbo == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
+    glReadPixels(rect.x, rect.y, rect.z, rect.w, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     img.FlipVertical();
     CheckGlErrors("GlRenderer::ReadPixels");
@@ -576,13 +715,16 @@ Image ReadFramebuffer(GLuint fbo, glm::ivec2 size) {
 }  // namespace
 
 Image GlRenderer::ReadPixels() {
-    return ReadFramebuffer(main_.ResolvedFramebuffer(), main_.Size());
+    if (drawnDirect_) return ReadFramebuffer(0, windowFrame_);
+    if (!main_.ResolvedFramebuffer()) return Image{};
+    return ReadFramebuffer(main_.ResolvedFramebuffer(), glm::ivec4(0, 0, main_.Size()));
 }
 
 Image GlRenderer::ReadTarget(int targetTexture) {
     auto it = targets_.find(targetTexture);
     if (it == targets_.end()) return Image{};
-    return ReadFramebuffer(it->second->ResolvedFramebuffer(), it->second->Size());
+    if (!it->second->ResolvedFramebuffer()) return Image{};
+    return ReadFramebuffer(it->second->ResolvedFramebuffer(), glm::ivec4(0, 0, it->second->Size()));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/gl/GlInstanceBuffer.h"
@@ -31,19 +32,30 @@ struct GlRendererOptions {
     int maxShadowResolution = 0;
     // Soft shadows take side x side filtered taps; the soft edge is about side + 1 texels.
     int softShadowSide = 4;
+    // Above 0, the shadow map's box moves in steps of its radius / this (and is that much
+    // bigger), so what stands still is drawn into it again only every few metres the camera
+    // travels; 0 fits it to the camera exactly, redrawing it whenever the camera moves.
+    int shadowFitSteps = 0;
+    // A program of its own for each look in use (textured or not, lit or not, which shadows,
+    // fog), made on first use: a software rasteriser then shades only what the look needs.
+    // Off: one program serves every look through uniforms.
+    bool meshLooks = true;
 };
 
 // Counts for the last frame, for the HUD and benchmarks.
 struct GlRenderStats {
     int cameras = 0;
-    int drawCalls = 0;
+    int drawCalls = 0;    // 3D and UI
+    int uiDrawCalls = 0;  // of which the UI's batches
     int triangles = 0;
-    int shadowCasters = 0;  // casters drawn into the shadow map (one map per frame)
-    int shadowMapSize = 0;  // texels per side of this frame's shadow map, 0 = none
-    int culled = 0;         // items skipped by a camera's frustum, or casters by the sun's
-    int glErrors = 0;       // errors raised while rendering this frame
-    int hiddenCameras = 0;  // screen cameras not drawn: a full-screen opaque panel hid them
-    glm::ivec2 sceneSize{0};  // pixels the screen cameras drew at
+    int shadowCasters = 0;       // casters in the shadow map (one map per frame)
+    int shadowCastersDrawn = 0;  // of which drawn this frame (the rest stood still and were kept)
+    bool shadowStillDrawn = false;  // the layer of what stands still was drawn again
+    int shadowMapSize = 0;          // texels per side of this frame's shadow map, 0 = none
+    int culled = 0;                 // items skipped by a camera's frustum, or casters by the sun's
+    int glErrors = 0;               // errors raised while rendering this frame
+    int hiddenCameras = 0;          // screen cameras not drawn: a full-screen opaque panel hid them
+    glm::ivec2 sceneSize{0};        // pixels the screen cameras drew at
 };
 
 // Draws a RenderList with OpenGL 3.3 core: lit flat-shaded meshes, sky, fog, shadow maps,
@@ -61,12 +73,17 @@ public:
     bool Init(const GlRendererOptions& options = {});
     // Draws one frame of `outputSize` pixels. Never changes the list.
     void Render(const RenderList& list, glm::ivec2 outputSize);
+    // Frames whose size is the one of `frame` (x, y, w, h from the bottom-left of a
+    // `drawableSize` window) are drawn straight into the window's back buffer, the rest of it
+    // black, when no multisampled picture needs resolving; Present then has nothing to do and
+    // ReadPixels reads the back buffer (until the swap). A zero size turns it off.
+    void DrawIntoWindow(glm::ivec2 drawableSize, glm::ivec4 frame);
     // Copies the last frame to framebuffer 0 (scaled to `drawableSize`); then swap buffers.
     void Present(glm::ivec2 drawableSize);
     // Same, into `frame` (x, y, w, h in pixels from the bottom-left), the rest cleared black:
     // a portrait game inside a landscape window.
     void Present(glm::ivec2 drawableSize, glm::ivec4 frame);
-    // The last frame as RGBA, top row first.
+    // The last frame as RGBA, top row first (drawn into the window: read before the swap).
     Image ReadPixels();
     // A camera target's last image (render-to-texture), top row first; empty if unknown.
     Image ReadTarget(int targetTexture);
@@ -94,19 +111,26 @@ private:
     };
 
     void Prepare(const RenderList& list);
+    // Binds where this frame's finished picture goes: the window or the renderer's target.
+    void BindOutput();
     const RenderCamera* ShadowCamera(const RenderList& list) const;
     void DrawCamera(const RenderCamera& camera, const RenderList& list, bool shadowsOn);
     void RenderShadowMap(const RenderCamera& camera, const RenderList& list);
+    // Draws `casters` (indices into prepared_, sorted here) into the bound shadow layer.
+    void DrawCasters(std::vector<uint32_t>& casters);
     void DrawSky(const RenderCamera& camera, const RenderList& list);
     // Groups `order` (indices into prepared_) into runs of one mesh and look and uploads them.
     void BuildBatches(const std::vector<uint32_t>& order, bool meshOnly);
     void DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,
                    const RenderList& list, bool shadowsOn);
+    GlShader& MeshLook(bool textured, bool unlit, int shadowMode, bool fog);
     void DrawLinesAndParticles(const RenderCamera& camera, const RenderList& list);
     void SetFog(GlShader& shader, const RenderCamera& camera, const RenderList& list);
     GLuint TargetTexture(int id) const;
 
     GlShader mesh_, depth_, sky_, unlit_;
+    bool meshLooks_ = true;
+    std::map<int, std::unique_ptr<GlShader>> looks_;  // null: that look failed to build
     GlInstanceBuffer instanceBuffer_;
     std::vector<Prepared> prepared_;
     std::vector<GlInstance> instances_;
@@ -114,18 +138,24 @@ private:
     glm::vec3 shadowOrigin_{0.0f};
     int maxShadowResolution_ = 0;
     int softShadowSide_ = 4;
+    int shadowFitSteps_ = 0;
+    std::unordered_map<uint64_t, int> casterAge_;  // frames each caster has been seen unchanged
+    uint64_t stillKey_ = 0;                        // what the still shadow layer shows
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlShadowMap shadow_;
     GlRenderTarget main_;
-    GlRenderTarget scene_;                 // the screen cameras' smaller picture, when scaled
-    GlRenderTarget* screen_ = &main_;      // where this frame's screen cameras draw
+    GlRenderTarget scene_;             // the screen cameras' smaller picture, when scaled
+    GlRenderTarget* screen_ = &main_;  // where this frame's screen cameras draw
     std::map<int, std::unique_ptr<GlRenderTarget>> targets_;
     GlUiRenderer ui_;
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
     std::vector<float> scratch_;
     glm::mat4 lightViewProj_{1.0f};
     int samples_ = 1;
+    glm::ivec2 window_{0};
+    glm::ivec4 windowFrame_{0};
+    bool direct_ = false, drawnDirect_ = false;  // this frame / the last one went to the window
     uint64_t frame_ = 0;
     GlRenderStats stats_;
     GlPassTimes passTimes_;

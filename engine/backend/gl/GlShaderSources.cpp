@@ -37,7 +37,11 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
+// The switches below (TEXTURED, UNLIT, SHADOW_MODE, FOG) are defined in front of this text:
+// as uniforms in the one program that serves every look, or as constants in a program made for
+// one look. A software rasteriser runs both sides of every branch for each pixel, so a
+// constant switch drops the texture fetches and shadow taps a look does not use.
+const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -45,21 +49,17 @@ in vec4 vColor;
 in vec4 vShadow;
 flat in vec3 vEmission;
 uniform sampler2D uTexture;
-uniform bool uUseTexture;
-uniform bool uUnlit;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowMode;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 uniform int uPcfSide;
 uniform vec3 uCameraPos;
 uniform vec3 uShadowOrigin;
 uniform float uShadowDistance;
-uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
@@ -71,7 +71,7 @@ vec3 Shoulder(vec3 x) {
 }
 
 float ShadowFactor(vec3 n) {
-    if (uShadowMode == 0) return 1.0;
+    if (SHADOW_MODE == 0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Fade out toward the shadow distance (from the camera the map was fitted to) so the edge
@@ -80,7 +80,7 @@ float ShadowFactor(vec3 n) {
     if (d >= uShadowDistance) return 1.0;
     float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, d);
     float lit = 0.0;
-    if (uShadowMode == 1) {
+    if (SHADOW_MODE == 1) {
         lit = texture(uShadowMap, p);
     } else {
         // A square of hardware-filtered compares, a texel apart: the edge is about side + 1
@@ -96,9 +96,9 @@ float ShadowFactor(vec3 n) {
 
 void main() {
     vec4 albedo = vColor;
-    if (uUseTexture) albedo *= texture(uTexture, vUv);
+    if (TEXTURED) albedo *= texture(uTexture, vUv);
     vec3 rgb;
-    if (uUnlit) {
+    if (UNLIT) {
         rgb = albedo.rgb;
     } else {
         vec3 n = normalize(vNormal);
@@ -109,13 +109,24 @@ void main() {
         rgb = Shoulder(albedo.rgb * (ambient + uSunColor * ndl * shadow));
     }
     rgb += vEmission;
-    if (uFog) {
+    if (FOG) {
         float f = clamp((length(vWorld - uCameraPos) - uFogRange.x) / (uFogRange.y - uFogRange.x),
                         0.0, 1.0);
         rgb = mix(rgb, uFogColor, f);
     }
     fragColor = vec4(rgb, albedo.a);
 }
+)";
+
+const char* const kMeshAnyLook = R"(#version 330 core
+uniform bool uUseTexture;
+uniform bool uUnlit;
+uniform int uShadowMode;
+uniform bool uFog;
+#define TEXTURED uUseTexture
+#define UNLIT uUnlit
+#define SHADOW_MODE uShadowMode
+#define FOG uFog
 )";
 
 const char* const kDepthVertex = R"(#version 330 core
@@ -213,12 +224,15 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec3 aShape;
+layout(location = 5) in float aMode;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec3 vShape;
+flat out int vMode;
 void main() {
+    vMode = int(aMode + 0.5);
     vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
@@ -232,13 +246,17 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec3 vShape;
+// 0 plain colour, 1 texture times colour, 2 glyph coverage: per vertex, so one draw can hold
+// quads, pictures and text.
+flat in int vMode;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uMode == 1) c *= texture(uTexture, vUv);
-    if (uMode == 2) c.a *= texture(uTexture, vUv).r;
+    if (vMode != 0) {
+        vec4 t = texture(uTexture, vUv);
+        c *= vMode == 1 ? t : vec4(1.0, 1.0, 1.0, t.r);
+    }
     float r = vShape.z;
     if (r > 0.0) {
         vec2 q = abs(vLocal) - (vShape.xy - vec2(r));

@@ -4,7 +4,8 @@ namespace engine::glsl {
 
 // GLSL 330 core sources of the renderer's programs.
 extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
+extern const char* const kMeshFragment;  // needs a prefix: kMeshAnyLook or MeshLookPrefix()
+extern const char* const kMeshAnyLook;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;

@@ -10,48 +10,68 @@ namespace engine {
 
 GlShadowMap::~GlShadowMap() { Release(); }
 
-void GlShadowMap::Release() {
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (texture_) glDeleteTextures(1, &texture_);
-    fbo_ = texture_ = 0;
-    resolution_ = 0;
+void GlShadowMap::Free(Layer& layer) {
+    if (layer.fbo) glDeleteFramebuffers(1, &layer.fbo);
+    if (layer.texture) glDeleteTextures(1, &layer.texture);
+    layer = Layer{};
 }
 
-bool GlShadowMap::Ensure(int resolution, bool filtered) {
-    if (resolution == resolution_ && filtered == filtered_ && fbo_) return true;
-    Release();
-    resolution_ = resolution;
-    filtered_ = filtered;
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
+void GlShadowMap::Release() {
+    Free(still_);
+    Free(moving_);
+    sampled_ = 0;
+    resolution_ = 0;
+    stillValid_ = false;
+}
+
+bool GlShadowMap::Make(Layer& layer) const {
+    glGenTextures(1, &layer.texture);
+    glBindTexture(GL_TEXTURE_2D, layer.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution_, resolution_, 0,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+    const GLint filter = filtered_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    glGenFramebuffers(1, &layer.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer.texture, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        std::fprintf(stderr, "GL: shadow map %d incomplete (0x%x)\n", resolution, status);
-        Release();
+        std::fprintf(stderr, "GL: shadow map %d incomplete (0x%x)\n", resolution_, status);
         return false;
     }
     return true;
 }
 
+bool GlShadowMap::Ensure(int resolution, bool filtered) {
+    if (resolution == resolution_ && filtered == filtered_ && still_.fbo) return true;
+    Release();
+    resolution_ = resolution;
+    filtered_ = filtered;
+    if (!Make(still_)) {
+        Release();
+        return false;
+    }
+    sampled_ = still_.texture;
+    return true;
+}
+
 glm::mat4 GlShadowMap::Fit(const glm::vec3& cameraPos, const glm::vec3& cameraForward,
-                           const glm::vec3& lightDirection, float distance) const {
-    const float radius = distance * 0.5f;
-    const glm::vec3 centre = cameraPos + cameraForward * radius;
+                           const glm::vec3& lightDirection, float distance, float step) const {
+    float radius = distance * 0.5f;
+    glm::vec3 centre = cameraPos + cameraForward * radius;
+    if (step > 0.0f) {
+        // The true centre is at most half a step from the grid point on each axis.
+        centre = glm::round(centre / step) * step;
+        radius += step * 0.87f;
+    }
     glm::vec3 dir = glm::normalize(lightDirection);
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     // Casters behind the sphere (tall buildings, a bridge) still need to reach the map.
@@ -67,9 +87,26 @@ glm::mat4 GlShadowMap::Fit(const glm::vec3& cameraPos, const glm::vec3& cameraFo
     return viewProj;
 }
 
-void GlShadowMap::BindForDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+void GlShadowMap::BindStill() {
+    glBindFramebuffer(GL_FRAMEBUFFER, still_.fbo);
     glViewport(0, 0, resolution_, resolution_);
+    sampled_ = still_.texture;
+}
+
+bool GlShadowMap::BindMovingOverStill() {
+    if (!moving_.fbo && !Make(moving_)) {
+        Free(moving_);
+        return false;
+    }
+    // A same-size depth copy: a plain memory copy on a software rasteriser.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, moving_.fbo);
+    glBlitFramebuffer(0, 0, resolution_, resolution_, 0, 0, resolution_, resolution_,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, moving_.fbo);
+    glViewport(0, 0, resolution_, resolution_);
+    sampled_ = moving_.texture;
+    return true;
 }
 
 }  // namespace engine

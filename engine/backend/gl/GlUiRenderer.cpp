@@ -50,9 +50,9 @@ bool GlUiRenderer::Init(const std::string& fontDirectory) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = sizeof(Vertex);
-    const int sizes[5] = {2, 2, 4, 2, 3};
+    const int sizes[6] = {2, 2, 4, 2, 3, 1};
     size_t offset = 0;
-    for (GLuint i = 0; i < 5; ++i) {
+    for (GLuint i = 0; i < 6; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offset * sizeof(float)));
@@ -73,36 +73,50 @@ GlFontAtlas* GlUiRenderer::Font(const std::string& name, int pixelSize) {
     return raw;
 }
 
-void GlUiRenderer::Flush(GLuint texture, int mode) {
+void GlUiRenderer::Flush() {
     if (vertices_.empty()) return;
-    shader_.Set("uMode", mode);
+    if (batchClip_.on) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(batchClip_.x, batchClip_.y, batchClip_.w, batchClip_.h);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
     vertices_.clear();
+    batchTexture_ = 0;
 }
 
-void GlUiRenderer::SetClip(bool clip, const UiRect& r, glm::vec2 scale, glm::ivec2 output) {
-    if (!clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
+void GlUiRenderer::Queue(GLuint texture, const Clip& clip) {
+    // Consecutive elements share a draw while the clip is the same and they sample the same
+    // texture (plain colour samples none, so it joins any batch): the order stays as it is.
+    const bool clash = texture && batchTexture_ && texture != batchTexture_;
+    if (!vertices_.empty() && (clash || !(clip == batchClip_))) Flush();
+    if (texture) batchTexture_ = texture;
+    batchClip_ = clip;
+}
+
+GlUiRenderer::Clip GlUiRenderer::ClipFor(bool clip, const UiRect& r, glm::vec2 scale,
+                                         glm::ivec2 output) const {
+    if (!clip) return Clip{};
     const int x0 = static_cast<int>(std::floor(r.x * scale.x));
     const int y0 = static_cast<int>(std::floor(r.y * scale.y));
     const int x1 = static_cast<int>(std::ceil((r.x + r.width) * scale.x));
     const int y1 = static_cast<int>(std::ceil((r.y + r.height) * scale.y));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, output.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    return Clip{true, origin_.x + x0, origin_.y + output.y - y1, std::max(0, x1 - x0),
+                std::max(0, y1 - y0)};
 }
 
 void GlUiRenderer::Draw(const UiLayer& layer, glm::ivec2 output, GlTextureCache& textures,
                         const std::function<GLuint(int)>& targetTexture, uint64_t frame) {
     if (layer.canvasSize.x <= 0.0f || layer.canvasSize.y <= 0.0f) return;
     const glm::vec2 scale = glm::vec2(output) / layer.canvasSize;
-    glViewport(0, 0, output.x, output.y);
+    glViewport(origin_.x, origin_.y, output.x, output.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -117,6 +131,7 @@ void GlUiRenderer::Draw(const UiLayer& layer, glm::ivec2 output, GlTextureCache&
         else if (const auto* t = std::get_if<UiText>(&e))
             DrawText(*t, scale, output);
     }
+    Flush();
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
@@ -161,12 +176,16 @@ void GlUiRenderer::DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output,
         const glm::vec2 p = pivot + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c);
         const glm::vec2 local = (corners[i] - centre) * scale;
         const float tv = flipV ? 1.0f - uvs[i].y : uvs[i].y;
-        v[i] = {p.x * scale.x, p.y * scale.y, uvs[i].x, tv,     q.color.r, q.color.g, q.color.b,
-                q.color.a,     local.x,       local.y,  half.x, half.y,    radius};
+        v[i] = {p.x * scale.x, p.y * scale.y,
+                uvs[i].x,      tv,
+                q.color.r,     q.color.g,
+                q.color.b,     q.color.a,
+                local.x,       local.y,
+                half.x,        half.y,
+                radius,        float(texture ? kModeTexture : kModeColor)};
     }
-    SetClip(q.clip, q.clipRect, scale, output);
+    Queue(texture, ClipFor(q.clip, q.clipRect, scale, output));
     vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
-    Flush(texture, texture ? kModeTexture : kModeColor);
 }
 
 glm::vec2 GlUiRenderer::MeasureText(const std::string& font, int pixelSize,
@@ -252,6 +271,8 @@ void GlUiRenderer::DrawText(const UiText& t, glm::vec2 scale, glm::ivec2 output)
     if (t.valign == TextVAlign::Middle) y = boxY + (boxH - total) * 0.5f;
     if (t.valign == TextVAlign::Bottom) y = boxY + boxH - total;
     y = std::round(y);
+    Queue(atlas->Texture(), ClipFor(t.clip, t.clipRect, scale, output));
+    const float mode = kModeCoverage;
     for (const Line& line : lines) {
         float x = boxX;
         if (t.align == TextAlign::Center) x = boxX + (boxW - line.width) * 0.5f;
@@ -266,10 +287,10 @@ void GlUiRenderer::DrawText(const UiText& t, glm::vec2 scale, glm::ivec2 output)
                 const float x0 = static_cast<float>(pen), y0 = y;
                 const float x1 = x0 + g.width, y1 = y0 + g.height;
                 const glm::vec4 c = t.color;
-                const Vertex v0{x0, y0, g.u0, g.v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
-                const Vertex v1{x1, y0, g.u1, g.v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
-                const Vertex v2{x1, y1, g.u1, g.v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
-                const Vertex v3{x0, y1, g.u0, g.v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
+                const Vertex v0{x0, y0, g.u0, g.v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, mode};
+                const Vertex v1{x1, y0, g.u1, g.v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, mode};
+                const Vertex v2{x1, y1, g.u1, g.v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, mode};
+                const Vertex v3{x0, y1, g.u0, g.v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, mode};
                 vertices_.insert(vertices_.end(), {v0, v1, v2, v0, v2, v3});
             }
             pen += g.advance;
@@ -277,8 +298,6 @@ void GlUiRenderer::DrawText(const UiText& t, glm::vec2 scale, glm::ivec2 output)
         }
         y += lineStep;
     }
-    SetClip(t.clip, t.clipRect, scale, output);
-    Flush(atlas->Texture(), kModeCoverage);
 }
 
 }  // namespace engine

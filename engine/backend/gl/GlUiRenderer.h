@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/gl/GlFontAtlas.h"
@@ -32,24 +33,43 @@ public:
     // id to its resolved texture (0 if unknown).
     void Draw(const UiLayer& layer, glm::ivec2 output, GlTextureCache& textures,
               const std::function<GLuint(int)>& targetTexture, uint64_t frame);
+    // Where the output's bottom-left corner lies in the bound framebuffer (a frame inside a
+    // bigger window).
+    void SetOrigin(glm::ivec2 origin) { origin_ = origin; }
+    // Draw calls made since the last call (a frame's UI batches).
+    int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
     // Width and height of `text` in output pixels at `pixelSize`, without wrapping.
     glm::vec2 MeasureText(const std::string& font, int pixelSize, const std::string& text);
 
 private:
     struct Vertex {
-        float x, y, u, v, r, g, b, a, lx, ly, hx, hy, radius;
+        float x, y, u, v, r, g, b, a, lx, ly, hx, hy, radius, mode;
+    };
+    struct Clip {
+        bool on = false;
+        int x = 0, y = 0, w = 0, h = 0;  // framebuffer pixels, bottom-left origin
+        bool operator==(const Clip& o) const {
+            return on == o.on && (!on || (x == o.x && y == o.y && w == o.w && h == o.h));
+        }
     };
     void DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output, GlTextureCache& textures,
                   const std::function<GLuint(int)>& targetTexture, uint64_t frame);
     void DrawText(const UiText& t, glm::vec2 scale, glm::ivec2 output);
-    void Flush(GLuint texture, int mode);
-    void SetClip(bool clip, const UiRect& rect, glm::vec2 scale, glm::ivec2 output);
+    // Ends the batch being built unless the next element (sampling `texture`, 0 = none, under
+    // `clip`) can join it.
+    void Queue(GLuint texture, const Clip& clip);
+    void Flush();
+    Clip ClipFor(bool clip, const UiRect& rect, glm::vec2 scale, glm::ivec2 output) const;
     GlFontAtlas* Font(const std::string& name, int pixelSize);
 
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
     std::string fontDirectory_;
+    glm::ivec2 origin_{0};
+    GLuint batchTexture_ = 0;
+    Clip batchClip_;
+    int drawCalls_ = 0;
     std::map<std::pair<std::string, int>, std::unique_ptr<GlFontAtlas>> fonts_;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/backend/gl/SdlGlContext.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/backend/gl/GlDriverWarmup.h"
 
 namespace engine {
 
@@ -10,6 +13,8 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    // The display connection is up; the window's GL driver must be in memory now.
+    GlDriverWarmup::Wait();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -53,6 +58,15 @@ glm::ivec2 SdlGlContext::DrawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
+}
+
+void SdlGlContext::ShowColor(float r, float g, float b) {
+    const glm::ivec2 size = DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(r, g, b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SwapBuffers();
 }
 
 bool SdlGlContext::SetVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }

@@ -24,6 +24,9 @@ public:
     SDL_Window* Window() const { return window_; }
     // Vertical sync on or off; false when the driver refuses.
     bool SetVsync(bool on);
+    // Fills the window with one colour and shows it: a frame that needs no shader, so it costs
+    // a clear and a swap while everything else is still to be built.
+    void ShowColor(float r, float g, float b);
 
 private:
     SdlGlContext() = default;

@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/gl/SdlGlContext.h"
@@ -12,6 +14,9 @@ struct WindowOptions {
     int width = 1280, height = 720;  // points, when windowed
     bool fullscreen = false;         // desktop fullscreen: the screen's own mode, no switch
     bool vsync = true;
+    // The colour the window shows the moment it opens, before the renderer is built and the
+    // first scene loaded (the launching screen's background); none leaves that to the driver.
+    std::optional<glm::vec3> openingColor;
 };
 
 // The game's window: resizable, with the code-drawn icon, vsync, and a fullscreen toggle that

@@ -2,28 +2,47 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlContext.h"
 #include "engine/backend/platform/ScreenshotFile.h"
 #include "engine/backend/scene/Letterbox.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/input/Input.h"
+#include "engine/render/CameraMotion.h"
 
 namespace engine {
+namespace {
+// On the wall clock, so a measuring script can take it from the moment it launched us.
+int64_t UnixMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
 
 std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& options,
                                                      std::string* error) {
     std::unique_ptr<WindowSession> s(new WindowSession());
     s->window_ = GameWindow::Create(options, error);
     if (!s->window_) return nullptr;
+    StartupTimes::Mark("window");
+    if (options.openingColor) {
+        const glm::vec3 c = *options.openingColor;
+        s->window_->context().ShowColor(c.r, c.g, c.b);
+        StartupTimes::Mark("opening frame");
+        Log::Info("window", "opening frame shown at unix ms " + std::to_string(UnixMs()));
+    }
     if (!s->view_.Init(error)) return nullptr;
-    s->sound_ = std::make_unique<SoundOutput>();
-    s->pads_.Open();
+    StartupTimes::Mark("renderer");
     Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
     // Lay the screen out before the first scene wakes, so its canvases fit the window.
     SceneView::SetScreen(glm::ivec2(s->Mapping().frame.z, s->Mapping().frame.w));
@@ -43,12 +62,76 @@ ScreenMapping WindowSession::Mapping() const {
     return m;
 }
 
+namespace {
+
+// Events that mean someone is at the window: everything the player does to it, and what the
+// window manager does to it (moved, resized, uncovered, focus). Not the system's own chatter
+// (audio devices, clipboard, display changes, the render targets being reset).
+bool FromThePlayer(const SDL_Event& e) {
+    static constexpr Uint32 kinds[] = {
+        SDL_KEYDOWN,
+        SDL_KEYUP,
+        SDL_TEXTINPUT,
+        SDL_TEXTEDITING,
+        SDL_MOUSEMOTION,
+        SDL_MOUSEBUTTONDOWN,
+        SDL_MOUSEBUTTONUP,
+        SDL_MOUSEWHEEL,
+        SDL_FINGERDOWN,
+        SDL_FINGERUP,
+        SDL_FINGERMOTION,
+        SDL_MULTIGESTURE,
+        SDL_CONTROLLERBUTTONDOWN,
+        SDL_CONTROLLERBUTTONUP,
+        SDL_CONTROLLERDEVICEADDED,
+        SDL_CONTROLLERDEVICEREMOVED,
+        SDL_CONTROLLERTOUCHPADDOWN,
+        SDL_CONTROLLERTOUCHPADMOTION,
+        SDL_CONTROLLERTOUCHPADUP,
+        SDL_JOYHATMOTION,
+        SDL_JOYBUTTONDOWN,
+        SDL_JOYBUTTONUP,
+        SDL_DROPFILE,
+        SDL_WINDOWEVENT,
+    };
+    // A worn stick jitters about its centre for ever: only a push past the dead zone is the
+    // player. (A gyro's updates never count.)
+    if (e.type == SDL_CONTROLLERAXISMOTION) return GamepadManager::AxisValue(e.caxis.value) != 0.0f;
+    return std::find(std::begin(kinds), std::end(kinds), e.type) != std::end(kinds);
+}
+
+}  // namespace
+
 bool WindowSession::Pump(double realDt) {
     frameTime_.Record(realDt);
     ScreenMapping map = Mapping();
     WindowActions actions;
     SDL_Event e;
+    sawInput_ = false;
     while (SDL_PollEvent(&e)) {
+        sawInput_ = sawInput_ || FromThePlayer(e);
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    hidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    hidden_ = false;
+                    break;
+                default:
+                    break;
+            }
+        }
         if (showInspector_) inspector_.ProcessEvent(e);
         if (pads_.HandleEvent(e)) continue;
         // ImGui's own capture flag is only as fresh as its last frame: a press on a panel the
@@ -79,6 +162,7 @@ bool WindowSession::Pump(double realDt) {
 }
 
 void WindowSession::Present(double realSeconds) {
+    StartupTimes::Mark("first step");
     window_->context().MakeCurrent();
     const ScreenMapping map = Mapping();
     const glm::ivec2 frame(map.frame.z, map.frame.w);
@@ -92,35 +176,86 @@ void WindowSession::Present(double realSeconds) {
     }
     // A still frame is shown again as it is: no drawing and no swap, unless the window asked
     // to be painted again (uncovered, resized) or a screenshot wants a fresh one.
+    lastSeconds_ = realSeconds;
+    view_.renderer().DrawIntoWindow(map.drawable, map.frame);
     const bool drawn = repaintDue_ || screenshotDue_ || showInspector_ || !skipStillFrames_
                            ? (view_.Render(frame, realSeconds, overlay), true)
                            : view_.RenderIfChanged(frame, realSeconds, overlay);
     repaintDue_ = false;
     if (screenshotDue_) {
         screenshotDue_ = false;
-        SaveScreenshot();
+        ScreenshotFile::Save(view_.renderer().ReadPixels(), Paths::PicturesDir(),
+                             std::time(nullptr));
     }
+    StartupTimes::Mark("draw");
     if (drawn) {
         view_.renderer().Present(map.drawable, map.frame);
+        StartupTimes::Mark("copy");
         if (showInspector_) inspector_.Draw();
         window_->context().SwapBuffers();
+        StartupTimes::Mark("swap");
         ++framesDrawn_;
     }
     if (!shownFirstFrame_) {
-        // On the wall clock, so a measuring script can take it from the moment it launched us.
         shownFirstFrame_ = true;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
-        Log::Info("window", "first frame shown at unix ms " + std::to_string(ms.count()));
+        Log::Info("window", "first frame shown at unix ms " + std::to_string(UnixMs()));
+        Log::Info("window", "start-up: " + StartupTimes::Finish());
+        OpenDevices();
     }
 
+    PlaySound();
+}
+
+void WindowSession::PlaySound() {
     if (AudioSystem* audio = AudioSystem::Get()) {
-        sound_->Update(audio->mixdown());
+        if (sound_) sound_->Update(audio->mixdown());
         audio->ClearOneShots();  // submitted: none may play twice
     }
 }
 
-Image WindowSession::CaptureFrame() { return view_.renderer().ReadPixels(); }
+bool WindowSession::WaitForEvent(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // SDL waits in whole milliseconds; the rest is slept, so the pace stays even.
+    const int ms = static_cast<int>(seconds * 1000.0);
+    if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) return true;
+    std::this_thread::sleep_until(until);
+    return false;
+}
+
+bool WindowSession::CameraRushed(double dt) {
+    const RenderCamera* main = nullptr;
+    for (const RenderCamera& c : view_.list().cameras)
+        if (c.targetTexture == 0 && (!main || c.depth >= main->depth)) main = &c;
+    const bool rushed = main && lastCamera_ && CameraRushes(*lastCamera_, *main, dt);
+    if (main)
+        lastCamera_ = *main;
+    else
+        lastCamera_.reset();
+    return rushed;
+}
+
+// The sound device and the game controllers wait for the first frame: opening them can take
+// tens of milliseconds (a sound server, a bus scan) that the player would otherwise spend
+// looking at nothing. Nothing plays or steers before the first frame anyway.
+void WindowSession::OpenDevices() {
+    const double t0 = StartupTimes::Since();
+    sound_ = std::make_unique<SoundOutput>();
+    pads_.Open();
+    char line[96];
+    std::snprintf(line, sizeof(line), "sound and game controllers opened after it in %.1f ms",
+                  StartupTimes::Since() - t0);
+    Log::Info("window", line);
+}
+
+Image WindowSession::CaptureFrame() {
+    // Frames are drawn straight into the window's back buffer, which a swap leaves undefined:
+    // draw the frame again to read it.
+    window_->context().MakeCurrent();
+    const ScreenMapping map = Mapping();
+    view_.renderer().DrawIntoWindow(map.drawable, map.frame);
+    view_.Render(glm::ivec2(map.frame.z, map.frame.w), lastSeconds_, {});
+    return view_.renderer().ReadPixels();
+}
 
 std::string WindowSession::SaveScreenshot() {
     return ScreenshotFile::Save(CaptureFrame(), Paths::PicturesDir(), std::time(nullptr));

@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include "engine/backend/gl/GlContext.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Assets.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/scene/Assets.h"
 
 namespace engine {
 
@@ -34,6 +35,9 @@ bool SceneView::Init(std::string* error, int msaaSamples) {
     // At the capped map a 2x2 square of filtered taps gives about the soft edge, in metres,
     // that 4x4 taps give at 4096, for a quarter of the lookups.
     if (SoftwareRenderer()) options.softShadowSide = 2;
+    // A software rasteriser pays for every texel of the shadow map it draws: a box that moves
+    // in steps lets what stands still be drawn once every few metres instead of every frame.
+    if (SoftwareRenderer()) options.shadowFitSteps = 4;
     options.fontDirectory = Assets::Root() + "/fonts";  // installed, or the source tree's
     QualitySettings::SetSoftwareRasteriser(SoftwareRenderer());
     if (renderer_.Init(options)) return true;
@@ -50,6 +54,7 @@ void SceneView::Render(glm::ivec2 frameSize, double realSeconds,
                        const std::vector<UiLayer>& overlay) {
     SetScreen(frameSize);
     bridge_.Build(list_, realSeconds);
+    StartupTimes::Mark("frame list");
     list_.ui.insert(list_.ui.end(), overlay.begin(), overlay.end());
     renderer_.Render(list_, frameSize);
     drawn_ = false;  // a frame drawn this way is never compared against

@@ -1,5 +1,7 @@
 #include "game/modes/escape/EscapeLevelBuilder.h"
 
+#include <cstdint>
+
 #include "engine/physics/RigidbodyConstraints.h"
 
 namespace game {
@@ -21,6 +23,50 @@ Value Box(const std::string& name, glm::vec3 pos, glm::vec3 size, const std::str
             {"position", V3(pos.x, pos.y, pos.z)},
             {"scale", V3(size.x, size.y, size.z)},
             {"components", comps}};
+}
+
+Value Mottle(const std::string& name, glm::vec3 pos, float sx, float sz, const std::string& color) {
+    return {{"name", name},
+            {"position", V3(pos.x, pos.y, pos.z)},
+            {"scale", V3(sx, 1, sz)},
+            {"components", Value::array({{{"type", "MeshRenderer"},
+                                          {"mesh", "ground_mottle"},
+                                          {"color", color},
+                                          {"castShadows", false}}})}};
+}
+
+// Grass tufts on the verge round the lot, kept off the lot and its margin (where cars drive
+// out), the exit road and the road, so every bay and way out stays clear. One tuft mesh drawn
+// instanced; a fixed hash in place of a random source keeps each level the same on every run.
+Value Tufts(float W, float H, float zp, float roadX) {
+    static const char* tints[] = {"#4C7A3CFF", "#567F3CFF", "#3F6E33FF"};
+    uint32_t h = 2166136261u ^ static_cast<uint32_t>(W * 7 + H * 131);
+    auto next = [&h] {  // 0..1
+        h ^= h << 13;
+        h ^= h >> 17;
+        h ^= h << 5;
+        return static_cast<float>(h & 0xffffffu) / static_cast<float>(0xffffff);
+    };
+    const float x0 = -26.0f, x1 = roadX - 1.5f, z0 = -24.0f, z1 = H + 24.0f;
+    const int count = static_cast<int>((x1 - x0) * (z1 - z0) / 9.0f);
+    Value out = Value::array();
+    for (int i = 0; i < count; ++i) {
+        const float x = x0 + (x1 - x0) * next(), z = z0 + (z1 - z0) * next();
+        const float w = 0.45f + 0.45f * next(), yaw = 360.0f * next();
+        const char* tint = tints[static_cast<int>(next() * 2.999f)];
+        const bool onLot = x > -4.0f && x < W + 4.0f && z > -4.0f && z < H + 4.0f;
+        const bool onExit = x >= W && z > zp - 3.5f && z < zp + 3.5f;
+        if (onLot || onExit) continue;
+        out.push_back({{"name", "Tuft" + std::to_string(out.size())},
+                       {"position", V3(x, -0.01f, z)},
+                       {"rotation", V3(0, yaw, 0)},
+                       {"scale", V3(w, w * 0.8f, w)},
+                       {"components", Value::array({{{"type", "MeshRenderer"},
+                                                     {"mesh", "grass_tuft"},
+                                                     {"color", tint},
+                                                     {"castShadows", false}}})}});
+    }
+    return out;
 }
 
 const char* CarColour(char letter) {
@@ -112,10 +158,13 @@ Value EscapeLevelBuilder::Build(const EscapeLot& lot) {
 
     // Ground: grass, the lot's asphalt with bay lines, the exit road and the road outside.
     Value ground = Value::array();
+    // The lot is the shared mottled ground mesh (shade in its vertex colours: no texture, no box
+    // under it to shade twice); the verge is tufted. A mottle as wide as the verge would blow its
+    // flecks up to metres.
     ground.push_back(Box("Grass", {W * 0.5f + 10, -0.06f, H * 0.5f}, {W + 120, 0.1f, H + 120},
                          "#6FA35AFF", false));
-    ground.push_back(
-        Box("Asphalt", {W * 0.5f, -0.01f, H * 0.5f}, {W + 3, 0.02f, H + 3}, "#3A3D42FF", false));
+    ground.push_back(Mottle("Asphalt", {W * 0.5f, 0.0f, H * 0.5f}, W + 3, H + 3, "#43464CFF"));
+    ground.push_back({{"name", "Tufts"}, {"children", Tufts(W, H, zp, roadX)}});
     for (int i = 1; i < lot.width(); ++i)
         ground.push_back(Box("Line X" + std::to_string(i), {i * c, 0.005f, H * 0.5f},
                              {0.08f, 0.01f, H}, "#8A8F98FF", false));

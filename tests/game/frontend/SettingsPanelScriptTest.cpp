@@ -45,12 +45,15 @@ struct SettingsFile {
 std::string Press(const std::string& key) {
     return "key " + key + " down\nframes 1\nkey " + key + " up\nframes 2\n";
 }
+std::string Pad(const std::string& button) {
+    return "pad " + button + " down\nframes 1\npad " + button + " up\nframes 2\n";
+}
 
 }  // namespace
 
 // The sliders' - and + move the music and effects levels by a tenth, the menu music is heard at
 // its source's 0.6 times the music level, "Sound" off still mutes it without losing the level,
-// and what was chosen is in the settings file.
+// the fullscreen and power-saving switches flip, and what was chosen is in the settings file.
 TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
     SettingsFile file;
     MenuRun r = RunMenuScript(
@@ -79,12 +82,26 @@ TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
             "call \"Canvas/SettingsPanel/Window\" DesktopSettingsPanel.SetMusic 0.0\n" +
             "frames 2\n"
             "expect audio.volume(\"menu_music\") == 0\n"
-            "expect pref.int(\"Sound\") == 0\n",
+            "expect pref.int(\"Sound\") == 0\n"
+            "expect \"" +
+            kPanel + "FullscreenBtn/Label\".Text.text == \"OFF\"\n" + "tap \"" + kPanel +
+            "FullscreenBtn\"\n" +
+            "expect settings.fullscreen == true\n"
+            "expect \"" +
+            kPanel + "FullscreenBtn/Label\".Text.text == \"ON\"\n" +
+            "expect settings.powerSaving == true\n"
+            "tap \"" +
+            kPanel + "PowerSavingBtn\"\n" +
+            "expect settings.powerSaving == false\n"
+            "expect \"" +
+            kPanel + "PowerSavingBtn/Label\".Text.text == \"OFF\"\n",
         file.Arg());
     EXPECT_SCRIPT_PASSES(r);
     const engine::Value saved = file.Json();
     EXPECT_EQ(saved["musicVolume"], 0) << saved.dump();
     EXPECT_EQ(saved["effectsVolume"], 80) << saved.dump();
+    EXPECT_EQ(saved["fullscreen"], true) << saved.dump();
+    EXPECT_EQ(saved["powerSaving"], false) << saved.dump();
 }
 
 // Keys pressed at the keys list bind, swap with the control that had them, are refused when
@@ -95,6 +112,12 @@ TEST(SettingsPanelScript, RemappingThroughTheListSwapsCancelsResetsAndIsSaved) {
     MenuRun r = RunMenuScript(
         std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/SettingsBtn\"\n" + "tap \"" + kPanel +
             "KeysBtn\"\nframes 2\n" +
+            "expect \"Canvas/ControlsPanel/Hint\".Text.text == \"Click a control, then press the "
+            "new key or gamepad button.\"\n"
+            "device pointer touch\nframes 1\n"
+            "expect \"Canvas/ControlsPanel/Hint\".Text.text == \"Tap a control, then press the "
+            "new key or gamepad button.\"\n"
+            "device pointer mouse\n" +
             // The handbrake's second key takes R, so the gear is left without one.
             "tap \"" + kRows + "Row4/Key1\"\nframes 1\n" +
             "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"handbrake key 1\"\n" +
@@ -120,10 +143,22 @@ TEST(SettingsPanelScript, RemappingThroughTheListSwapsCancelsResetsAndIsSaved) {
             kRows + "Row0/Key0\"\n" + Press("return") +
             "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"throttle key 0\"\n" +
             Press("t") + "expect settings.key(\"throttle\") == \"t\"\n" +
-            // A pad button for the horn.
+            // A pad button: LB moves from the left indicator to steering right; the pad's B
+            // cancels a wait as Esc does.
             "tap \"" + kRows + "Row3/Pad\"\nframes 1\n" +
             "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"steer right pad\"\n" +
-            "call \"Canvas/ControlsPanel\" KeyBindingsPanel.Cancel\n" +
+            "key t down\nframes 1\nkey t up\nframes 1\n"
+            "expect \"Canvas/ControlsPanel\".KeyBindingsPanel.waiting == \"steer right pad\"\n" +
+            Pad("lb") + "expect settings.pad(\"steer right\") == \"lb\"\n" +
+            "expect settings.pad(\"indicator left\") == \"\"\n"
+            "expect \"Canvas/ControlsPanel/Notice\".Text.text == \"LB taken from Left "
+            "indicator.\"\n"
+            "expect \"" +
+            kRows + "Row3/Pad/Label\".Text.text == \"LB\"\n" + "tap \"" + kRows +
+            "Row5/Pad\"\nframes 1\n" +
+            "button Cancel down\nframes 1\nbutton Cancel up\nframes 2\n"
+            "expect settings.pad(\"engine\") == \"back\"\n"
+            "expect \"Canvas/ControlsPanel\".active == true\n" +
             "tap \"Canvas/ControlsPanel/ResetBtn\"\nframes 1\n"
             "expect settings.key(\"throttle\") == \"up\"\n"
             "expect settings.key(\"gear\") == \"r\"\n"
@@ -139,6 +174,7 @@ TEST(SettingsPanelScript, RemappingThroughTheListSwapsCancelsResetsAndIsSaved) {
     ASSERT_TRUE(saved.is_object() && saved.contains("bindings")) << saved.dump();
     EXPECT_EQ(saved["bindings"]["gear"]["keys"][0], "g") << saved.dump();
     EXPECT_EQ(saved["bindings"]["throttle"]["keys"][0], "up") << saved.dump();
+    EXPECT_EQ(saved["bindings"]["indicator left"]["pad"], "lb") << "the reset put it back";
 
     // The next start reads it; what a bot presses keeps its meaning (it shifts into reverse
     // through the gear itself, not through R).
@@ -169,4 +205,33 @@ TEST(SettingsPanelScript, WithoutASettingsFileScriptsUseTheDefaultsAndKeepChange
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
               R"({"bindings": {"gear": {"keys": ["g"]}}, "musicVolume": 10})");
     fs::remove_all(home);
+}
+
+// The console presses pad buttons by the names the bindings use; A and B are the Submit and
+// Cancel buttons, not pad buttons, and a misspelt name is a script error.
+TEST(SettingsPanelScript, PadButtonsByNameAndUnknownOnesAreScriptErrors) {
+    ScriptRun ok = RunConsoleScript(
+        "scene TestTrack\nframes 2\npad start down\nframes 1\npad start up\nframes 1\n"
+        "expect \"Canvas/PauseScreen/Panel\".active == true\n",
+        "");
+    EXPECT_SCRIPT_PASSES(ok);
+    for (const char* bad : {"pad a down\n", "pad trigger down\n", "pad x sideways\n"}) {
+        ScriptRun r = RunConsoleScript(bad, "", true);
+        EXPECT_EQ(r.status, 2) << bad << r.out;
+    }
+}
+
+// A settings file that cannot be written: the change still holds for this run, the log says
+// the file was not saved, and the run goes on.
+TEST(SettingsPanelScript, AnUnwritableSettingsFileKeepsTheChangeForTheRunAndSaysSo) {
+    const fs::path blocker =
+        fs::temp_directory_path() / ("curbside-not-a-folder-" + std::to_string(::getpid()));
+    std::ofstream(blocker) << "a file where the settings folder should be";
+    ScriptRun r = RunConsoleScript(
+        "call \"Canvas/SettingsPanel/Window\" DesktopSettingsPanel.StepMusic -1\n"
+        "expect settings.music == 90\n",
+        "--settings " + (blocker / "settings.json").string(), true);
+    EXPECT_SCRIPT_PASSES(r);
+    EXPECT_NE(r.out.find("the settings were not saved"), std::string::npos) << r.out;
+    fs::remove(blocker);
 }
