@@ -13,7 +13,7 @@
 #include "SaveNotice.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/console/Console.h"
-#include "engine/core/FramePacer.h"
+#include "engine/core/FrameSchedule.h"
 #include "engine/core/LevelBot.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -23,6 +23,7 @@
 #include "engine/device/DesktopSettings.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -411,33 +412,49 @@ int App::RunWindow() {
     // when the swap does not wait for it.
     const int asked = cl_.fps ? *cl_.fps : PlayerPrefs::GetInt("FrameRateCap", -1);
     const int refresh = win.window().refreshRate();
-    bool swapWaits = win.window().vsync();
-    FramePacer pacer(FramePacer::ChooseRate(asked, swapWaits, refresh));
+    FrameSchedule schedule(asked, win.window().vsync(), refresh);
     // Uncapped is for measuring what a frame costs: draw every one.
     win.SetSkipStillFrames(asked != 0);
     // Some drivers accept a swap interval and then do not wait: if the first second of frames
     // runs far faster than the display, pace as if vsync had been refused.
     int probeFrames = 0;
     auto last = start;
+    double lastShown = -1.0;
     BotDemo demo;
     while (!rt_->quitRequested()) {
         const auto now = Clock::now();
-        // A long stall (a dragged window, a breakpoint) must not fire a burst of fixed steps.
-        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        const double dt =
+            std::min(std::chrono::duration<double>(now - last).count(), schedule.maxStep());
         last = now;
         if (!win.Pump(dt)) break;
+        const double t = seconds(now);
+        IdlePresentation& idle = schedule.idle();
+        idle.SetEnabled(game::SettingsStore::current().powerSaving);
+        idle.SetFocused(win.focused());
+        idle.SetHidden(win.hidden());
+        if (win.sawInput()) idle.NoteInput(t);
+        idle.NoteBusy(Input::anythingHeld() || demo.playing(), t);
         demo.BeforeFrame(static_cast<float>(dt));
         rt_->Step(dt);
         demo.AfterFrame();
-        win.Present(seconds(now));
-        if (swapWaits && ++probeFrames == 60) {
-            if (seconds(Clock::now()) < 0.5 * 60.0 / refresh) {
-                swapWaits = false;
-                pacer.SetRate(FramePacer::ChooseRate(asked, false, refresh));
-            }
+        if (schedule.ShowThisFrame(t)) {
+            win.Present(t);
+            // A camera in flight (an intro, a chase) is more than a drift: keep the full rate.
+            if (lastShown >= 0.0) idle.NoteBusy(win.CameraRushed(t - lastShown), t);
+            lastShown = t;
+        } else {
+            win.PlaySound();
         }
-        if (const double sleep = pacer.SleepFor(seconds(Clock::now())); sleep > 0.0)
-            std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+        if (schedule.swapWaits() && ++probeFrames == 60 &&
+            seconds(Clock::now()) < 0.5 * 60.0 / refresh)
+            schedule.SwapDoesNotWait();
+        const FrameSchedule::Rest rest = schedule.After(seconds(Clock::now()));
+        if (rest.seconds <= 0.0) continue;
+        // A resting loop wakes for the player at once; at the full rate the cap holds.
+        if (rest.wakeOnInput)
+            win.WaitForEvent(rest.seconds);
+        else
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest.seconds));
     }
     SaveWindowSettings();
     return 0;

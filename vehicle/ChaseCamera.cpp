@@ -25,6 +25,9 @@ ENGINE_REFLECT(ChaseCamera, engine::Behaviour) {
         .field("tpsHeight", &ChaseCamera::tpsHeight)
         .field("yawOffset", &ChaseCamera::yawOffset)
         .field("followSpeed", &ChaseCamera::followSpeed)
+        .field("aimAhead", &ChaseCamera::aimAhead)
+        .field("aimHeight", &ChaseCamera::aimHeight)
+        .field("heightFrom", &ChaseCamera::heightFrom)
         .field("dragToYaw", &ChaseCamera::dragToYaw)
         .field("useHoodCameraMode", &ChaseCamera::useHoodCameraMode)
         .field("useWheelCameraMode", &ChaseCamera::useWheelCameraMode)
@@ -196,10 +199,11 @@ void ChaseCamera::Place(float dt, bool snap) {
             float want = YawOf(carT->forward()) + yawOffset + (lookingBack() ? 180.0f : 0.0f);
             float k = snap ? 1.0f : 1.0f - std::exp(-followSpeed * dt);
             yaw_ = snap ? want : yaw_ + math::DeltaAngle(yaw_, want) * k;
-            glm::vec3 p = carPos + glm::vec3(0.0f, tpsHeight, 0.0f) - FromYaw(yaw_) * tpsDistance;
+            glm::vec3 p = carPos + glm::vec3(0.0f, heightFrom + tpsHeight, 0.0f) -
+                          FromYaw(yaw_) * tpsDistance;
             p = clipped(p);
             // Look a little ahead of the car so it sits in the lower part of the picture.
-            glm::vec3 aim = pivot + FromYaw(yaw_) * 2.0f;
+            glm::vec3 aim = carPos + glm::vec3(0.0f, aimHeight, 0.0f) + FromYaw(yaw_) * aimAhead;
             me->SetPositionAndRotation(p, math::LookRotation(aim - p));
             break;
         }

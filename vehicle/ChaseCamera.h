@@ -27,7 +27,16 @@ public:
     float tpsHeight = 2.0f;    // metres above its origin (the ground under it)
     float yawOffset = 0.0f;    // degrees added to the car's yaw
     float followSpeed = 5.0f;  // how briskly the view swings round after the car, per second
-    float dragToYaw = 0.2f;    // degrees of yaw offset per pixel dragged
+    // Where the third-person view looks: `aimAhead` metres ahead of the car at `aimHeight` above
+    // its origin. Lower and further ahead tips the view down over the roof, so the ground in
+    // front of the car (a parking bay) shows above it instead of the sky.
+    float aimAhead = 2.0f;
+    float aimHeight = 1.0f;
+    // What `tpsHeight` counts from, in metres above the car's origin: 0 is the ground under it;
+    // 1 is about the middle of a car's body, so a height of 2 puts the camera over the roof with
+    // a view down past it (the parking scene, whose level script sets the height itself).
+    float heightFrom = 0.0f;
+    float dragToYaw = 0.2f;  // degrees of yaw offset per pixel dragged
     // Which views the camera button may show (the third-person view always can).
     bool useHoodCameraMode = true;
     bool useWheelCameraMode = true;

@@ -110,6 +110,8 @@ DesktopSettings DesktopSettings::Load(const std::string& path, std::string* erro
     if (v.contains("musicVolume")) s.musicVolume = Percent(v["musicVolume"], s.musicVolume);
     if (v.contains("effectsVolume")) s.effectsVolume = Percent(v["effectsVolume"], s.effectsVolume);
     if (v.contains("bindings") && v["bindings"].is_object()) s.bindings = v["bindings"];
+    if (v.contains("powerSaving") && v["powerSaving"].is_boolean())
+        s.powerSaving = v["powerSaving"].get<bool>();
     for (const auto& [key, value] : v.items())
         if (!Ours(key)) s.other[key] = value;
     return s;
@@ -117,7 +119,8 @@ DesktopSettings DesktopSettings::Load(const std::string& path, std::string* erro
 
 bool DesktopSettings::Ours(const std::string& key) {
     static const char* const keys[] = {"fullscreen",  "width",         "height",
-                                       "musicVolume", "effectsVolume", "bindings"};
+                                       "musicVolume", "effectsVolume", "bindings",
+                                       "powerSaving"};
     return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
 }
 
@@ -129,6 +132,7 @@ bool DesktopSettings::Save(const std::string& path, std::string* error) const {
     v["musicVolume"] = musicVolume;
     v["effectsVolume"] = effectsVolume;
     if (!bindings.is_null()) v["bindings"] = bindings;
+    v["powerSaving"] = powerSaving;
     return WriteFileAtomically(path, v.dump(2) + "\n", error);
 }
 

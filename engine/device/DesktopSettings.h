@@ -19,6 +19,8 @@ struct DesktopSettings {
     int width = 1280, height = 720;              // the window's size when it is not fullscreen
     int musicVolume = 100, effectsVolume = 100;  // percent
     Value bindings;                              // KeyBindings::ToJson(); null: the defaults
+    // A menu left alone draws fewer frames, and an unfocused window a frame or two a second.
+    bool powerSaving = true;
     // Whatever else the file held (a newer version's keys), written back as it was found.
     Value other = Value::object();
 

@@ -406,6 +406,15 @@ void Input::ReleaseModal(const void* holder) {
     modalClosedThisFrame = true;
 }
 bool Input::modalHeld() { return modalHolder != nullptr; }
+
+bool Input::anythingHeld() {
+    const State& s = S();
+    // Every held pointer, the mouse's too, is one of the touches.
+    if (!s.keys.empty() || !s.buttons.empty() || !s.touches.empty()) return true;
+    for (const auto& [name, value] : s.axes)
+        if (value != 0.0f) return true;
+    return false;
+}
 Input::ModalReader::ModalReader() { ++modalReaders; }
 Input::ModalReader::~ModalReader() { --modalReaders; }
 

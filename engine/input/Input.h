@@ -82,6 +82,9 @@ public:
     static void HoldModal(const void* holder);
     static void ReleaseModal(const void* holder);
     static bool modalHeld();
+    // Anything the player holds right now (a key, a button, a pointer, a finger, a stick or
+    // trigger off its rest), whoever may read it: a held input is a player at the controls.
+    static bool anythingHeld();
     struct ModalReader {
         ModalReader();
         ~ModalReader();

@@ -69,6 +69,7 @@ TEST_F(DesktopSettingsTest, WhatIsSavedLoadsBackWithTheKeysOfOtherVersions) {
     s.musicVolume = 35;
     s.effectsVolume = 0;
     s.bindings = {{"gear", {{"keys", {"t", ""}}, {"pad", "x"}}}};
+    s.powerSaving = false;
     ASSERT_TRUE(s.Save(file.string()));
     const DesktopSettings back = DesktopSettings::Load(file.string());
     EXPECT_TRUE(back.fullscreen);
@@ -77,10 +78,26 @@ TEST_F(DesktopSettingsTest, WhatIsSavedLoadsBackWithTheKeysOfOtherVersions) {
     EXPECT_EQ(back.musicVolume, 35);
     EXPECT_EQ(back.effectsVolume, 0);
     EXPECT_EQ(back.bindings["gear"]["keys"][0], "t");
+    EXPECT_FALSE(back.powerSaving);
     const engine::Value onDisk = engine::Value::parse(Read(file));
     EXPECT_EQ(onDisk["idlePowerSaving"], true) << "a key this version does not know is kept";
     EXPECT_EQ(onDisk["future"]["a"][1], 2);
     EXPECT_EQ(Entries(), 1u) << "no temporary file is left beside it";
+}
+
+// Power saving is on unless the file says false in so many words.
+TEST_F(DesktopSettingsTest, PowerSavingIsOnUnlessTurnedOff) {
+    const std::pair<const char*, bool> rows[] = {
+        {R"({})", true},
+        {R"({"powerSaving": false})", false},
+        {R"({"powerSaving": true})", true},
+        {R"({"powerSaving": 0})", true},
+        {R"({"powerSaving": "off"})", true},
+    };
+    for (const auto& [text, on] : rows) {
+        std::ofstream(file) << text;
+        EXPECT_EQ(DesktopSettings::Load(file.string()).powerSaving, on) << text;
+    }
 }
 
 // What each kind of file gives, and what becomes of the file.

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +52,44 @@ TEST_F(ChaseCameraTest, LooksBackWhileTheGearReadsReverse) {
     gear->value = 0.4f;  // 0.5 and below is forward
     Seconds(2.0);
     EXPECT_GT(Facing(cam, car), 0.95f);
+}
+
+// The third-person view stands `heightFrom` + `tpsHeight` over the car and looks at the point
+// `aimAhead` in front of it at `aimHeight`: the parking scene counts its height from the body's
+// middle and aims low and far, so the camera looks down past the roof at the bay ahead.
+TEST_F(ChaseCameraTest, TheViewStandsOverTheCarAndLooksAtItsAimPoint) {
+    struct Row {
+        float heightFrom, aimAhead, aimHeight;
+    } rows[] = {{0.0f, 2.0f, 1.0f}, {1.0f, 4.0f, 0.5f}, {0.5f, 0.0f, 0.0f}};
+    MakeGround();
+    std::vector<std::pair<vehicle::CarController*, ChaseCamera*>> rigs;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        auto* car = SpawnCar("Sedan", {40.0f * i, 0, 0}, 30.0f);  // 40 m apart, turned
+        auto* cam = MakeRig(car);
+        rigs.push_back({car, cam});
+    }
+    Frames(1);  // the car's own camera settings arrive on the first late update
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        auto* cam = rigs[i].second;
+        cam->tpsDistance = 6.5f;
+        cam->tpsHeight = 2.0f;
+        cam->heightFrom = rows[i].heightFrom;
+        cam->aimAhead = rows[i].aimAhead;
+        cam->aimHeight = rows[i].aimHeight;
+    }
+    Settle();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        auto [car, cam] = rigs[i];
+        SCOPED_TRACE("heightFrom " + std::to_string(r.heightFrom));
+        const glm::vec3 eye = cam->transform()->position(), at = Pos(car);
+        EXPECT_NEAR(eye.y - at.y, r.heightFrom + 2.0f, 0.05f);
+        glm::vec3 fwd = car->transform()->forward();
+        fwd.y = 0.0f;
+        fwd = glm::normalize(fwd);
+        const glm::vec3 aim = at + glm::vec3(0.0f, r.aimHeight, 0.0f) + fwd * r.aimAhead;
+        EXPECT_GT(glm::dot(cam->transform()->forward(), glm::normalize(aim - eye)), 0.9995f);
+    }
 }
 
 TEST_F(ChaseCameraTest, DragAreaAddsAFifthOfTheDragToTheYawOffset) {

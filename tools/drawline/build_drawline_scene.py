@@ -144,7 +144,9 @@ def ground():
         {"name": "floor", "position": [0, -0.5, 0], "scale": [40, 1, 60], "components": [
             {"type": "BoxCollider"},
             {"type": "MeshRenderer", "mesh": "box", "color": COLORS["ground"], "castShadows": False}]},
-        mesh("Lot", (0, 0.005, -0.3), (17.8, 0.01, 25.6), COLORS["lot"], castShadows=False),
+        # The shared mottled ground mesh (shade in its vertex colours): the lot has a surface to
+        # read, and the drawn line, bays and coins stay the brightest things on it.
+        mesh("Lot", (0, 0.001, -0.3), (17.8, 1, 25.6), "#434A5BFF", m="ground_mottle", castShadows=False),
         mesh("KerbL", (-8.95, 0.05, -0.3), (0.25, 0.1, 25.6), COLORS["kerb"]),
         mesh("KerbR", (8.95, 0.05, -0.3), (0.25, 0.1, 25.6), COLORS["kerb"]),
         mesh("KerbTop", (0, 0.05, 12.55), (18.15, 0.1, 0.25), COLORS["kerb"]),
@@ -174,10 +176,12 @@ def hud():
                 ui.node("Hand", [ui.rect((-420, 0), (110, 110)), ui.image("#FFFFFFFF", "Hand", False)]),
                 ui.node("Text", [ui.rect((60, 0), (820, 110)), ui.text("Tap the ring to put the car back", 44)]),
             ]),
-            ui.node("InfoPointer", [ui.rect((0, 330), (1000, 140), bottom), ui.image("#0B1226DD", "ButtonRounded", False)], [
-                ui.node("Hand", [ui.rect((-420, 0), (110, 110)), ui.image("#FFFFFFFF", "Hand", False)]),
-                ui.node("Text", [ui.rect((60, 0), (820, 110)),
-                                 ui.text("Drag from the car to the P sign", 46, bold=True)]),
+            # The first-time hint sits in the bar, not over the lot: the car starts low in the lot,
+            # and in a small window a hint above the bar covered it.
+            ui.node("InfoPointer", [ui.rect((0, 95), (1040, 150), bottom), ui.image("#0B1226DD", "ButtonRounded", False)], [
+                ui.node("Hand", [ui.rect((-450, 0), (100, 100)), ui.image("#FFFFFFFF", "Hand", False)]),
+                ui.node("Text", [ui.rect((55, 0), (880, 110)),
+                                 ui.text("Drag from the car to the P sign", 44, bold=True, wrap=False)]),
             ], active=False),
             ui.node("PointerNeeded", [ui.rect((0, 95), (1000, 120), bottom),
                                       ui.text("Drawing needs a mouse or a touch screen", 42, color=P["accent"])],

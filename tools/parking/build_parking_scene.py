@@ -381,7 +381,11 @@ def scene():
                         "shadows": "Soft"}], rotation=[50, -30, 0])
     rig = node("PlayerCameraRig", [{"type": "Camera", "fieldOfView": 66, "clearFlags": "SolidColor",
                                     "backgroundColor": "#9CC9EBFF"},
-                                   {"type": "ChaseCamera", "tpsDistance": 6.5, "tpsHeight": 2.5},
+                                   {"type": "ChaseCamera", "tpsDistance": 6.5, "tpsHeight": 2.5,
+                                    # The level's heights (2, 2.5 and 1.5) count from the middle of
+                                    # the body and the view aims low and far, so the camera looks
+                                    # down past the roof at the bay instead of the car hiding it.
+                                    "heightFrom": 1.0, "aimAhead": 4.0, "aimHeight": 0.5},
                                    {"type": "CameraWallClip"}], tag="MainCamera", position=[0, 3, -10])
     intro = node("IntroCamera", [{"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor",
                                   "backgroundColor": "#9CC9EBFF"}], active=False, position=[0, 20, 0])

@@ -8,7 +8,8 @@
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
 #                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high]
-#                         [--level MODE N] [-- more game options]
+#                         [--level MODE N] [--click X,Y]... [--key NAME]... [--wait S]...
+#                         [--drive] [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
 # --quality saves that graphics quality first (otherwise the game picks the machine's default).
@@ -17,13 +18,16 @@
 # --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
 # --to-menu clicks through the title screens and the daily reward into the main menu (needs
 # xdotool); the warm-up counts from the last click. --shot FILE keeps the last frame (F9, needs
-# xdotool) as a PNG.
+# xdotool) as a PNG. --click X,Y (thousandths of the window, after --to-menu's clicks) and
+# --key NAME (an xdotool key name) act in the order given, a second apart, before the warm-up;
+# --wait S adds S seconds between two of them. --drive holds the throttle (W) through the
+# measured seconds and swings the wheel (A, D) every 2.5 s, as a player driving about would.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
-mode="" level=""
-extra=()
+mode="" level="" drive=""
+extra=() acts=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
@@ -37,6 +41,10 @@ while [ $# -gt 0 ]; do
     --shot) shot=$2; shift 2 ;;
     --quality) quality=$2; shift 2 ;;
     --level) mode=$2; level=$3; shift 3 ;;
+    --click) acts+=("click:$2"); shift 2 ;;
+    --key) acts+=("key:$2"); shift 2 ;;
+    --wait) acts+=("wait:$2"); shift 2 ;;
+    --drive) drive=1; shift ;;
     --) shift; extra=("$@"); break ;;
     *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -94,10 +102,37 @@ if [ -n "$tomenu" ]; then
     DISPLAY="$display" xdotool mousemove $((w * ${xy%,*} / 1000)) $((h * ${xy#*,} / 1000)) click 1
   done
 fi
+if [ ${#acts[@]} -gt 0 ]; then
+  command -v xdotool >/dev/null || { echo "compare.sh: --click and --key need xdotool" >&2; exit 2; }
+  w=${size%x*} h=${size#*x}
+  [ -n "$tomenu" ] || sleep 4
+  for act in "${acts[@]}"; do
+    sleep 1
+    case "$act" in
+      click:*) xy=${act#click:}
+               DISPLAY="$display" xdotool mousemove $((w * ${xy%,*} / 1000)) $((h * ${xy#*,} / 1000)) click 1 ;;
+      key:*) DISPLAY="$display" xdotool key "${act#key:}" ;;
+      wait:*) sleep "${act#wait:}" ;;
+    esac
+  done
+fi
 sleep "$warmup"
 kill -0 "$gpid" 2>/dev/null || { echo "compare.sh: the game quit early:" >&2; cat "$tmp/err" >&2; exit 1; }
 cpu0=$(cpu) f0=$(frames) t0=$(date +%s%N)
-sleep "$seconds"
+if [ -n "$drive" ]; then
+  command -v xdotool >/dev/null || { echo "compare.sh: --drive needs xdotool" >&2; exit 2; }
+  DISPLAY="$display" xdotool keydown w
+  end=$(( $(date +%s%N) + seconds * 1000000000 )) turn=a
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    DISPLAY="$display" xdotool keydown $turn
+    sleep 2.5
+    DISPLAY="$display" xdotool keyup $turn
+    turn=$([ $turn = a ] && echo d || echo a)
+  done
+  DISPLAY="$display" xdotool keyup w
+else
+  sleep "$seconds"
+fi
 cpu1=$(cpu) f1=$(frames) t1=$(date +%s%N)
 if [ -n "$shot" ]; then
   DISPLAY="$display" xdotool key F9
@@ -121,13 +156,15 @@ pct() { [ "$n" -gt 0 ] && sed -n "$(( (n * $1 + 99) / 100 ))p" "$tmp/window" || 
 [ -z "$label" ] && label=${scene:-menu}${mode:+, $mode level $level}
 awk -v label="$label" -v threads="$threads" -v first="$first" -v opening="$opening" -v n="$n" \
     -v ns=$((t1 - t0)) -v ticks=$((cpu1 - cpu0)) -v hz="$hz" -v rss="$rss" -v peak="$peak" \
+    -v over="$(awk -v m="$(pct 50)" '$1 > 2 * m' "$tmp/window" | wc -l)" \
     -v p50="$(pct 50)" -v p95="$(pct 95)" -v p99="$(pct 99)" -v max="$(tail -1 "$tmp/window")" \
     'BEGIN {
        s = ns / 1e9; cpu = ticks / hz
        printf "%s (threads %s): opening frame %s ms, first frame %s ms, %.1f fps, frame p50 %s p95 %s p99 %s max %s ms, ",
               label, threads, opening, first, n / s, p50, p95, p99, max
-       printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f)\n",
+       printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f), ",
               100 * cpu / s, n ? 1000 * cpu / n : 0, rss / 1024, peak / 1024
+       printf "%d frames over twice the median\n", over
      }'
 # Where the time to the first frame went, step by step (ms on the game's own clock from main).
 sed -n 's/.*start-up: /start-up: /p' "$tmp/err" | head -1

@@ -143,7 +143,9 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         return;
     const bool copyScreen = direct_ && screenCameras;  // the cameras' picture goes to the window
     stats_.sceneSize = screen_->Size();
-    if (direct_) {
+    // The cameras' picture, copied over the whole window, leaves nothing of a clear to see.
+    const bool fillsWindow = copyScreen && windowFrame_ == glm::ivec4(0, 0, window_);
+    if (direct_ && !fillsWindow) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, window_.x, window_.y);
         glDisable(GL_SCISSOR_TEST);
@@ -219,7 +221,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     passTimes_.Mark(GlPassTimes::Ui);
     if (!direct_) main_.Resolve();
     passTimes_.Mark(GlPassTimes::Resolve);
-    passTimes_.EndFrame();
+    passTimes_.EndFrame(stats_.shadowStillDrawn);
     drawnDirect_ = direct_;
 
     meshes_.Evict(frame_, kKeepUnusedFrames);

@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlContext.h"
@@ -15,6 +17,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/input/Input.h"
+#include "engine/render/CameraMotion.h"
 
 namespace engine {
 namespace {
@@ -59,12 +62,76 @@ ScreenMapping WindowSession::Mapping() const {
     return m;
 }
 
+namespace {
+
+// Events that mean someone is at the window: everything the player does to it, and what the
+// window manager does to it (moved, resized, uncovered, focus). Not the system's own chatter
+// (audio devices, clipboard, display changes, the render targets being reset).
+bool FromThePlayer(const SDL_Event& e) {
+    static constexpr Uint32 kinds[] = {
+        SDL_KEYDOWN,
+        SDL_KEYUP,
+        SDL_TEXTINPUT,
+        SDL_TEXTEDITING,
+        SDL_MOUSEMOTION,
+        SDL_MOUSEBUTTONDOWN,
+        SDL_MOUSEBUTTONUP,
+        SDL_MOUSEWHEEL,
+        SDL_FINGERDOWN,
+        SDL_FINGERUP,
+        SDL_FINGERMOTION,
+        SDL_MULTIGESTURE,
+        SDL_CONTROLLERBUTTONDOWN,
+        SDL_CONTROLLERBUTTONUP,
+        SDL_CONTROLLERDEVICEADDED,
+        SDL_CONTROLLERDEVICEREMOVED,
+        SDL_CONTROLLERTOUCHPADDOWN,
+        SDL_CONTROLLERTOUCHPADMOTION,
+        SDL_CONTROLLERTOUCHPADUP,
+        SDL_JOYHATMOTION,
+        SDL_JOYBUTTONDOWN,
+        SDL_JOYBUTTONUP,
+        SDL_DROPFILE,
+        SDL_WINDOWEVENT,
+    };
+    // A worn stick jitters about its centre for ever: only a push past the dead zone is the
+    // player. (A gyro's updates never count.)
+    if (e.type == SDL_CONTROLLERAXISMOTION) return GamepadManager::AxisValue(e.caxis.value) != 0.0f;
+    return std::find(std::begin(kinds), std::end(kinds), e.type) != std::end(kinds);
+}
+
+}  // namespace
+
 bool WindowSession::Pump(double realDt) {
     frameTime_.Record(realDt);
     ScreenMapping map = Mapping();
     WindowActions actions;
     SDL_Event e;
+    sawInput_ = false;
     while (SDL_PollEvent(&e)) {
+        sawInput_ = sawInput_ || FromThePlayer(e);
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    hidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    hidden_ = false;
+                    break;
+                default:
+                    break;
+            }
+        }
         if (showInspector_) inspector_.ProcessEvent(e);
         if (pads_.HandleEvent(e)) continue;
         // ImGui's own capture flag is only as fresh as its last frame: a press on a panel the
@@ -136,10 +203,35 @@ void WindowSession::Present(double realSeconds) {
         OpenDevices();
     }
 
+    PlaySound();
+}
+
+void WindowSession::PlaySound() {
     if (AudioSystem* audio = AudioSystem::Get()) {
         if (sound_) sound_->Update(audio->mixdown());
         audio->ClearOneShots();  // submitted: none may play twice
     }
+}
+
+bool WindowSession::WaitForEvent(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // SDL waits in whole milliseconds; the rest is slept, so the pace stays even.
+    const int ms = static_cast<int>(seconds * 1000.0);
+    if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) return true;
+    std::this_thread::sleep_until(until);
+    return false;
+}
+
+bool WindowSession::CameraRushed(double dt) {
+    const RenderCamera* main = nullptr;
+    for (const RenderCamera& c : view_.list().cameras)
+        if (c.targetTexture == 0 && (!main || c.depth >= main->depth)) main = &c;
+    const bool rushed = main && lastCamera_ && CameraRushes(*lastCamera_, *main, dt);
+    if (main)
+        lastCamera_ = *main;
+    else
+        lastCamera_.reset();
+    return rushed;
 }
 
 // The sound device and the game controllers wait for the first frame: opening them can take

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/platform/FrameTimeOverlay.h"
@@ -25,6 +26,20 @@ public:
     bool Pump(double realDt);
     // Draws the frame, plays its sound and shows it.
     void Present(double realSeconds);
+    // A frame that is stepped but not shown (a window at rest): only its sound plays.
+    void PlaySound();
+    // Waits up to `seconds` for the next event from the system; true when one came sooner, so
+    // a resting loop answers the player at once.
+    bool WaitForEvent(double seconds);
+
+    // What the last Pump saw: any event from the player or the window (a key, the mouse, a
+    // finger, a pad, a resize, focus), and how the window stands.
+    bool sawInput() const { return sawInput_; }
+    bool focused() const { return focused_; }
+    bool hidden() const { return hidden_; }
+    // Whether the main camera of the frame last presented moved fast since the one before it
+    // (`dt` seconds earlier): a flight or a chase, not a menu's drift.
+    bool CameraRushed(double dt);
     // The last frame as the game drew it (without the bars around a portrait frame).
     Image CaptureFrame();
     // Writes the last frame into the pictures folder; the path, or empty.
@@ -56,6 +71,11 @@ private:
     bool repaintDue_ = true;
     bool skipStillFrames_ = true;
     uint64_t framesDrawn_ = 0;
+    bool sawInput_ = false;
+    // Until the system says otherwise: a bare X server with no window manager never hands out
+    // focus, and a game that thought itself unfocused there would crawl.
+    bool focused_ = true, hidden_ = false;
+    std::optional<RenderCamera> lastCamera_;
     double lastSeconds_ = 0.0;  // the real time the last frame was drawn for
 };
 

@@ -53,7 +53,7 @@ std::string Pad(const std::string& button) {
 
 // The sliders' - and + move the music and effects levels by a tenth, the menu music is heard at
 // its source's 0.6 times the music level, "Sound" off still mutes it without losing the level,
-// the fullscreen switch flips, and what was chosen is in the settings file.
+// the fullscreen and power-saving switches flip, and what was chosen is in the settings file.
 TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
     SettingsFile file;
     MenuRun r = RunMenuScript(
@@ -88,13 +88,20 @@ TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
             "FullscreenBtn\"\n" +
             "expect settings.fullscreen == true\n"
             "expect \"" +
-            kPanel + "FullscreenBtn/Label\".Text.text == \"ON\"\n",
+            kPanel + "FullscreenBtn/Label\".Text.text == \"ON\"\n" +
+            "expect settings.powerSaving == true\n"
+            "tap \"" +
+            kPanel + "PowerSavingBtn\"\n" +
+            "expect settings.powerSaving == false\n"
+            "expect \"" +
+            kPanel + "PowerSavingBtn/Label\".Text.text == \"OFF\"\n",
         file.Arg());
     EXPECT_SCRIPT_PASSES(r);
     const engine::Value saved = file.Json();
     EXPECT_EQ(saved["musicVolume"], 0) << saved.dump();
     EXPECT_EQ(saved["effectsVolume"], 80) << saved.dump();
     EXPECT_EQ(saved["fullscreen"], true) << saved.dump();
+    EXPECT_EQ(saved["powerSaving"], false) << saved.dump();
 }
 
 // Keys pressed at the keys list bind, swap with the control that had them, are refused when

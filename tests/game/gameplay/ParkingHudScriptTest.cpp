@@ -78,6 +78,27 @@ TEST(ParkingHud, TheCameraButtonTogglesTheHeightOfTheMode) {
     }
 }
 
+// The level's heights count from the middle of the car's body (a metre up), so the camera looks
+// down past the roof at the bay; counted from the ground, height 2 put it level with a van's roof.
+TEST(ParkingHud, TheChaseCameraStandsAMetreHigherThanTheHeightTheLevelSets) {
+    struct Row {
+        const Mode* mode;
+        float afterToggle;
+    } rows[] = {{&kBasic, 3.5f}, {&kOneTouch, 2.5f}};
+    for (const Row& r : rows) {
+        std::string s =
+            Start(*r.mode, 0, "pref set \"OTTut\" 1\n") + "advance 2\n" +
+            "expect \"PlayerCameraRig\".ChaseCamera.tpsHeight == 2\n" +
+            "expect \"PlayerCameraRig\".position.y > 2.95\n" +
+            "expect \"PlayerCameraRig\".position.y < 3.05\n" +
+            "call UiManager.ChangeCam\nadvance 0.5\n" + "expect \"PlayerCameraRig\".position.y > " +
+            std::to_string(r.afterToggle - 0.05f) + "\nexpect \"PlayerCameraRig\".position.y < " +
+            std::to_string(r.afterToggle + 0.05f) + "\n";
+        SCOPED_TRACE(r.mode->name);
+        ExpectPasses(RunConsoleScript(s, ""));
+    }
+}
+
 const std::string kMusicIcon = "\"Canvas/Gameplay/MusicButton/Icon\".Image.sprite";
 
 TEST(ParkingHud, MusicSwitchesTheSoundSettingAndTheGearButtonShifts) {

@@ -451,3 +451,23 @@ expect time.scale == 1
 )S";
     ExpectPasses(RunConsoleScript(s, "--seed 1"));
 }
+
+namespace {
+
+// The car sets off on its own the moment the run starts; the straight it starts on must leave a
+// new player time to read the turn prompt before the first corner, and then the corner must
+// still be deadly when nobody turns.
+TEST(ZigzagRun, TheStartingStraightLeavesTimeToReadThePromptBeforeTheFirstCorner) {
+    ScriptRun r = RunConsoleScript(std::string(kScene) + R"S(advance 4
+expect "Players/Hatchback".active == true
+expect "Canvas/Game/Help".active == true
+expect ZIRGameController.isGameOver == false
+advance 8
+expect ZIRGameController.isGameOver == true
+)S",
+                                   "--seed 3");
+    ExpectPasses(r);
+    EXPECT_NE(r.out.find("4 passed"), std::string::npos) << r.out;
+}
+
+}  // namespace
