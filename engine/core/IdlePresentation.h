@@ -27,8 +27,10 @@ public:
         int divisor;
     };
     struct Rules {
-        // Divisors of the display's rate keep a waiting swap evenly spaced (60: 30, 20, 15, 10).
-        std::vector<Step> ladder = {{3.0, 2}, {4.0, 3}, {5.0, 4}, {6.0, 6}};
+        // Divisors of the display's rate keep a waiting swap evenly spaced (60: 30, 20, 15, 10,
+        // then 5 and 3 for a menu nobody has touched in a while). The menu's backdrop turns a
+        // few degrees a second, so 10 frames a second still move it in steps of a pixel or two.
+        std::vector<Step> ladder = {{3.0, 2}, {4.0, 3}, {5.0, 4}, {6.0, 6}, {15.0, 12}, {30.0, 20}};
         // Game time still moves in steps of at most 1/stepRate s while little is shown.
         double backgroundStepRate = 10.0;
         int unfocusedPresentEvery = 5;  // 2 frames a second shown

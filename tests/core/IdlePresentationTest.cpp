@@ -30,7 +30,8 @@ TEST(IdlePresentation, TheRateStepsDownGraduallyAfterQuietSeconds) {
     const struct {
         double quiet, shown;
     } rows[] = {
-        {0.0, 60}, {2.99, 60}, {3.0, 30}, {3.5, 30}, {4.0, 20}, {5.0, 15}, {6.0, 10}, {600.0, 10},
+        {0.0, 60}, {2.99, 60}, {3.0, 30}, {3.5, 30}, {4.0, 20},  {5.0, 15},
+        {6.0, 10}, {14.9, 10}, {15.0, 5}, {30.0, 3}, {600.0, 3},
     };
     for (const auto& r : rows) {
         const IdlePresentation::Pace p = idle.PaceAt(100.0 + r.quiet, 60.0);
@@ -39,12 +40,13 @@ TEST(IdlePresentation, TheRateStepsDownGraduallyAfterQuietSeconds) {
     }
     // A 144 Hz display steps through its own divisors.
     EXPECT_DOUBLE_EQ(idle.PaceAt(110.0, 144.0).shownRate(), 24.0);
+    EXPECT_DOUBLE_EQ(idle.PaceAt(200.0, 144.0).shownRate(), 7.2);
 }
 
 TEST(IdlePresentation, InputOrAnythingHeldRestoresTheFullRateAtOnce) {
     IdlePresentation idle;
     idle.NoteInput(0.0);
-    ASSERT_DOUBLE_EQ(idle.PaceAt(30.0, 60.0).shownRate(), 10.0);
+    ASSERT_DOUBLE_EQ(idle.PaceAt(30.0, 60.0).shownRate(), 3.0);
     idle.NoteInput(30.0);
     EXPECT_DOUBLE_EQ(idle.PaceAt(30.0, 60.0).shownRate(), 60.0) << "on the frame of the input";
     EXPECT_DOUBLE_EQ(idle.PaceAt(32.9, 60.0).shownRate(), 60.0);

@@ -9,7 +9,7 @@
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
 #                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high]
 #                         [--level MODE N] [--click X,Y]... [--key NAME]... [--wait S]...
-#                         [--drive] [-- more game options]
+#                         [--drive] [--frames FILE] [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
 # --quality saves that graphics quality first (otherwise the game picks the machine's default).
@@ -22,11 +22,12 @@
 # --key NAME (an xdotool key name) act in the order given, a second apart, before the warm-up;
 # --wait S adds S seconds between two of them. --drive holds the throttle (W) through the
 # measured seconds and swings the wheel (A, D) every 2.5 s, as a player driving about would.
+# --frames FILE keeps the measured frame times (ms), in the order drawn.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
-mode="" level="" drive=""
+mode="" level="" drive="" keep=""
 extra=() acts=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -45,6 +46,7 @@ while [ $# -gt 0 ]; do
     --key) acts+=("key:$2"); shift 2 ;;
     --wait) acts+=("wait:$2"); shift 2 ;;
     --drive) drive=1; shift ;;
+    --frames) keep=$2; shift 2 ;;
     --) shift; extra=("$@"); break ;;
     *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -150,7 +152,9 @@ first=$([ -n "$shown" ] && echo $((shown - launched)) || echo "?")
 opened=$(sed -n 's/.*opening frame shown at unix ms \([0-9]*\).*/\1/p' "$tmp/err" | head -1)
 opening=$([ -n "$opened" ] && echo $((opened - launched)) || echo "?")
 # The frames inside the measured window, slowest last.
-sed -n "$((f0 + 1)),${f1}p" "$tmp/frametime_(ms)" | sort -g >"$tmp/window"
+sed -n "$((f0 + 1)),${f1}p" "$tmp/frametime_(ms)" >"$tmp/ordered"
+[ -n "$keep" ] && cp "$tmp/ordered" "$keep"
+sort -g "$tmp/ordered" >"$tmp/window"
 n=$(wc -l <"$tmp/window")
 pct() { [ "$n" -gt 0 ] && sed -n "$(( (n * $1 + 99) / 100 ))p" "$tmp/window" || echo "?"; }
 [ -z "$label" ] && label=${scene:-menu}${mode:+, $mode level $level}

@@ -61,6 +61,7 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
     samples_ = std::clamp(options.msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
     maxShadowResolution_ = std::max(0, options.maxShadowResolution);
     shadowFitSteps_ = std::max(0, options.shadowFitSteps);
+    shadowDepthBits_ = options.shadowDepthBits <= 16 ? 16 : 24;
     softShadowSide_ = std::clamp(options.softShadowSide, 1, 8);
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
@@ -397,7 +398,7 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
     const bool soft = list.shadows.quality == ShadowQuality::Soft;
     int resolution = ShadowResolutionPixels(list.shadows.resolution);
     if (maxShadowResolution_ > 0) resolution = std::min(resolution, maxShadowResolution_);
-    if (!shadow_.Ensure(resolution, soft)) return;
+    if (!shadow_.Ensure(resolution, soft, shadowDepthBits_)) return;
     stats_.shadowMapSize = resolution;
     const glm::mat4 invView = glm::inverse(camera.view);
     const glm::vec3 forward = -glm::normalize(glm::vec3(invView[2]));
