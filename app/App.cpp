@@ -25,6 +25,7 @@
 #include "engine/device/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GraphicsQuality.h"
 #include "game/core/MenuSession.h"
@@ -35,7 +36,6 @@
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #ifdef CURBSIDE_HAS_BACKEND
-#include "engine/backend/gl/GlDriverWarmup.h"
 #include "engine/backend/platform/WindowSession.h"
 #include "engine/backend/scene/FrameCheck.h"
 #include "engine/backend/scene/OffscreenView.h"
@@ -76,9 +76,9 @@ int App::Start() {
     // A window's sounds are made on the engine's loading thread while the window opens; a
     // headless run makes each when it is first asked for, so short scripts pay for none.
     if (!cl_.headless && !cl_.demo) ClipLibrary::StartLoading();
-#ifdef CURBSIDE_HAS_BACKEND
-    if (!cl_.headless && !cl_.demo && !cl_.render) GlDriverWarmup::Start();
-#endif
+    // The first scene's file is read and parsed on a loading thread while the window opens.
+    SceneManager::SetFlow(cl_.flow);
+    if (!cl_.headless && !cl_.demo && !cl_.render) PrefetchStartScene();
     std::error_code ec;
     std::filesystem::create_directories(Paths::StateDir(), ec);
     if (!ec)
@@ -157,7 +157,6 @@ int App::Start() {
     StartupTimes::Mark("runtime");
     OpenPresenter();
     ApplyQuality();
-    SceneManager::SetFlow(cl_.flow);
     try {
         LoadScene(StartScene());
         StartupTimes::Mark("scene");
@@ -183,6 +182,20 @@ void App::ConfigureAds() {
     // window lets its thread run free.
     ads.lockstep = cl_.headless || cl_.demo;
     sdk::AdNetwork::SetDefault(ads);
+}
+
+void App::PrefetchStartScene() {
+    std::string name = StartScene();
+    if (name.find_first_not_of("0123456789") == std::string::npos) {
+        const auto index = ParseWhole(name, 0, std::numeric_limits<int>::max());
+        name = index ? SceneManager::NameAt(static_cast<int>(*index)) : "";
+    }
+    // Anything odd is left to the load itself, which says what is wrong.
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return;
+    std::error_code ec;
+    const std::string path = SceneManager::PathOf(name);
+    if (std::filesystem::is_regular_file(path, ec)) SceneLoader::Prefetch(path);
 }
 
 void App::LoadScene(const std::string& nameOrIndex) {

@@ -31,6 +31,7 @@ private:
     int RunWindow();
     void SaveWindowSettings();
     int RunDemo();
+    void PrefetchStartScene();
     void OpenWindow();
     void OpenPresenter();
     void ApplyQuality();

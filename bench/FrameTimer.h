@@ -9,7 +9,8 @@
 #include "engine/backend/scene/OffscreenView.h"
 
 // Runs `step` and draws one 1280x720 frame per iteration, each finished (glFinish) as a swap
-// would wait for it, and reports the median and 95th percentile in milliseconds.
+// would wait for it, and reports the median and 95th percentile in milliseconds, the slowest
+// frame and how many took over twice the median (a hitch a player sees).
 template <class Step>
 void TimeFrames(benchmark::State& state, engine::OffscreenView& view, Step step) {
     std::vector<double> ms;
@@ -29,4 +30,7 @@ void TimeFrames(benchmark::State& state, engine::OffscreenView& view, Step step)
     };
     state.counters["median_ms"] = pct(0.5);
     state.counters["p95_ms"] = pct(0.95);
+    state.counters["max_ms"] = ms.back();
+    state.counters["over_2x_median"] =
+        static_cast<double>(ms.end() - std::upper_bound(ms.begin(), ms.end(), 2.0 * pct(0.5)));
 }

@@ -1,8 +1,11 @@
 // Frame time of a stress scene on whatever GL the machine has (CI: llvmpipe with two threads,
 // LP_NUM_THREADS=2): 500 meshes, soft shadows at high resolution, a main camera and a rear-view
 // camera drawing into a texture, and a full HUD of widgets, at 1280x720. Reports the median
-// and 95th percentile of 600 frames. CURBSIDE_BENCH_SHOT=FILE writes the last frame of the
-// shadowed case as PNG (the shadows-off case would otherwise overwrite it).
+// and 95th percentile of 600 frames, the slowest one and how many took over twice the median.
+// The driving case moves a car down the road with the main camera chasing it, so the shadow
+// map's moving casters and its box are redrawn as in play; the still cases keep what stands
+// still in the shadow map from frame to frame. CURBSIDE_BENCH_SHOT=FILE writes the last frame of
+// the shadowed case as PNG (the shadows-off case would otherwise overwrite it).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -176,23 +179,52 @@ void BM_StressSceneFrame(benchmark::State& state) {
     if (!view) return;
     Runtime rt;
     BuildStressScene(state.range(0) != 0);
-    rt.Step(Runtime::kHeadlessFrame);
+    GameObject* car = nullptr;
+    Transform* chase = nullptr;
+    if (state.range(0) == 2) {
+        car = CreateGameObject("Car");
+        car->transform()->SetLocalScale({1.8f, 1.4f, 4.2f});
+        auto* r = car->AddComponent<MeshRenderer>();
+        r->mesh = "bevel_box";
+        r->SetColor(Color(0.93f, 0.22f, 0.24f, 1));
+        chase = GameObject::Find("Main Camera")->transform();
+    }
+    int frame = 0;
+    auto step = [&] {
+        if (car) {
+            // 12 m/s up the road and back, the camera 9 m behind and 5 m above.
+            const float t = static_cast<float>(frame++) / 60.0f;
+            const float z = -40.0f + std::fmod(t * 12.0f, 80.0f);
+            car->transform()->SetPosition({-2.0f, 0.7f, z});
+            chase->SetPosition({-2.0f, 5.0f, z - 9.0f});
+        }
+        rt.Step(Runtime::kHeadlessFrame);
+    };
+    step();
     view->Capture();  // uploads meshes and textures outside the timed frames
-    TimeFrames(state, *view, [&] { rt.Step(Runtime::kHeadlessFrame); });
+    TimeFrames(state, *view, step);
     const GlRenderStats& stats = view->view().renderer().Stats();
     state.counters["draws"] = stats.drawCalls;
+    state.counters["ui_draws"] = stats.uiDrawCalls;
     state.counters["casters"] = stats.shadowCasters;
+    state.counters["casters_drawn"] = stats.shadowCastersDrawn;
     state.counters["culled"] = stats.culled;
     state.counters["shadow_map"] = stats.shadowMapSize;
     state.counters["items"] = static_cast<double>(view->view().list().items.size());
     state.SetLabel(GlContext::RendererString());
     const char* shot = std::getenv("CURBSIDE_BENCH_SHOT");
-    if (shot && state.range(0) != 0) WritePng(shot, view->Capture());
+    if (shot && state.range(0) == 1) WritePng(shot, view->Capture());
     Device::SetHeadlessScreen(true);
     QualitySettings::Reset();
 }
-// Argument 1: soft shadows at high resolution (the target); 0: shadows off, for comparison.
-BENCHMARK(BM_StressSceneFrame)->Arg(1)->Arg(0)->Iterations(600)->Unit(benchmark::kMillisecond);
+// Argument 1: soft shadows at high resolution (the target); 0: shadows off, for comparison;
+// 2: as 1 with a car driving and the camera chasing it.
+BENCHMARK(BM_StressSceneFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

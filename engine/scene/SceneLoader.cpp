@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/Behaviour.h"
@@ -241,7 +244,11 @@ private:
 
 }  // namespace
 
-Value SceneLoader::ReadJsonFile(const std::string& path) {
+namespace {
+std::mutex gPrefetchMutex;
+std::map<std::string, std::future<Value>> gPrefetched;
+
+Value ReadNow(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         throw DataError(path + ": is a folder, not a data file");
@@ -249,7 +256,27 @@ Value SceneLoader::ReadJsonFile(const std::string& path) {
     if (!in) throw DataError(path + ": cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
-    return ParseJson(ss.str(), path);
+    return SceneLoader::ParseJson(ss.str(), path);
+}
+}  // namespace
+
+void SceneLoader::Prefetch(const std::string& path) {
+    std::lock_guard<std::mutex> lock(gPrefetchMutex);
+    if (gPrefetched.count(path)) return;
+    gPrefetched.emplace(path, std::async(std::launch::async, ReadNow, path));
+}
+
+Value SceneLoader::ReadJsonFile(const std::string& path) {
+    std::future<Value> pending;
+    {
+        std::lock_guard<std::mutex> lock(gPrefetchMutex);
+        auto it = gPrefetched.find(path);
+        if (it != gPrefetched.end()) {
+            pending = std::move(it->second);
+            gPrefetched.erase(it);
+        }
+    }
+    return pending.valid() ? pending.get() : ReadNow(path);
 }
 
 Value SceneLoader::ParseJson(const std::string& text, const std::string& file) {

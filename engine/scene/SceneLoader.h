@@ -28,7 +28,13 @@ public:
     // Builds one node tree (a template) into `scene`; throws as above.
     GameObject* BuildTree(const Value& node, Scene* scene, const std::string& file);
 
+    // The file's data; the result of an earlier Prefetch of the same path when there is one
+    // (taken once: the read after it reads the file again). Throws as ParseJson does.
     static Value ReadJsonFile(const std::string& path);
+    // Reads and parses `path` on a loading thread of its own while the caller gets on with
+    // other work (the first scene while the window opens). Only the file and the parser run
+    // there; a failure is thrown by the ReadJsonFile that takes it, on the caller's thread.
+    static void Prefetch(const std::string& path);
     // Parses data file text; throws DataError naming `file` on bad syntax or deep nesting.
     static Value ParseJson(const std::string& text, const std::string& file);
 

@@ -36,7 +36,8 @@ void ApplyVolumes() {
 // Every change of a binding (the settings screen, a reset) reaches the file.
 void BindingsChanged() { SettingsStore::SaveBindings(); }
 
-// settings.music, settings.effects (percent), settings.fullscreen, settings.file;
+// settings.music, settings.effects (percent), settings.fullscreen, settings.powerSaving,
+// settings.file;
 // settings.key("gear") and settings.key2("gear") (the two keys), settings.pad("gear").
 [[maybe_unused]] const bool kRoot = [] {
     engine::ScriptRoots::Register(
@@ -44,6 +45,7 @@ void BindingsChanged() { SettingsStore::SaveBindings(); }
             if (m == "music") return SettingsStore::current().musicVolume;
             if (m == "effects") return SettingsStore::current().effectsVolume;
             if (m == "fullscreen") return SettingsStore::fullscreen();
+            if (m == "powerSaving") return SettingsStore::current().powerSaving;
             if (m == "file") return SettingsStore::path();
             if (m == "key" || m == "key2" || m == "pad") {
                 if (!KeyBindings::Find(arg))
@@ -52,7 +54,8 @@ void BindingsChanged() { SettingsStore::SaveBindings(); }
                                   : KeyBindings::Key(arg, m == "key" ? 0 : 1);
             }
             throw engine::ScriptError(
-                "settings has music, effects, fullscreen, file, key(\"ACTION\"), key2(\"ACTION\") "
+                "settings has music, effects, fullscreen, powerSaving, file, key(\"ACTION\"), "
+                "key2(\"ACTION\") "
                 "and pad(\"ACTION\"), not \"" +
                 m + "\"");
         });
@@ -108,6 +111,11 @@ bool SettingsStore::SetFullscreen(bool on) {
 void SettingsStore::RememberWindowSize(int width, int height) {
     S().settings.width = width;
     S().settings.height = height;
+}
+
+bool SettingsStore::SetPowerSaving(bool on) {
+    S().settings.powerSaving = on;
+    return Save();
 }
 
 bool SettingsStore::SetWindow(bool fullscreen, int width, int height) {

@@ -24,6 +24,8 @@ public:
     static bool SetMusicVolume(int percent);
     static bool SetEffectsVolume(int percent);
     static bool SetFullscreen(bool on);
+    // The window loop's rest when the player leaves the game alone.
+    static bool SetPowerSaving(bool on);
     // The windowed size, kept for the next save (the window is about to go fullscreen).
     static void RememberWindowSize(int width, int height);
     // How the window was left, for the next start.

@@ -15,12 +15,14 @@ ENGINE_REFLECT(DesktopSettingsPanel, engine::Behaviour) {
         .field("musicText", &DesktopSettingsPanel::musicText)
         .field("effectsText", &DesktopSettingsPanel::effectsText)
         .field("fullscreenText", &DesktopSettingsPanel::fullscreenText)
+        .field("powerSavingText", &DesktopSettingsPanel::powerSavingText)
         .field("step", &DesktopSettingsPanel::step);
     r.op("SetMusic", &DesktopSettingsPanel::SetMusic)
         .op("SetEffects", &DesktopSettingsPanel::SetEffects)
         .op("StepMusic", &DesktopSettingsPanel::StepMusic)
         .op("StepEffects", &DesktopSettingsPanel::StepEffects)
         .op("ToggleFullscreen", &DesktopSettingsPanel::ToggleFullscreen)
+        .op("TogglePowerSaving", &DesktopSettingsPanel::TogglePowerSaving)
         .op("Refresh", &DesktopSettingsPanel::Refresh);
 }
 
@@ -63,6 +65,11 @@ void DesktopSettingsPanel::ToggleFullscreen() {
     Refresh();
 }
 
+void DesktopSettingsPanel::TogglePowerSaving() {
+    SettingsStore::SetPowerSaving(!SettingsStore::current().powerSaving);
+    Refresh();
+}
+
 // F11 switches the window behind the panel's back; the row follows.
 void DesktopSettingsPanel::Update() {
     if (SettingsStore::fullscreen() != shownFullscreen_) Refresh();
@@ -73,6 +80,8 @@ void DesktopSettingsPanel::Refresh() {
     Show(effectsBar, effectsText, SettingsStore::current().effectsVolume);
     shownFullscreen_ = SettingsStore::fullscreen();
     if (auto* t = fullscreenText.get()) t->text = shownFullscreen_ ? "ON" : "OFF";
+    if (auto* t = powerSavingText.get())
+        t->text = SettingsStore::current().powerSaving ? "ON" : "OFF";
 }
 
 }  // namespace game

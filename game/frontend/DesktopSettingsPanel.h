@@ -12,12 +12,13 @@ class Text;
 namespace game {
 
 // The settings rows only the desktop game has: music and effects volume (a slider each, with
-// - and + buttons for the keyboard and pad) and fullscreen. They change the mixer and the window
+// - and + buttons for the keyboard and pad), fullscreen, and power saving (the window's rest
+// when the game is left alone). They change the mixer and the window
 // at once and are kept in the desktop settings file, not in the saved progress.
 class DesktopSettingsPanel : public engine::Behaviour {
 public:
     engine::Ref<engine::ui::Scrollbar> musicBar, effectsBar;
-    engine::Ref<engine::ui::Text> musicText, effectsText, fullscreenText;
+    engine::Ref<engine::ui::Text> musicText, effectsText, fullscreenText, powerSavingText;
     int step = 10;  // percent per press of - or +
 
     void Start() override { Refresh(); }
@@ -31,6 +32,7 @@ public:
     void StepMusic(int direction);
     void StepEffects(int direction);
     void ToggleFullscreen();
+    void TogglePowerSaving();
     void Refresh();
 
 private:

@@ -22,7 +22,7 @@ constexpr int kWidth = 640, kHeight = 360;
 constexpr float kFovY = 55.0f;
 
 // Culling, caster selection and instanced batching, seen in the pixels they produce. The
-// renderer runs with the software-GL settings (capped map, 2x2 taps), where shadows are
+// renderer runs with the software-GL settings (capped 16-bit map, 2x2 taps), where shadows are
 // thinnest and so easiest to lose.
 class GlCullingTest : public OffscreenGlSuite<GlCullingTest> {
 protected:
@@ -30,6 +30,7 @@ protected:
         GlRendererOptions options;
         options.maxShadowResolution = 2048;
         options.softShadowSide = 2;
+        options.shadowDepthBits = 16;
         StartGl(kWidth, kHeight, options);
     }
 };

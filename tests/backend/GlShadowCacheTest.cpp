@@ -18,7 +18,7 @@ constexpr int kSettle = 12;
 
 // The shadow map keeps what stands still from frame to frame: every change that moves a
 // shadow must show on the very frame it happens, and a still scene must not be drawn again.
-// Software-GL settings: a capped map, 2x2 taps and a fit that moves in steps.
+// Software-GL settings: a capped 16-bit map, 2x2 taps and a fit that moves in steps.
 class GlShadowCacheTest : public OffscreenGlSuite<GlShadowCacheTest> {
 protected:
     static void SetUpTestSuite() {
@@ -26,6 +26,7 @@ protected:
         options.maxShadowResolution = 1024;
         options.softShadowSide = 2;
         options.shadowFitSteps = 4;
+        options.shadowDepthBits = 16;
         StartGl(kWidth, kHeight, options);
     }
 };

@@ -30,21 +30,31 @@ TEST(IdlePresentation, TheRateStepsDownGraduallyAfterQuietSeconds) {
     const struct {
         double quiet, shown;
     } rows[] = {
-        {0.0, 60}, {2.99, 60}, {3.0, 30}, {3.5, 30}, {4.0, 20}, {5.0, 15}, {6.0, 10}, {600.0, 10},
+        {0.0, 60}, {2.99, 60}, {3.0, 30}, {3.5, 30}, {4.0, 20},  {5.0, 15},
+        {6.0, 10}, {14.9, 10}, {15.0, 5}, {30.0, 3}, {600.0, 3},
     };
     for (const auto& r : rows) {
         const IdlePresentation::Pace p = idle.PaceAt(100.0 + r.quiet, 60.0);
         EXPECT_DOUBLE_EQ(p.shownRate(), r.shown) << "quiet for " << r.quiet << " s";
         EXPECT_EQ(p.presentEvery, 1) << "an idle menu still shows every frame it steps";
     }
-    // A 144 Hz display steps through its own divisors.
-    EXPECT_DOUBLE_EQ(idle.PaceAt(110.0, 144.0).shownRate(), 24.0);
+    // Other full rates step through their own divisors, never above the step's rate; a low
+    // cap is not divided further until the ladder reaches below it.
+    const struct {
+        double full, quiet, shown;
+    } others[] = {
+        {144.0, 3.0, 28.8}, {144.0, 10.0, 9.6}, {144.0, 200.0, 3.0}, {30.0, 3.0, 30.0},
+        {30.0, 4.0, 15.0},  {10.0, 6.0, 10.0},  {10.0, 15.0, 5.0},   {10.0, 30.0, 10.0 / 4},
+    };
+    for (const auto& r : others)
+        EXPECT_DOUBLE_EQ(idle.PaceAt(100.0 + r.quiet, r.full).shownRate(), r.shown)
+            << r.full << " Hz, quiet for " << r.quiet << " s";
 }
 
 TEST(IdlePresentation, InputOrAnythingHeldRestoresTheFullRateAtOnce) {
     IdlePresentation idle;
     idle.NoteInput(0.0);
-    ASSERT_DOUBLE_EQ(idle.PaceAt(30.0, 60.0).shownRate(), 10.0);
+    ASSERT_DOUBLE_EQ(idle.PaceAt(30.0, 60.0).shownRate(), 3.0);
     idle.NoteInput(30.0);
     EXPECT_DOUBLE_EQ(idle.PaceAt(30.0, 60.0).shownRate(), 60.0) << "on the frame of the input";
     EXPECT_DOUBLE_EQ(idle.PaceAt(32.9, 60.0).shownRate(), 60.0);

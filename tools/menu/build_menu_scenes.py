@@ -327,7 +327,7 @@ def volume_row(name, caption, y, op):
         label(name + "Label", caption, (-580, y), (300, 80), 44, bold=True),
         button(name + "Down", "-", (-340, y), (90, 90), [call("Step" + op, -1, **target)], PALETTE["card"], 56),
         node(name + "Bar", [rect((-40, y), (420, 36)), image("#0B1226FF", "UISprite"),
-                            {"type": "Scrollbar", "value": 1.0, "size": 0.12, "numberOfSteps": 21,
+                            {"type": "Scrollbar", "value": 1.0, "size": 0.12, "numberOfSteps": 21, "jumpToPress": True,
                              "direction": "LeftToRight", "navigation": "None",
                              "handleRect": w + name + "Bar/Handle",
                              "onValueChanged": [call("Set" + op, **target)]}],
@@ -349,7 +349,8 @@ def settings():
                          "options": [w + q for q in ("low", "medium", "high")]},
                         {"type": "DesktopSettingsPanel", "musicBar": w + "MusicBar", "effectsBar": w + "EffectsBar",
                          "musicText": w + "MusicValue", "effectsText": w + "EffectsValue",
-                         "fullscreenText": w + "FullscreenBtn/Label"}], [
+                         "fullscreenText": w + "FullscreenBtn/Label",
+                         "powerSavingText": w + "PowerSavingBtn/Label"}], [
             title("SETTINGS", 420, 64),
             label("SoundLabel", "Sound", (-580, 300), (300, 80), 44, bold=True),
             button("SoundOnBtn", "ON", (-300, 300), (200, 100), [call("SoundSetting", 0)], PALETTE["green"], 40,
@@ -370,10 +371,15 @@ def settings():
             button("KeysBtn", "KEYS & GAMEPAD", (450, -150), (460, 120),
                    [call("ShowObject", {"object": "Canvas/ControlsPanel"})], PALETTE["accent2"], 38),
             label("GraphicsLabel", "Graphics", (-580, -390), (300, 70), 40, bold=True),
-            *[button(level, level.upper(), (x, -390), (230, 90),
+            *[button(level, level.upper(), (x, -390), (200, 90),
                      [call("Choose", level, target="Canvas/SettingsPanel/Window", typ="QualitySelector")],
                      PALETTE["card"], 34)
-              for level, x in (("low", -300), ("medium", -40), ("high", 220))],
+              for level, x in (("low", -330), ("medium", -110), ("high", 110))],
+            # The window loop's rest when the game is left alone (on by default).
+            label("PowerSavingLabel", "Power saving", (400, -390), (300, 70), 38, bold=True),
+            button("PowerSavingBtn", "ON", (640, -390), (160, 90),
+                   [call("TogglePowerSaving", target="Canvas/SettingsPanel/Window", typ="DesktopSettingsPanel")],
+                   PALETTE["card"], 38),
             icon_button("CloseBtn", "Cross", (740, 420), (100, 100), [call("HideObject", {"object": "Canvas/SettingsPanel"})],
                         PALETTE["danger"]),
         ]),

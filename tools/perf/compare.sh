@@ -9,7 +9,7 @@
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
 #                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high]
 #                         [--level MODE N] [--click X,Y]... [--key NAME]... [--wait S]...
-#                         [-- more game options]
+#                         [--drive] [--frames FILE] [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
 # --quality saves that graphics quality first (otherwise the game picks the machine's default).
@@ -20,12 +20,14 @@
 # xdotool); the warm-up counts from the last click. --shot FILE keeps the last frame (F9, needs
 # xdotool) as a PNG. --click X,Y (thousandths of the window, after --to-menu's clicks) and
 # --key NAME (an xdotool key name) act in the order given, a second apart, before the warm-up;
-# --wait S adds S seconds between two of them.
+# --wait S adds S seconds between two of them. --drive holds the throttle (W) through the
+# measured seconds and swings the wheel (A, D) every 2.5 s, as a player driving about would.
+# --frames FILE keeps the measured frame times (ms), in the order drawn.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
-mode="" level=""
+mode="" level="" drive="" keep=""
 extra=() acts=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -43,6 +45,8 @@ while [ $# -gt 0 ]; do
     --click) acts+=("click:$2"); shift 2 ;;
     --key) acts+=("key:$2"); shift 2 ;;
     --wait) acts+=("wait:$2"); shift 2 ;;
+    --drive) drive=1; shift ;;
+    --frames) keep=$2; shift 2 ;;
     --) shift; extra=("$@"); break ;;
     *) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -117,7 +121,20 @@ fi
 sleep "$warmup"
 kill -0 "$gpid" 2>/dev/null || { echo "compare.sh: the game quit early:" >&2; cat "$tmp/err" >&2; exit 1; }
 cpu0=$(cpu) f0=$(frames) t0=$(date +%s%N)
-sleep "$seconds"
+if [ -n "$drive" ]; then
+  command -v xdotool >/dev/null || { echo "compare.sh: --drive needs xdotool" >&2; exit 2; }
+  DISPLAY="$display" xdotool keydown w
+  end=$(( $(date +%s%N) + seconds * 1000000000 )) turn=a
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    DISPLAY="$display" xdotool keydown $turn
+    sleep 2.5
+    DISPLAY="$display" xdotool keyup $turn
+    turn=$([ $turn = a ] && echo d || echo a)
+  done
+  DISPLAY="$display" xdotool keyup w
+else
+  sleep "$seconds"
+fi
 cpu1=$(cpu) f1=$(frames) t1=$(date +%s%N)
 if [ -n "$shot" ]; then
   DISPLAY="$display" xdotool key F9
@@ -135,19 +152,23 @@ first=$([ -n "$shown" ] && echo $((shown - launched)) || echo "?")
 opened=$(sed -n 's/.*opening frame shown at unix ms \([0-9]*\).*/\1/p' "$tmp/err" | head -1)
 opening=$([ -n "$opened" ] && echo $((opened - launched)) || echo "?")
 # The frames inside the measured window, slowest last.
-sed -n "$((f0 + 1)),${f1}p" "$tmp/frametime_(ms)" | sort -g >"$tmp/window"
+sed -n "$((f0 + 1)),${f1}p" "$tmp/frametime_(ms)" >"$tmp/ordered"
+[ -n "$keep" ] && cp "$tmp/ordered" "$keep"
+sort -g "$tmp/ordered" >"$tmp/window"
 n=$(wc -l <"$tmp/window")
 pct() { [ "$n" -gt 0 ] && sed -n "$(( (n * $1 + 99) / 100 ))p" "$tmp/window" || echo "?"; }
 [ -z "$label" ] && label=${scene:-menu}${mode:+, $mode level $level}
 awk -v label="$label" -v threads="$threads" -v first="$first" -v opening="$opening" -v n="$n" \
     -v ns=$((t1 - t0)) -v ticks=$((cpu1 - cpu0)) -v hz="$hz" -v rss="$rss" -v peak="$peak" \
+    -v over="$(awk -v m="$(pct 50)" '$1 > 2 * m' "$tmp/window" | wc -l)" \
     -v p50="$(pct 50)" -v p95="$(pct 95)" -v p99="$(pct 99)" -v max="$(tail -1 "$tmp/window")" \
     'BEGIN {
        s = ns / 1e9; cpu = ticks / hz
        printf "%s (threads %s): opening frame %s ms, first frame %s ms, %.1f fps, frame p50 %s p95 %s p99 %s max %s ms, ",
               label, threads, opening, first, n / s, p50, p95, p99, max
-       printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f)\n",
+       printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f), ",
               100 * cpu / s, n ? 1000 * cpu / n : 0, rss / 1024, peak / 1024
+       printf "%d frames over twice the median\n", over
      }'
 # Where the time to the first frame went, step by step (ms on the game's own clock from main).
 sed -n 's/.*start-up: /start-up: /p' "$tmp/err" | head -1

@@ -34,24 +34,28 @@ void GlPassTimes::Mark(Pass pass) {
     last_ = now;
 }
 
-void GlPassTimes::EndFrame() {
-    if (!on_ || ++frames_ < kReportEvery) return;
+void GlPassTimes::EndFrame(bool stillShadowDrawn) {
+    if (!on_) return;
+    stillShadowDrawn_ += stillShadowDrawn ? 1 : 0;
+    if (++frames_ < kReportEvery) return;
     Log::Info("render", "pass times per frame: " + Describe());
     total_ = {};
     frames_ = 0;
+    stillShadowDrawn_ = 0;
 }
 
 std::string GlPassTimes::Describe() const {
     std::string out;
     double sum = 0.0;
-    char buf[48];
+    char buf[96];
     for (int p = 0; p < Count; ++p) {
         const double ms = frames_ ? total_[p] / frames_ : 0.0;
         sum += ms;
         std::snprintf(buf, sizeof buf, "%s%s %.2f ms", out.empty() ? "" : ", ", kNames[p], ms);
         out += buf;
     }
-    std::snprintf(buf, sizeof buf, "; total %.2f ms", sum);
+    std::snprintf(buf, sizeof buf, "; total %.2f ms; still shadows drawn in %d of %d frames", sum,
+                  stillShadowDrawn_, frames_);
     return out + buf;
 }
 

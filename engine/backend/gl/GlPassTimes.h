@@ -32,7 +32,8 @@ public:
     void BeginFrame();
     // The time since the last mark belongs to `pass`.
     void Mark(Pass pass);
-    void EndFrame();
+    // `stillShadowDrawn`: the frame drew the shadow map's layer of what stands still again.
+    void EndFrame(bool stillShadowDrawn = false);
     // "prepare 0.4 ms, shadow 3.1 ms, ..." averaged over the frames since the last report.
     std::string Describe() const;
 
@@ -41,6 +42,7 @@ private:
     std::chrono::steady_clock::time_point last_;
     std::array<double, Count> total_{};
     int frames_ = 0;
+    int stillShadowDrawn_ = 0;
 };
 
 }  // namespace engine

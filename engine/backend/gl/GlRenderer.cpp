@@ -61,6 +61,7 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
     samples_ = std::clamp(options.msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
     maxShadowResolution_ = std::max(0, options.maxShadowResolution);
     shadowFitSteps_ = std::max(0, options.shadowFitSteps);
+    shadowDepthBits_ = options.shadowDepthBits <= 16 ? 16 : 24;
     softShadowSide_ = std::clamp(options.softShadowSide, 1, 8);
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
@@ -143,7 +144,9 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         return;
     const bool copyScreen = direct_ && screenCameras;  // the cameras' picture goes to the window
     stats_.sceneSize = screen_->Size();
-    if (direct_) {
+    // The cameras' picture, copied over the whole window, leaves nothing of a clear to see.
+    const bool fillsWindow = copyScreen && windowFrame_ == glm::ivec4(0, 0, window_);
+    if (direct_ && !fillsWindow) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, window_.x, window_.y);
         glDisable(GL_SCISSOR_TEST);
@@ -219,7 +222,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     passTimes_.Mark(GlPassTimes::Ui);
     if (!direct_) main_.Resolve();
     passTimes_.Mark(GlPassTimes::Resolve);
-    passTimes_.EndFrame();
+    passTimes_.EndFrame(stats_.shadowStillDrawn);
     drawnDirect_ = direct_;
 
     meshes_.Evict(frame_, kKeepUnusedFrames);
@@ -395,7 +398,7 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
     const bool soft = list.shadows.quality == ShadowQuality::Soft;
     int resolution = ShadowResolutionPixels(list.shadows.resolution);
     if (maxShadowResolution_ > 0) resolution = std::min(resolution, maxShadowResolution_);
-    if (!shadow_.Ensure(resolution, soft)) return;
+    if (!shadow_.Ensure(resolution, soft, shadowDepthBits_)) return;
     stats_.shadowMapSize = resolution;
     const glm::mat4 invView = glm::inverse(camera.view);
     const glm::vec3 forward = -glm::normalize(glm::vec3(invView[2]));

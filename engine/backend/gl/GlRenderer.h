@@ -36,6 +36,8 @@ struct GlRendererOptions {
     // bigger), so what stands still is drawn into it again only every few metres the camera
     // travels; 0 fits it to the camera exactly, redrawing it whenever the camera moves.
     int shadowFitSteps = 0;
+    // 16 halves the shadow layers' memory and the bytes drawn and copied; 24 otherwise.
+    int shadowDepthBits = 24;
     // A program of its own for each look in use (textured or not, lit or not, which shadows,
     // fog), made on first use: a software rasteriser then shades only what the look needs.
     // Off: one program serves every look through uniforms.
@@ -139,6 +141,7 @@ private:
     int maxShadowResolution_ = 0;
     int softShadowSide_ = 4;
     int shadowFitSteps_ = 0;
+    int shadowDepthBits_ = 24;
     std::unordered_map<uint64_t, int> casterAge_;  // frames each caster has been seen unchanged
     uint64_t stillKey_ = 0;                        // what the still shadow layer shows
     GlMeshCache meshes_;

@@ -27,8 +27,8 @@ void GlShadowMap::Release() {
 bool GlShadowMap::Make(Layer& layer) const {
     glGenTextures(1, &layer.texture);
     glBindTexture(GL_TEXTURE_2D, layer.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution_, resolution_, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, depthBits_ <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+                 resolution_, resolution_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     const GLint filter = filtered_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -50,11 +50,13 @@ bool GlShadowMap::Make(Layer& layer) const {
     return true;
 }
 
-bool GlShadowMap::Ensure(int resolution, bool filtered) {
-    if (resolution == resolution_ && filtered == filtered_ && still_.fbo) return true;
+bool GlShadowMap::Ensure(int resolution, bool filtered, int depthBits) {
+    if (resolution == resolution_ && filtered == filtered_ && depthBits == depthBits_ && still_.fbo)
+        return true;
     Release();
     resolution_ = resolution;
     filtered_ = filtered;
+    depthBits_ = depthBits;
     if (!Make(still_)) {
         Release();
         return false;

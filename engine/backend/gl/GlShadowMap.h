@@ -17,9 +17,9 @@ public:
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
-    // (Re)creates the still layer; `filtered` gives hardware 2x2 compares (used by soft shadows).
-    // A new layer holds nothing yet: stillValid() turns false.
-    bool Ensure(int resolution, bool filtered);
+    // (Re)creates the still layer; `filtered` gives hardware 2x2 compares (used by soft shadows);
+    // `depthBits` 16 or 24. A new layer holds nothing yet: stillValid() turns false.
+    bool Ensure(int resolution, bool filtered, int depthBits = 24);
     // Light view-projection covering `distance` metres in front of the camera. A `step` above
     // zero moves the box only in steps of that many metres (grown to still cover the sphere),
     // so a drifting camera keeps the same fit, and the still layer, for a while.
@@ -48,6 +48,7 @@ private:
     GLuint sampled_ = 0;
     int resolution_ = 0;
     bool filtered_ = false;
+    int depthBits_ = 24;
     bool stillValid_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/backend/gl/GlTextureCache.h"
 
+#include <vector>
+
+#include "engine/render/MipChain.h"
 #include "engine/render/TextureLibrary.h"
 
 namespace engine {
@@ -18,7 +21,17 @@ GLuint GlTextureCache::Get(const Image& image, uint64_t frame) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.Data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The levels below are made here, not by glGenerateMipmap (see MipChain.h).
+        MipLevel level{image.Width(), image.Height(), {}};
+        const uint8_t* above = image.Data();
+        std::vector<uint8_t> kept;  // the level just uploaded, which the next is made from
+        for (int i = 1; level.width > 1 || level.height > 1; ++i) {
+            level = HalfSize(above, level.width, level.height);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.rgba.data());
+            kept.swap(level.rgba);
+            above = kept.data();
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

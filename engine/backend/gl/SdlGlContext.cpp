@@ -3,18 +3,18 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include "engine/backend/gl/GlDriverWarmup.h"
+#include "engine/core/StartupTimes.h"
 
 namespace engine {
 
 std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int width, int height,
                                                    bool hidden, std::string* error) {
+    StartupTimes::Mark("before the window");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    // The display connection is up; the window's GL driver must be in memory now.
-    GlDriverWarmup::Wait();
+    StartupTimes::Mark("display");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -30,6 +30,7 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    StartupTimes::Mark("gl window");
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         if (error) *error = std::string("3.3 core context: ") + SDL_GetError();
@@ -37,6 +38,7 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    StartupTimes::Mark("gl context");
     std::unique_ptr<SdlGlContext> out(new SdlGlContext());
     out->window_ = window;
     out->context_ = context;

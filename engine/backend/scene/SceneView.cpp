@@ -38,6 +38,9 @@ bool SceneView::Init(std::string* error, int msaaSamples) {
     // A software rasteriser pays for every texel of the shadow map it draws: a box that moves
     // in steps lets what stands still be drawn once every few metres instead of every frame.
     if (SoftwareRenderer()) options.shadowFitSteps = 4;
+    // 16-bit depth: half the memory of each layer and of the copy between them; the box is tens
+    // of metres deep, so a step is still well under a millimetre.
+    if (SoftwareRenderer()) options.shadowDepthBits = 16;
     options.fontDirectory = Assets::Root() + "/fonts";  // installed, or the source tree's
     QualitySettings::SetSoftwareRasteriser(SoftwareRenderer());
     if (renderer_.Init(options)) return true;

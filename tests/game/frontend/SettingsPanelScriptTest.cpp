@@ -53,7 +53,7 @@ std::string Pad(const std::string& button) {
 
 // The sliders' - and + move the music and effects levels by a tenth, the menu music is heard at
 // its source's 0.6 times the music level, "Sound" off still mutes it without losing the level,
-// the fullscreen switch flips, and what was chosen is in the settings file.
+// the fullscreen and power-saving switches flip, and what was chosen is in the settings file.
 TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
     SettingsFile file;
     MenuRun r = RunMenuScript(
@@ -88,13 +88,51 @@ TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
             "FullscreenBtn\"\n" +
             "expect settings.fullscreen == true\n"
             "expect \"" +
-            kPanel + "FullscreenBtn/Label\".Text.text == \"ON\"\n",
+            kPanel + "FullscreenBtn/Label\".Text.text == \"ON\"\n" +
+            "expect settings.powerSaving == true\n"
+            "tap \"" +
+            kPanel + "PowerSavingBtn\"\n" +
+            "expect settings.powerSaving == false\n"
+            "expect \"" +
+            kPanel + "PowerSavingBtn/Label\".Text.text == \"OFF\"\n",
         file.Arg());
     EXPECT_SCRIPT_PASSES(r);
     const engine::Value saved = file.Json();
     EXPECT_EQ(saved["musicVolume"], 0) << saved.dump();
     EXPECT_EQ(saved["effectsVolume"], 80) << saved.dump();
     EXPECT_EQ(saved["fullscreen"], true) << saved.dump();
+    EXPECT_EQ(saved["powerSaving"], false) << saved.dump();
+}
+
+// A click on a volume slider's track brings the knob's middle there (in the slider's 5 %
+// steps, clamped at the ends); a click on the knob itself leaves it where it is, so grabbing
+// it to drag does not make it jump. The music bar spans canvas x 710..1130 at y 360, its knob
+// a 0.12 share of it; the effects bar sits at y 470.
+TEST(SettingsPanelScript, ClickingASliderTrackMovesTheKnobThere) {
+    SettingsFile file;
+    struct Click {
+        const char* bar;
+        int x;
+        int music, effects;  // percent after the click
+    };
+    const Click clicks[] = {
+        {"music", 920, 50, 100},    // the middle of the track
+        {"music", 935, 50, 100},    // on the knob, right of its middle: no jump
+        {"music", 790, 15, 100},    // left of the knob
+        {"music", 712, 0, 100},     // the far left edge, inside half a knob of it
+        {"music", 1128, 100, 100},  // the far right edge
+        {"effects", 920, 100, 50},  // the other slider moves alone
+    };
+    std::string script = std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/SettingsBtn\"\n";
+    for (const Click& c : clicks)
+        script += "tap " + std::to_string(c.x) + (std::string(c.bar) == "music" ? " 360" : " 470") +
+                  "\nframes 2\nexpect settings.music == " + std::to_string(c.music) +
+                  "\nexpect settings.effects == " + std::to_string(c.effects) + "\nexpect \"" +
+                  kPanel + "MusicValue\".Text.text == \"" + std::to_string(c.music) + "%\"\n";
+    script += "tap 790 360\nframes 2\nexpect audio.volume(\"menu_music\") == 0.09\n";
+    MenuRun r = RunMenuScript(script, file.Arg());
+    EXPECT_SCRIPT_PASSES(r);
+    EXPECT_EQ(file.Json()["musicVolume"], 15) << file.Json().dump();
 }
 
 // Keys pressed at the keys list bind, swap with the control that had them, are refused when
