@@ -25,6 +25,11 @@ TEST_ENV := LD_PRELOAD=$(wildcard /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so) \
   ASAN_OPTIONS=verify_asan_link_order=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0
 endif
+# ThreadSanitizer runs: the GL driver's worker threads synchronise in code the sanitizer cannot
+# see (tools/sanitizers/tsan.supp); any report outside the driver fails the test.
+ifeq ($(PRESET),tsan)
+TEST_ENV := TSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/tsan.supp:print_suppressions=0
+endif
 
 test: build
 	@cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300
