@@ -327,7 +327,7 @@ def volume_row(name, caption, y, op):
         label(name + "Label", caption, (-580, y), (300, 80), 44, bold=True),
         button(name + "Down", "-", (-340, y), (90, 90), [call("Step" + op, -1, **target)], PALETTE["card"], 56),
         node(name + "Bar", [rect((-40, y), (420, 36)), image("#0B1226FF", "UISprite"),
-                            {"type": "Scrollbar", "value": 1.0, "size": 0.12, "numberOfSteps": 21,
+                            {"type": "Scrollbar", "value": 1.0, "size": 0.12, "numberOfSteps": 21, "jumpToPress": True,
                              "direction": "LeftToRight", "navigation": "None",
                              "handleRect": w + name + "Bar/Handle",
                              "onValueChanged": [call("Set" + op, **target)]}],

@@ -143,8 +143,7 @@ bool WindowSession::Pump(double realDt) {
         // window may have lost what it showed.
         if (e.type == SDL_WINDOWEVENT) map = Mapping(), repaintDue_ = true;
     }
-    pads_.Update(static_cast<float>(realDt), Input::GetKey("left") || Input::GetKey("a"),
-                 Input::GetKey("right") || Input::GetKey("d"));
+    pads_.Update(static_cast<float>(realDt));
     if (actions.toggleFullscreen) window_->ToggleFullscreen();
     if (actions.toggleFrameTime) showFrameTime_ = !showFrameTime_;
     if (actions.toggleInspector) {
