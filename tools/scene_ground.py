@@ -4,10 +4,9 @@ HUD tell-tales (indicators, lights, engine).
 
 Cheap on purpose, for the software renderer: no textures (a filtered lookup on every ground
 pixel cost about a third of a parking frame there); the mottled look comes from the vertex
-colours of one shared "ground_mottle" mesh, and the tufts and kerbs are shared meshes the
-renderer draws instanced (it batches equal meshes whatever their colours). No extra passes.
+colours of one shared "ground_mottle" mesh; the tufts are baked per patch into one mesh
+(MeshScatter) and the kerbs are one shared mesh the renderer draws instanced. No extra passes.
 """
-import random
 
 GRASS_TILE = 50      # metres; rays against very large boxes come back centimetres off
 # Mown-stripe tints, every other tile; the mottle's shades (0.8 to 1) go over them.
@@ -65,22 +64,14 @@ class Ground:
     @staticmethod
     def tufts(name, zones, seed, per_m2=1 / 60.0, size=(0.45, 0.9), keep_out=()):
         """Grass tufts scattered over `zones` [((x0, x1), (z0, z1))], none inside a `keep_out`
-        rectangle of the same form. A fixed seed keeps the file the same on every run."""
-        rng = random.Random(seed)
-        out = []
-        for (x0, x1), (z0, z1) in zones:
-            for _ in range(int((x1 - x0) * (z1 - z0) * per_m2)):
-                x, z = round(rng.uniform(x0, x1), 2), round(rng.uniform(z0, z1), 2)
-                w = round(rng.uniform(*size), 2)
-                yaw = round(rng.uniform(0, 360), 1)
-                tint = TUFT_TINTS[rng.randrange(len(TUFT_TINTS))]
-                if any(a <= x <= b and c <= z <= d for (a, b), (c, d) in keep_out):
-                    continue
-                out.append({"name": "Tuft%d" % len(out), "position": [x, 0, z], "rotation": [0, yaw, 0],
-                            "scale": [w, round(w * 0.8, 3), w],
-                            "components": [{"type": "MeshRenderer", "mesh": "grass_tuft", "color": tint,
-                                            "castShadows": False}]})
-        return {"name": name, "children": out}
+        rectangle of the same form: one object whose MeshScatter bakes them into one mesh at
+        load (hundreds of tuft objects cost the scene walk every frame). The seed fixes them."""
+        rect = lambda r: [r[0][0], r[0][1], r[1][0], r[1][1]]  # noqa: E731
+        return {"name": name, "components": [
+            {"type": "MeshRenderer", "castShadows": False},
+            {"type": "MeshScatter", "mesh": "grass_tuft", "zones": [rect(z) for z in zones],
+             "keepOut": [rect(k) for k in keep_out], "perSquareMetre": round(per_m2, 5),
+             "width": list(size), "heightRatio": 0.8, "tints": list(TUFT_TINTS), "seed": seed}]}
 
 
 def floor(name, centre, size, top=0.0):

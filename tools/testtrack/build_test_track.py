@@ -48,13 +48,10 @@ def tufts():
     zones = [((12, 45), (200, 490)), ((-45, -12), (200, 490)), ((60, 95), (-95, 195)),
              ((-95, -55), (-95, 140)), ((-40, -12), (30, 100)), ((14, 40), (65, 100)),
              ((12, 20), (160, 195))]
-    far = Ground.tufts("Tufts", zones, seed=7)
     # Denser on the verges right beside the first straight, where the car leaves the road.
-    near = Ground.tufts("Near", [((5.5, 12), (20, 110)), ((-12, -5.5), (20, 110))], seed=8, per_m2=1 / 20.0)
-    for i, t in enumerate(near["children"]):
-        t["name"] = "Tuft%d" % (len(far["children"]) + i)
-    far["children"] += near["children"]
-    return far
+    near = [((5.5, 12), (20, 110)), ((-12, -5.5), (20, 110))]
+    return {"name": "Tufts", "children": [Ground.tufts("Far", zones, seed=7),
+                                          Ground.tufts("Near", near, seed=8, per_m2=1 / 20.0)]}
 
 
 FENCE = "#C9CED6FF"
