@@ -441,8 +441,8 @@ int App::RunWindow() {
         demo.AfterFrame();
         if (schedule.ShowThisFrame(t)) {
             win.Present(t);
-            // A camera in flight (an intro, a chase) is more than a drift: keep the full rate.
-            if (lastShown >= 0.0) idle.NoteBusy(win.CameraRushed(t - lastShown), t);
+            // A camera in flight or a car on its way is more than a drift: keep the full rate.
+            if (lastShown >= 0.0) idle.NoteBusy(win.PictureRushed(t - lastShown), t);
             lastShown = t;
             if (heapTrim.Frame(rt_->activeScene())) HeapTrim::Trim();
         } else {
