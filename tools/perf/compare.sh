@@ -3,7 +3,7 @@
 # opening-frame time (the window's first picture, the launching screen's colour), first-frame
 # time (the first frame the renderer drew) and where it went, frames a second, p50/p95/p99
 # frame time (from Mesa's HUD dump, which needs no code of ours), CPU per drawn frame, CPU in
-# cores, resident memory. Saves, logs and the
+# cores, resident memory and what it is made of. Saves, logs and the
 # pictures folder live in a throw-away folder, never in the player's own.
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
