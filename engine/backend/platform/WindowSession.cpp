@@ -17,7 +17,6 @@
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/input/Input.h"
-#include "engine/render/CameraMotion.h"
 
 namespace engine {
 namespace {
@@ -221,17 +220,7 @@ bool WindowSession::WaitForEvent(double seconds) {
     return false;
 }
 
-bool WindowSession::CameraRushed(double dt) {
-    const RenderCamera* main = nullptr;
-    for (const RenderCamera& c : view_.list().cameras)
-        if (c.targetTexture == 0 && (!main || c.depth >= main->depth)) main = &c;
-    const bool rushed = main && lastCamera_ && CameraRushes(*lastCamera_, *main, dt);
-    if (main)
-        lastCamera_ = *main;
-    else
-        lastCamera_.reset();
-    return rushed;
-}
+bool WindowSession::PictureRushed(double dt) { return motion_.Rushes(view_.list(), dt); }
 
 // The sound device and the game controllers wait for the first frame: opening them can take
 // tens of milliseconds (a sound server, a bus scan) that the player would otherwise spend
