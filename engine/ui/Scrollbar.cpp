@@ -102,13 +102,25 @@ void Scrollbar::OnPointerDown(const PointerEventData& e) {
     SetValue(ValueAt(e.position));
 }
 
+// Not the base's: a drag on the bar moves the bar, not a scroll view around it.
+void Scrollbar::OnBeginDrag(const PointerEventData& e) {
+    float travel = 0.0f;
+    Track(&travel);
+    // The pointer moved a little before it counted as a drag; the handle makes that up.
+    const int axis = vertical() ? 1 : 0;
+    const float before =
+        travel > 0.0f ? (e.position - e.delta - e.pressPosition)[axis] / travel : 0.0f;
+    dragged_ = value + (reversed() ? -before : before);
+}
+
 void Scrollbar::OnDrag(const PointerEventData& e) {
     if (!IsInteractable()) return;
     float travel = 0.0f;
     Track(&travel);
     if (travel <= 0.0f) return;
     float d = e.delta[vertical() ? 1 : 0] / travel;
-    SetValue(value + (reversed() ? -d : d));
+    dragged_ += reversed() ? -d : d;
+    SetValue(dragged_);
 }
 
 }  // namespace engine::ui

@@ -35,7 +35,7 @@ public:
     float ValueAt(glm::vec2 screen) const;
 
     void OnPointerDown(const PointerEventData& e) override;
-    void OnBeginDrag(const PointerEventData& e) override {}
+    void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override {}
     void OnEnable() override { UpdateHandle(); }
@@ -48,6 +48,9 @@ private:
     Rect Track(float* travel) const;
     void UpdateHandle();
     float notified_ = -1.0f;
+    // Where the drag has taken the handle before steps and ends apply: a bar with steps would
+    // otherwise round every small movement away and never follow a slow drag.
+    float dragged_ = 0.0f;
 };
 
 }  // namespace engine::ui

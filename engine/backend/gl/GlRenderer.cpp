@@ -423,9 +423,10 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
             ++stats_.culled;
             continue;
         }
-        uint64_t key = MixBytes(
-            Mix(Mix(0, reinterpret_cast<uintptr_t>(p.item->mesh)), p.item->mesh->Revision()),
-            p.item->model);
+        // By the mesh's process-wide id, not its address: a mesh freed and another made where
+        // it lived is not the same caster.
+        const uint64_t key =
+            MixBytes(Mix(Mix(0, p.item->mesh->Id()), p.item->mesh->Revision()), p.item->model);
         auto old = casterAge_.find(key);
         const int age = std::min(kStillFrames, (old == casterAge_.end() ? 0 : old->second) + 1);
         ages[key] = age;
