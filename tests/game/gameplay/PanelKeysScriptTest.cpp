@@ -1,6 +1,6 @@
-// The driving scene's pause and result panels worked by the keyboard and the gamepad alone: the
-// panel opens with a button chosen, the arrows or d-pad move, Return or A presses, and Esc or
-// Start still only pauses and resumes.
+// The driving scenes' pause and result panels (parking, test track) worked by the keyboard and
+// the gamepad alone: the panel opens with a button chosen, the arrows or d-pad move, Return or A
+// presses, and Esc or Start still only pauses and resumes.
 #include <gtest/gtest.h>
 
 #include "tests/game/gameplay/ParkingScriptSupport.h"
@@ -22,7 +22,7 @@ const std::string kPlaying =
     "expect \"Canvas/PausePanel\".active == false\n"
     "expect \"Cars/Hatchback\".Rigidbody.isKinematic == false\n";
 
-TEST(ParkingPanelKeys, PauseAndResultPanelsWorkWithoutAPointer) {
+TEST(PanelKeys, PauseAndResultPanelsWorkWithoutAPointer) {
     struct Row {
         const char* what;
         std::string script;
@@ -49,6 +49,15 @@ TEST(ParkingPanelKeys, PauseAndResultPanelsWorkWithoutAPointer) {
              Selected("FailedPanel/Window/RestartBtn") + Tap("return") +
              "expect \"Canvas/LoadingPanel\".active == true\n"
              "expect MainMenuUpdated::LevelNum == 1\n"},
+        {"test track: Start pauses on Resume, Right reaches Menu, A leaves",
+         "scene TestTrack\nadvance 1\npad start down\nframes 1\npad start up\nframes 2\n" +
+             Selected("PauseScreen/Panel/Window/ResumeBtn") + Tap("right") +
+             Selected("PauseScreen/Panel/Window/MenuBtn") +
+             "button Submit down\nframes 1\nbutton Submit up\nadvance 1\n"
+             "expect scene.name == \"Menu\"\n"},
+        {"test track: Return on Resume drives on",
+         "scene TestTrack\nadvance 1\n" + Tap("escape") + Tap("return") +
+             "expect \"Canvas/PauseScreen/Panel\".active == false\nexpect time.scale == 1\n"},
         {"cleared: Next is chosen, Left reaches Retry",
          Start(kBasic, 0) + "bot play 60\nexpect bot.result == \"won\"\nadvance 9\n" +
              "expect \"Canvas/ClearedPanel\".active == true\n" +
