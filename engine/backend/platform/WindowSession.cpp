@@ -230,15 +230,19 @@ bool WindowSession::WaitForEvent(double seconds) {
 
 bool WindowSession::PictureRushed(double dt) { return motion_.Rushes(view_.list(), dt); }
 
-// The sound device and the game controllers wait for the first frame: opening them can take
-// tens of milliseconds (a sound server, a bus scan) that the player would otherwise spend
-// looking at nothing. Nothing plays or steers before the first frame anyway.
+// The sound device, the game controllers and the scene's programs wait for the first frame:
+// opening them can take tens of milliseconds (a sound server, a bus scan, the shader compiler)
+// that the player would otherwise spend looking at nothing. Nothing plays or steers before the
+// first frame anyway.
 void WindowSession::OpenDevices() {
     const double t0 = StartupTimes::Since();
     sound_ = std::make_unique<SoundOutput>();
     pads_.Open();
-    char line[96];
-    std::snprintf(line, sizeof(line), "sound and game controllers opened after it in %.1f ms",
+    // And the scene's shader programs, which the first frame (a launching screen) did not need.
+    view_.renderer().BuildScenePrograms();
+    char line[120];
+    std::snprintf(line, sizeof(line),
+                  "sound, game controllers and scene programs ready after it in %.1f ms",
                   StartupTimes::Since() - t0);
     Log::Info("window", line);
 }
