@@ -14,6 +14,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/console/Console.h"
 #include "engine/core/FrameSchedule.h"
+#include "engine/core/HeapTrim.h"
 #include "engine/core/LevelBot.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -421,6 +422,7 @@ int App::RunWindow() {
     auto last = start;
     double lastShown = -1.0;
     BotDemo demo;
+    HeapTrim heapTrim;
     while (!rt_->quitRequested()) {
         const auto now = Clock::now();
         const double dt =
@@ -439,9 +441,10 @@ int App::RunWindow() {
         demo.AfterFrame();
         if (schedule.ShowThisFrame(t)) {
             win.Present(t);
-            // A camera in flight (an intro, a chase) is more than a drift: keep the full rate.
-            if (lastShown >= 0.0) idle.NoteBusy(win.CameraRushed(t - lastShown), t);
+            // A camera in flight or a car on its way is more than a drift: keep the full rate.
+            if (lastShown >= 0.0) idle.NoteBusy(win.PictureRushed(t - lastShown), t);
             lastShown = t;
+            if (heapTrim.Frame(rt_->activeScene())) HeapTrim::Trim();
         } else {
             win.PlaySound();
         }

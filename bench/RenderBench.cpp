@@ -248,7 +248,14 @@ void BM_MainMenuFrame(benchmark::State& state) {
     for (const char* path :
          {"Canvas/LaunchingLoading", "Canvas/WelcomeScreen", "Canvas/StarterPanel"})
         if (GameObject* go = GameObject::Find(path)) go->SetActive(false);
-    if (GameObject* menu = GameObject::Find("Canvas/MenuPanel")) menu->SetActive(true);
+    // An inactive panel is found through its parent, as a search by path skips it.
+    GameObject* canvas = GameObject::Find("Canvas");
+    Transform* menu = canvas ? canvas->transform()->Find("MenuPanel") : nullptr;
+    if (!menu) {
+        state.SkipWithError("the menu scene has no Canvas/MenuPanel");
+        return;
+    }
+    menu->gameObject()->SetActive(true);
     rt.Step(Runtime::kHeadlessFrame);
     view->Capture();
     TimeFrames(state, *view, [&] { rt.Step(Runtime::kHeadlessFrame); });

@@ -9,8 +9,8 @@ void KeyMap::Define() {
     engine::KeyBindings::Define({
         {kThrottle, "Throttle", {"up", "w"}, "", "right trigger"},
         {kBrake, "Brake", {"down", "s"}, "", "left trigger"},
-        {kSteerLeft, "Steer left", {"left", "a"}, "", "left stick"},
-        {kSteerRight, "Steer right", {"right", "d"}, "", "left stick"},
+        {kSteerLeft, "Steer left", {"left", "a"}, "", "left stick", -1},
+        {kSteerRight, "Steer right", {"right", "d"}, "", "left stick", 1},
         {kHandbrake, "Handbrake", {"space"}, "x", ""},
         {kEngine, "Engine on / off", {"i"}, "back", ""},
         {kIndicatorLeft, "Left indicator", {"q"}, "lb", ""},

@@ -1,6 +1,7 @@
 #include "engine/core/IdlePresentation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -15,10 +16,12 @@ IdlePresentation::Pace IdlePresentation::PaceAt(double now, double fullRate) con
         return {step, std::max(1, every)};
     }
     if (!enabled_) return {fullRate, 1};
-    int divisor = 1;
+    double most = fullRate;
     const double quiet = quietFor(now);
     for (const Step& s : rules_.ladder)
-        if (quiet >= s.after) divisor = std::max(divisor, s.divisor);
+        if (quiet >= s.after) most = std::min(most, s.maxRate);
+    // Within a millionth of a whole divisor counts as it (60 / 20 is 3, not a hair over).
+    const int divisor = std::max(1, static_cast<int>(std::ceil(fullRate / most - 1e-6)));
     return {fullRate / divisor, 1};
 }
 

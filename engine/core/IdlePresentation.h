@@ -21,16 +21,18 @@ public:
         double shownRate() const { return presentEvery > 0 ? rate / presentEvery : rate; }
         bool operator==(const Pace&) const = default;
     };
-    // After `after` seconds without input the full rate is divided by `divisor`.
+    // After `after` seconds without input at most `maxRate` frames a second are shown, at
+    // the full rate divided by a whole number, so a swap that waits for the display keeps
+    // them evenly spaced (60 Hz: 30, 20, 15, 10, 5, 3).
     struct Step {
         double after;
-        int divisor;
+        double maxRate;
     };
     struct Rules {
-        // Divisors of the display's rate keep a waiting swap evenly spaced (60: 30, 20, 15, 10,
-        // then 5 and 3 for a menu nobody has touched in a while). The menu's backdrop turns a
-        // few degrees a second, so 10 frames a second still move it in steps of a pixel or two.
-        std::vector<Step> ladder = {{3.0, 2}, {4.0, 3}, {5.0, 4}, {6.0, 6}, {15.0, 12}, {30.0, 20}};
+        // The menu's backdrop turns a few degrees a second: at 10 frames a second it still
+        // moves in steps of a pixel or two. A menu nobody has touched for a while goes lower.
+        std::vector<Step> ladder = {{3.0, 30.0}, {4.0, 20.0}, {5.0, 15.0},
+                                    {6.0, 10.0}, {15.0, 5.0}, {30.0, 3.0}};
         // Game time still moves in steps of at most 1/stepRate s while little is shown.
         double backgroundStepRate = 10.0;
         int unfocusedPresentEvery = 5;  // 2 frames a second shown

@@ -137,6 +137,14 @@ bool Input::GetActionDown(const std::string& id) {
 bool Input::GetActionUp(const std::string& id) {
     return !Blocked() && ActionIn(id, S().actionsUp, S().keysUp, S().padsUp);
 }
+int Input::ActionLean() {
+    bool left = false, right = false;
+    for (const InputAction& a : KeyBindings::Actions()) {
+        if (a.lean == 0 || !GetAction(a.id)) continue;
+        (a.lean < 0 ? left : right) = true;
+    }
+    return (right ? 1 : 0) - (left ? 1 : 0);
+}
 bool Input::GetPadButton(const std::string& n) { return !Blocked() && S().pads.count(n); }
 bool Input::GetPadButtonDown(const std::string& n) { return !Blocked() && S().padsDown.count(n); }
 std::vector<std::string> Input::keysDown() {

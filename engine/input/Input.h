@@ -47,6 +47,9 @@ public:
     static bool GetAction(const std::string& id);
     static bool GetActionDown(const std::string& id);
     static bool GetActionUp(const std::string& id);
+    // -1, 0 or +1: the way the actions held lean a tilt stand-in (InputAction::lean; both
+    // sides at once cancel).
+    static int ActionLean();
     // Gamepad buttons by name ("x", "lb", "start", "back hold"; KeyBindings::PadButtons).
     static bool GetPadButton(const std::string& name);
     static bool GetPadButtonDown(const std::string& name);

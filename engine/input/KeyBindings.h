@@ -16,6 +16,10 @@ struct InputAction {
     std::string pad;                // default gamepad button ("x", "start"...), "" none
     // What the pad does for it beyond a button ("right trigger"); shown, not remappable.
     std::string padAxis;
+    // Machines without an accelerometer lean a stand-in device while the action is held:
+    // -1 to the left, +1 to the right, 0 not at all. Steering by tilt then follows the keys
+    // the player chose for steering, not fixed ones.
+    int lean = 0;
 };
 
 // The player's keys and gamepad buttons for each action. Every key and button does at most one

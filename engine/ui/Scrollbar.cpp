@@ -17,6 +17,7 @@ ENGINE_REFLECT(Scrollbar, Selectable) {
         .field("numberOfSteps", &Scrollbar::numberOfSteps)
         .field("direction", &Scrollbar::direction)
         .field("handleRect", &Scrollbar::handleRect)
+        .field("jumpToPress", &Scrollbar::jumpToPress)
         .field("onValueChanged", &Scrollbar::onValueChanged);
     r.op("SetValue", &Scrollbar::SetValue);
 }
@@ -57,32 +58,69 @@ void Scrollbar::UpdateHandle() {
     if (!h) return;
     int axis = vertical() ? 1 : 0;
     float s = std::clamp(size, 0.0f, 1.0f);
-    bool reversed =
-        direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
-    float start = (reversed ? 1.0f - Clean(value) : Clean(value)) * (1.0f - s);
+    float start = (reversed() ? 1.0f - Clean(value) : Clean(value)) * (1.0f - s);
     h->anchorMin[axis] = start;
     h->anchorMax[axis] = start + s;
     h->anchoredPosition[axis] = 0.0f;
     h->sizeDelta[axis] = 0.0f;
 }
 
-void Scrollbar::OnDrag(const PointerEventData& e) {
-    if (!IsInteractable()) return;
+Rect Scrollbar::Track(float* travel) const {
     // The handle slides in its parent (the sliding area); its length on screen turns pixels
     // into value.
-    GameObject* area = gameObject();
+    const GameObject* area = gameObject();
     if (RectTransform* h = handleRect.get(); h && h->transform()->parent())
         area = h->transform()->parent()->gameObject();
     RectTransform::Space sp = RectTransform::Resolve(area);
     glm::mat3 m = sp.canvas ? sp.canvas->CanvasToScreen() * sp.toCanvas : sp.toCanvas;
     Rect track = RectTransform::Bounds(m, sp.rect);
-    int axis = vertical() ? 1 : 0;
-    float travel = (axis ? track.height : track.width) * (1.0f - std::clamp(size, 0.0f, 1.0f));
+    *travel = (vertical() ? track.height : track.width) * (1.0f - std::clamp(size, 0.0f, 1.0f));
+    return track;
+}
+
+bool Scrollbar::reversed() const {
+    return direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
+}
+
+float Scrollbar::ValueAt(glm::vec2 screen) const {
+    float travel = 0.0f;
+    const Rect track = Track(&travel);
+    if (travel <= 0.0f) return value;
+    const int axis = vertical() ? 1 : 0;
+    const float handle = (axis ? track.height : track.width) * std::clamp(size, 0.0f, 1.0f);
+    // Screen y grows upwards, so a bottom-to-top bar counts from the track's lower edge.
+    const float from = screen[axis] - track.min()[axis] - handle * 0.5f;
+    const float v = std::clamp(from / travel, 0.0f, 1.0f);
+    return reversed() ? 1.0f - v : v;
+}
+
+void Scrollbar::OnPointerDown(const PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    if (!jumpToPress || !IsInteractable()) return;
+    // A press on the handle itself is the start of a drag: the handle stays under the pointer.
+    if (RectTransform* h = handleRect.get(); h && h->ContainsScreenPoint(e.position)) return;
+    SetValue(ValueAt(e.position));
+}
+
+// Not the base's: a drag on the bar moves the bar, not a scroll view around it.
+void Scrollbar::OnBeginDrag(const PointerEventData& e) {
+    float travel = 0.0f;
+    Track(&travel);
+    // The pointer moved a little before it counted as a drag; the handle makes that up.
+    const int axis = vertical() ? 1 : 0;
+    const float before =
+        travel > 0.0f ? (e.position - e.delta - e.pressPosition)[axis] / travel : 0.0f;
+    dragged_ = value + (reversed() ? -before : before);
+}
+
+void Scrollbar::OnDrag(const PointerEventData& e) {
+    if (!IsInteractable()) return;
+    float travel = 0.0f;
+    Track(&travel);
     if (travel <= 0.0f) return;
-    bool reversed =
-        direction == ScrollDirection::RightToLeft || direction == ScrollDirection::TopToBottom;
-    float d = e.delta[axis] / travel;
-    SetValue(value + (reversed ? -d : d));
+    float d = e.delta[vertical() ? 1 : 0] / travel;
+    dragged_ += reversed() ? -d : d;
+    SetValue(dragged_);
 }
 
 }  // namespace engine::ui

@@ -1,9 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Codec.h"
-#include "engine/ui/Selectable.h"
 #include "engine/core/Call.h"
+#include "engine/core/Codec.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
@@ -19,14 +20,22 @@ public:
     int numberOfSteps = 0;
     ScrollDirection direction = ScrollDirection::LeftToRight;
     Ref<RectTransform> handleRect;
+    // A press on the track away from the handle brings the handle's middle to it (a slider);
+    // off, only dragging the handle moves it (a list's scrollbar).
+    bool jumpToPress = false;
     // Calls without an "arg" receive the new value.
     std::vector<Call> onValueChanged;
 
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
     bool vertical() const;
+    bool reversed() const;  // value 0 at the right or the top
 
-    void OnBeginDrag(const PointerEventData& e) override {}
+    // The value that puts the handle's middle at a screen point, 0..1 (steps not applied).
+    float ValueAt(glm::vec2 screen) const;
+
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override {}
     void OnEnable() override { UpdateHandle(); }
@@ -35,8 +44,13 @@ public:
 
 private:
     float Clean(float v) const;
+    // The area the handle slides in, on screen, and how far its middle can travel.
+    Rect Track(float* travel) const;
     void UpdateHandle();
     float notified_ = -1.0f;
+    // Where the drag has taken the handle before steps and ends apply: a bar with steps would
+    // otherwise round every small movement away and never follow a slow drag.
+    float dragged_ = 0.0f;
 };
 
 }  // namespace engine::ui

@@ -2,10 +2,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/backend/gl/GlRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshLibrary.h"
 #include "tests/backend/OffscreenGlSuite.h"
 
@@ -38,6 +40,7 @@ std::shared_ptr<Material> Grey() {
 // Ground seen from above and in front; pillars 4 m tall throw their shadows toward +z.
 struct Scene {
     RenderList list;
+    std::unique_ptr<Mesh> own;  // the first pillar's mesh, when a case edits it
     Scene() {
         RenderCamera c;
         c.position = {0.0f, 14.0f, 10.0f};
@@ -60,6 +63,11 @@ struct Scene {
         return list.items.size() - 1;
     }
     size_t Pillar(float x, float z) { return Add("box", At({x, 2.0f, z}, 0, {1.5f, 4.0f, 1.5f})); }
+    // The first pillar draws a box of its own, which a case may edit.
+    void OwnPillarMesh() {
+        own = std::make_unique<Mesh>(*MeshLibrary::Get("box"));
+        list.items[1].mesh = own.get();
+    }
     // Where a ground point shows in the frame.
     glm::ivec2 Pixel(glm::vec2 ground) const {
         const RenderCamera& cam = list.cameras[0];
@@ -95,6 +103,14 @@ TEST_F(GlShadowCacheTest, AStillSceneIsDrawnIntoTheMapOnceAndStaysShadowed) {
     }
 }
 
+// The box mesh moved 4 units along x: scaled as the pillar is, it stands 6 m further on.
+Mesh Shifted(const Mesh& box) {
+    Mesh m = box;
+    for (glm::vec3& p : m.positions) p.x += 4.0f;
+    m.RecalculateBounds();
+    return m;
+}
+
 // Each change is made to a settled scene with one pillar at (-3, -3); the frame right after
 // must show every shadow the changed scene throws, and none it no longer throws.
 TEST_F(GlShadowCacheTest, EveryChangeShowsOnTheFrameItHappens) {
@@ -123,6 +139,21 @@ TEST_F(GlShadowCacheTest, EveryChangeShowsOnTheFrameItHappens) {
          [](Scene& s) { s.list.sun.direction = glm::normalize(glm::vec3(0.6f, -1.0f, 0.0f)); },
          {{-1.4f, -3.0f}},
          {Behind(-3.0f, -3.0f)}},
+        {"the pillar's mesh is edited in place",
+         [](Scene& s) {
+             *s.own = Shifted(*s.own);
+             s.own->MarkChanged();
+         },
+         {Behind(3.0f, -3.0f)},
+         {Behind(-3.0f, -3.0f)}},
+        {"another mesh is made where the freed one lived",
+         [](Scene& s) {
+             const Mesh next = Shifted(*s.own);
+             s.own->~Mesh();
+             new (s.own.get()) Mesh(next);  // same address, a fresh revision count
+         },
+         {Behind(3.0f, -3.0f)},
+         {Behind(-3.0f, -3.0f)}},
         {"the quality changes",
          [](Scene& s) { s.list.shadows.quality = ShadowQuality::Soft; },
          {Behind(-3.0f, -3.0f)},
@@ -132,6 +163,7 @@ TEST_F(GlShadowCacheTest, EveryChangeShowsOnTheFrameItHappens) {
         SCOPED_TRACE(c.name);
         Scene s;
         s.Pillar(-3.0f, -3.0f);
+        s.OwnPillarMesh();
         for (int i = 0; i < kSettle; ++i) RenderFrame(s.list);
         c.change(s);
         const Image img = RenderFrame(s.list);

@@ -38,9 +38,17 @@ TEST(IdlePresentation, TheRateStepsDownGraduallyAfterQuietSeconds) {
         EXPECT_DOUBLE_EQ(p.shownRate(), r.shown) << "quiet for " << r.quiet << " s";
         EXPECT_EQ(p.presentEvery, 1) << "an idle menu still shows every frame it steps";
     }
-    // A 144 Hz display steps through its own divisors.
-    EXPECT_DOUBLE_EQ(idle.PaceAt(110.0, 144.0).shownRate(), 24.0);
-    EXPECT_DOUBLE_EQ(idle.PaceAt(200.0, 144.0).shownRate(), 7.2);
+    // Other full rates step through their own divisors, never above the step's rate; a low
+    // cap is not divided further until the ladder reaches below it.
+    const struct {
+        double full, quiet, shown;
+    } others[] = {
+        {144.0, 3.0, 28.8}, {144.0, 10.0, 9.6}, {144.0, 200.0, 3.0}, {30.0, 3.0, 30.0},
+        {30.0, 4.0, 15.0},  {10.0, 6.0, 10.0},  {10.0, 15.0, 5.0},   {10.0, 30.0, 10.0 / 4},
+    };
+    for (const auto& r : others)
+        EXPECT_DOUBLE_EQ(idle.PaceAt(100.0 + r.quiet, r.full).shownRate(), r.shown)
+            << r.full << " Hz, quiet for " << r.quiet << " s";
 }
 
 TEST(IdlePresentation, InputOrAnythingHeldRestoresTheFullRateAtOnce) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/Call.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -57,6 +59,53 @@ TEST_F(UiTest, ScrollbarMovesByCodeAndByDrag) {
                 1e-2f);
     bar->SetValue(3.0f);
     EXPECT_FLOAT_EQ(bar->value, 1.0f) << "values stay in 0..1";
+}
+
+// A bar in steps (a volume slider in 5 % steps) follows a slow drag: each small movement is
+// less than half a step, and rounding each one away left the handle where it was. The first
+// pixels, before the movement counted as a drag, are not lost either.
+TEST_F(UiTest, AScrollbarInStepsFollowsASlowDrag) {
+    auto* canvas = MakeCanvas();
+    auto* barGo = MakeRect("Bar", canvas, {100, 100}, {1000, 40});
+    auto* handle = MakeRect("Handle", barGo, {0, 0}, {0, 0});
+    auto* bar = barGo->AddComponent<Scrollbar>();
+    bar->size = 0.2f;  // 800 px of travel; at 0.5 the handle's middle is at x 600
+    bar->handleRect = handle->GetComponent<RectTransform>();
+    struct Drag {
+        const char* name;
+        int steps;
+        float step;             // pixels per movement, signed
+        std::vector<int> legs;  // movements one way, then the other, ...
+        float expect;
+    };
+    const Drag drags[] = {
+        {"slowly right", 21, 2, {100}, 0.75f},
+        {"slowly left", 21, -1, {120}, 0.35f},
+        {"no steps: the pixels before the drag counted", 0, 1, {100}, 0.625f},
+        // Past the end the handle waits at 1 and comes back when the pointer is over it again.
+        {"past the end and back", 21, 20, {25, 9}, 0.9f},
+    };
+    for (const Drag& d : drags) {
+        bar->numberOfSteps = d.steps;
+        bar->SetValue(0.5f);
+        Frames(1);
+        engine::Input::InjectPointerDown(0, {600, 120});
+        Frames(1);
+        float x = 600, step = d.step;
+        for (int moves : d.legs) {
+            for (int i = 0; i < moves; ++i) {
+                x += step;
+                engine::Input::InjectPointerMove(0, {x, 120});
+                Frames(1);
+            }
+            step = -step;
+        }
+        engine::Input::InjectPointerUp(0);
+        Frames(1);
+        EXPECT_NEAR(bar->value, d.expect, 1e-4f) << d.name;
+        EXPECT_NEAR(handle->GetComponent<RectTransform>()->GetWorldRect().center().x, x, 20.0f)
+            << d.name << ": the handle stays under the pointer, within half a step";
+    }
 }
 
 TEST_F(UiTest, InputFieldReadsAsAWholeNumber) {

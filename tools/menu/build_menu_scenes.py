@@ -327,7 +327,7 @@ def volume_row(name, caption, y, op):
         label(name + "Label", caption, (-580, y), (300, 80), 44, bold=True),
         button(name + "Down", "-", (-340, y), (90, 90), [call("Step" + op, -1, **target)], PALETTE["card"], 56),
         node(name + "Bar", [rect((-40, y), (420, 36)), image("#0B1226FF", "UISprite"),
-                            {"type": "Scrollbar", "value": 1.0, "size": 0.12, "numberOfSteps": 21,
+                            {"type": "Scrollbar", "value": 1.0, "size": 0.12, "numberOfSteps": 21, "jumpToPress": True,
                              "direction": "LeftToRight", "navigation": "None",
                              "handleRect": w + name + "Bar/Handle",
                              "onValueChanged": [call("Set" + op, **target)]}],
@@ -515,7 +515,8 @@ def level_list(name, count, columns, prefix_field):
                             "handleRect": "Canvas/" + name + "/Scrollbar/Handle"}],
              [node("Handle", [rect((0, 0), (400, 24)), image(PALETTE["accent"], "UISprite", False)])],
              active=content_w > 1700),
-        button("PlayBtn", "PLAY", (0, -400), (420, 120),
+        # Above the small banner along the bottom once a level has been played.
+        button("PlayBtn", "PLAY", (0, -380), (420, 120),
                [call("ShowObject", {"object": "Canvas/LoadingPanel"}), call("LoadScene")], PALETTE["green"], 56,
                icon="Play", active=False),
         back("Canvas/" + name, [call("HideObject", {"object": play})]),
@@ -542,13 +543,15 @@ def garage():
             label("Figures", "", (0, -35), (1200, 50), 34, color=PALETTE["muted"])]),
         icon_button("LeftBtn", "ArrowLeft", (160, 0), (150, 150), [call("ChangeVehicle", "left")], PALETTE["card"], (0, 0.5)),
         icon_button("RightBtn", "ArrowRight", (-160, 0), (150, 150), [call("ChangeVehicle", "right")], PALETTE["card"], (1, 0.5)),
-        button("SelectBtn", "SELECT", (0, 110), (420, 120), [call("BackFromGarage")], PALETTE["green"], 52,
+        # High enough that the small banner along the bottom (100 units tall) covers no part
+        # of the select or buy button.
+        button("SelectBtn", "SELECT", (0, 185), (420, 120), [call("BackFromGarage")], PALETTE["green"], 52,
                anchor=(0.5, 0)),
-        button("BuyBtn", "", (0, 110), (460, 120), [call("BuyVehicle")], PALETTE["accent"], 52, anchor=(0.5, 0),
+        button("BuyBtn", "", (0, 185), (460, 120), [call("BuyVehicle")], PALETTE["accent"], 52, anchor=(0.5, 0),
                active=False, extra=[
                    node("Icon", [rect((-150, 0), (70, 70)), image("#FFFFFFFF", "Coin", False)]),
                    node("Price", [rect((40, 0), (300, 100)), text("1000", 52, bold=True)])]),
-        icon_button("FreeCashBtn", "Video", (-120, 110), (120, 120), [call("GiveFreeCash"), call("ShowAdPlay")],
+        icon_button("FreeCashBtn", "Video", (-120, 185), (120, 120), [call("GiveFreeCash"), call("ShowAdPlay")],
                     "#FB8500FF", (1, 0)),
         node("Info360", [rect((0, -190), (900, 90), (0.5, 1)), image("#000000CC", "UISprite", False),
                          {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],

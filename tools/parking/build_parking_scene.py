@@ -14,8 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menu"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from scene_ground import Ground, dashboard, ring, shifted  # noqa: E402
-from build_menu_scenes import (PALETTE, VEHICLES, button, icon_button, image, label, node,  # noqa: E402
-                               panel, rect, stretch, text, title)
+from build_menu_scenes import (PALETTE, VEHICLES, button, icon_button, image, label, nav, node,  # noqa: E402
+                               panel, rect, stretch, text, title, wire_focus)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENE = os.path.join(ROOT, "assets", "scenes", "Driving School+Pakring.json")
@@ -310,7 +310,25 @@ def panels():
     pointer = node("OtmGearPointer", [rect((-440, 560), (110, 110), (1, 0)), image("#FFFFFFFF", "Hand", False)],
                    active=False)
     fade = node("ScreenFade", [stretch(), image("#000000FF", "", False)], active=False)
+    # The keyboard and pad reach these buttons too: each gets the menu's selection outline.
+    for p in (cleared, failed, pause):
+        wire_focus(p, "Canvas")
     return [sign, great, cleared, failed, pause, banner_bg, tut, pointer, ad_na, loading, ad_loading, fade]
+
+
+def panel_navigator():
+    """The arrows, Return, the d-pad and A work the result and pause panels, as in the menu.
+
+    Esc and Start already pause and resume (UiManager), so the pause panel gets no back control
+    of its own; the result panels keep Esc from leaving them by accident.
+    """
+    C = "Canvas/"
+    return node("PanelNavigator", [{"type": "MenuNavigator", "panels": [
+        nav(C + "ClearedPanel", [C + "ClearedPanel/Window/NextBtn"]),
+        nav(C + "FailedPanel", [C + "FailedPanel/Window/RestartBtn"]),
+        nav(C + "PausePanel", [C + "PausePanel/Window/ResumeBtn"]),
+        nav(C + "LoadingPanel"),
+        nav(C + "AdLoading")]}])
 
 
 def hud():
@@ -373,7 +391,7 @@ def managers():
                                     "gameplay": "Canvas/Gameplay", "GameplayDS": "Canvas/Gameplay/GameplayDS",
                                     "GameplayParking": "Canvas/Gameplay/GameplayParking",
                                     "steering": "Canvas/Gameplay/SteeringWheel"}])
-    return [lm, ui, cut]
+    return [lm, ui, cut, panel_navigator()]
 
 
 def scene():

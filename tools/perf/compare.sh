@@ -3,7 +3,7 @@
 # opening-frame time (the window's first picture, the launching screen's colour), first-frame
 # time (the first frame the renderer drew) and where it went, frames a second, p50/p95/p99
 # frame time (from Mesa's HUD dump, which needs no code of ours), CPU per drawn frame, CPU in
-# cores, resident memory. Saves, logs and the
+# cores, resident memory and what it is made of. Saves, logs and the
 # pictures folder live in a throw-away folder, never in the player's own.
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
@@ -144,6 +144,28 @@ if [ -n "$shot" ]; then
 fi
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$gpid/status")
 peak=$(awk '/^VmHWM/ {print $2}' "/proc/$gpid/status")
+# What the resident memory is: the GL driver's compiler (LLVM) and the driver itself are most of
+# it on a software rasteriser; heap and anonymous memory hold the game's data and the driver's
+# textures, targets and compiled shaders.
+memory=$(awk '
+  /^[0-9a-f]+-[0-9a-f]+ / {
+    name = $6; group = "other"
+    if (name == "") group = "anon"
+    else if (name == "[heap]") group = "heap"
+    else if (name ~ /libLLVM/) group = "llvm"
+    else if (name ~ /_dri\.so|libGLX|libGL\.|libEGL|libglapi|libgbm/) group = "driver"
+    else if (name ~ /SYSV|\/dev\/shm/) group = "shm"
+    else if (name ~ /curbside/) group = "game"
+    else if (name ~ /^\//) group = "libs"
+    next
+  }
+  /^Rss:/ { kb[group] += $2 }
+  END {
+    printf "memory (MiB): LLVM %.1f, GL driver %.1f, heap %.1f, anonymous %.1f, ",
+           kb["llvm"] / 1024, kb["driver"] / 1024, kb["heap"] / 1024, kb["anon"] / 1024
+    printf "game binary %.1f, other libraries %.1f, shared %.1f, other %.1f\n",
+           kb["game"] / 1024, kb["libs"] / 1024, kb["shm"] / 1024, kb["other"] / 1024
+  }' "/proc/$gpid/smaps")
 kill "$gpid"; wait "$gpid" 2>/dev/null || true; gpid=""
 
 shown=$(sed -n 's/.*first frame shown at unix ms \([0-9]*\).*/\1/p' "$tmp/err" | head -1)
@@ -170,6 +192,7 @@ awk -v label="$label" -v threads="$threads" -v first="$first" -v opening="$openi
               100 * cpu / s, n ? 1000 * cpu / n : 0, rss / 1024, peak / 1024
        printf "%d frames over twice the median\n", over
      }'
+echo "$memory"
 # Where the time to the first frame went, step by step (ms on the game's own clock from main).
 sed -n 's/.*start-up: /start-up: /p' "$tmp/err" | head -1
 # With CURBSIDE_PASS_TIMES=1 the game logs where its frames went, pass by pass.

@@ -48,13 +48,10 @@ def tufts():
     zones = [((12, 45), (200, 490)), ((-45, -12), (200, 490)), ((60, 95), (-95, 195)),
              ((-95, -55), (-95, 140)), ((-40, -12), (30, 100)), ((14, 40), (65, 100)),
              ((12, 20), (160, 195))]
-    far = Ground.tufts("Tufts", zones, seed=7)
     # Denser on the verges right beside the first straight, where the car leaves the road.
-    near = Ground.tufts("Near", [((5.5, 12), (20, 110)), ((-12, -5.5), (20, 110))], seed=8, per_m2=1 / 20.0)
-    for i, t in enumerate(near["children"]):
-        t["name"] = "Tuft%d" % (len(far["children"]) + i)
-    far["children"] += near["children"]
-    return far
+    near = [((5.5, 12), (20, 110)), ((-12, -5.5), (20, 110))]
+    return {"name": "Tufts", "children": [Ground.tufts("Far", zones, seed=7),
+                                          Ground.tufts("Near", near, seed=8, per_m2=1 / 20.0)]}
 
 
 FENCE = "#C9CED6FF"
@@ -76,7 +73,7 @@ def car_park():
         lines += [box("Line%d_%d" % (row, i), (-43 + 3 * i, 0.012, z), (0.12, 0.01, 5), PAINT) for i in range(12)]
         lines.append(box("Back%d" % row, (-26.5, 0.012, z - 2.5 if row == 0 else z + 2.5), (33, 0.01, 0.12), PAINT))
     _, wall, side, sedan, van = CarParkFixed
-    asphalt = Ground.mottle("Asphalt", (-25, -10), (40, 36), ASPHALT, y=0.004)
+    asphalt = Ground.mottle("Asphalt", (-25, -10), (40, 36), ASPHALT, y=0.004, fine=True)
     return group("CarPark", [asphalt] + lines + [wall, side, sedan, van])
 
 
@@ -161,12 +158,27 @@ def call(target, typ, op):
     return {"target": target, "type": typ, "op": op}
 
 
-def button(name, rt, color, on_click, label, keyboard=False):
-    """A rounded button; driving keys never press the HUD ones, so they stay out of navigation."""
+# The menu's look for the button the keyboard or pad has chosen: an outline, shown only then.
+FOCUS_COLORS = {"normalColor": "#FFFFFF00", "highlightedColor": "#FFFFFF00", "pressedColor": "#FFFFFF99",
+                "selectedColor": "#FFFFFFFF", "disabledColor": "#FFFFFF00"}
+
+
+def button(name, rt, color, on_click, label, keyboard=None):
+    """A rounded button; driving keys never press the HUD ones, so they stay out of navigation.
+
+    `keyboard` is the button's path for one the keyboard and pad reach: it gets the outline.
+    """
     b = {"type": "Button", "onClick": [on_click]}
-    if not keyboard:
+    children = [label]
+    if keyboard is None:
         b["navigation"] = "None"
-    return widget(name, rt, image(color, "ButtonRounded"), b, children=[label])
+    else:
+        w, h = rt["sizeDelta"]
+        children.append(widget("Focus", rect(MIDDLE, size=(w + 24, h + 24)),
+                               image(WHITE, "Frame", imageType="Sliced", raycastTarget=False)))
+        b["targetGraphic"] = keyboard + "/Focus"
+        b["colors"] = dict(FOCUS_COLORS)
+    return widget(name, rt, image(color, "ButtonRounded"), b, children=children)
 
 
 def caption(t, size, bold=False):
@@ -174,19 +186,27 @@ def caption(t, size, bold=False):
 
 
 def pause_screen():
+    W = "Canvas/PauseScreen/Panel/Window"
     window = widget("Window", rect(MIDDLE, size=(1300, 860)), image("#1B2A4AFF", "Panel"), children=[
         widget("Title", rect(TOP, (0, -70), (1200, 100)), text("PAUSED", 72, bold=True)),
         widget("Map", rect(MIDDLE, (0, -10), (1160, 560)),
                text("", 34, "#DDE6F5FF", "UpperLeft", lineSpacing=1.1)),
         button("ResumeBtn", rect((0.5, 0), (-240, 80), (420, 110)), "#52B788FF",
-               call("Canvas/PauseScreen", "PauseScreen", "Resume"), caption("RESUME", 52, True), keyboard=True),
+               call("Canvas/PauseScreen", "PauseScreen", "Resume"), caption("RESUME", 52, True),
+               keyboard=W + "/ResumeBtn"),
         button("MenuBtn", rect((0.5, 0), (240, 80), (420, 110)), "#3D5A80FF",
-               call("Canvas/PauseScreen", "PauseScreen", "QuitToMenu"), caption("MENU", 52, True), keyboard=True),
+               call("Canvas/PauseScreen", "PauseScreen", "QuitToMenu"), caption("MENU", 52, True),
+               keyboard=W + "/MenuBtn"),
     ])
     panel = {"name": "Panel", "children": [widget("Shade", fill(), image("#0B1020C8")), window]}
+    # The screen opens with Resume chosen, so Return or the pad's A goes straight back to driving;
+    # Esc and Start pause and resume through the pause screen itself.
+    nav = {"type": "MenuNavigator", "panels": [
+        {"panel": "Canvas/PauseScreen/Panel", "first": [W + "/ResumeBtn"], "follow": []}]}
     return widget("PauseScreen", fill(), {"type": "PauseScreen", "panel": "Canvas/PauseScreen/Panel",
                                           "menuScene": "Menu",
-                                          "helpText": "Canvas/PauseScreen/Panel/Window/Map"}, children=[panel])
+                                          "helpText": "Canvas/PauseScreen/Panel/Window/Map"}, nav,
+                  children=[panel])
 
 
 def control(name, template, pos, *overrides, size=None):

@@ -188,7 +188,7 @@ bool GamepadManager::HandleEvent(const SDL_Event& e) {
     }
 }
 
-void GamepadManager::Update(float realDt, bool keyLeft, bool keyRight) {
+void GamepadManager::Update(float realDt) {
     if (backHeld_ >= 0.0f) {
         backHeld_ += realDt;
         if (backHeld_ >= kResetHold) {
@@ -196,7 +196,8 @@ void GamepadManager::Update(float realDt, bool keyLeft, bool keyRight) {
             backHeld_ = -1.0f;  // the release that follows is not also an engine tap
         }
     }
-    if (tilt_.Update(stickX_, keyLeft, keyRight, realDt)) Input::InjectTilt(tilt_.acceleration());
+    const int lean = Input::ActionLean();
+    if (tilt_.Update(stickX_, lean<0, lean> 0, realDt)) Input::InjectTilt(tilt_.acceleration());
 }
 
 bool GamepadManager::Rumble(int milliseconds) {

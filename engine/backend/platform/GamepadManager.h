@@ -27,8 +27,9 @@ public:
     bool Open();
     // Device added/removed, buttons and axes; true when the event was the pad's.
     bool HandleEvent(const SDL_Event& e);
-    // Once per frame, after the events: tilt from the stick or the steering keys.
-    void Update(float realDt, bool keyLeft, bool keyRight);
+    // Once per frame, after the events: tilt from the stick, or from the keys and buttons the
+    // player bound to the actions that lean (Input::ActionLean).
+    void Update(float realDt);
     int count() const { return static_cast<int>(pads_.size()); }
     // Rumbles every pad; false when none can.
     bool Rumble(int milliseconds);

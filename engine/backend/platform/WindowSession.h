@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/backend/platform/FrameTimeOverlay.h"
@@ -10,6 +9,7 @@
 #include "engine/backend/platform/SdlInputPump.h"
 #include "engine/backend/scene/SceneView.h"
 #include "engine/backend/sound/SoundOutput.h"
+#include "engine/render/MotionGauge.h"
 
 namespace engine {
 
@@ -37,9 +37,9 @@ public:
     bool sawInput() const { return sawInput_; }
     bool focused() const { return focused_; }
     bool hidden() const { return hidden_; }
-    // Whether the main camera of the frame last presented moved fast since the one before it
-    // (`dt` seconds earlier): a flight or a chase, not a menu's drift.
-    bool CameraRushed(double dt);
+    // Whether the frame last presented moved fast since the one before it (`dt` seconds
+    // earlier): a flight, a chase, a car on its way; not a menu's drift.
+    bool PictureRushed(double dt);
     // The last frame as the game drew it (without the bars around a portrait frame).
     Image CaptureFrame();
     // Writes the last frame into the pictures folder; the path, or empty.
@@ -75,7 +75,7 @@ private:
     // Until the system says otherwise: a bare X server with no window manager never hands out
     // focus, and a game that thought itself unfocused there would crawl.
     bool focused_ = true, hidden_ = false;
-    std::optional<RenderCamera> lastCamera_;
+    MotionGauge motion_;
     double lastSeconds_ = 0.0;  // the real time the last frame was drawn for
 };
 

@@ -1,7 +1,5 @@
 #include "game/modes/escape/EscapeLevelBuilder.h"
 
-#include <cstdint>
-
 #include "engine/physics/RigidbodyConstraints.h"
 
 namespace game {
@@ -36,37 +34,25 @@ Value Mottle(const std::string& name, glm::vec3 pos, float sx, float sz, const s
 }
 
 // Grass tufts on the verge round the lot, kept off the lot and its margin (where cars drive
-// out), the exit road and the road, so every bay and way out stays clear. One tuft mesh drawn
-// instanced; a fixed hash in place of a random source keeps each level the same on every run.
+// out), the exit road and the road, so every bay and way out stays clear. One object: its
+// MeshScatter bakes the tufts into one mesh when the level is built.
 Value Tufts(float W, float H, float zp, float roadX) {
-    static const char* tints[] = {"#4C7A3CFF", "#567F3CFF", "#3F6E33FF"};
-    uint32_t h = 2166136261u ^ static_cast<uint32_t>(W * 7 + H * 131);
-    auto next = [&h] {  // 0..1
-        h ^= h << 13;
-        h ^= h >> 17;
-        h ^= h << 5;
-        return static_cast<float>(h & 0xffffffu) / static_cast<float>(0xffffff);
+    auto rect = [](float x0, float x1, float z0, float z1) {
+        return Value::array({x0, x1, z0, z1});
     };
-    const float x0 = -26.0f, x1 = roadX - 1.5f, z0 = -24.0f, z1 = H + 24.0f;
-    const int count = static_cast<int>((x1 - x0) * (z1 - z0) / 9.0f);
-    Value out = Value::array();
-    for (int i = 0; i < count; ++i) {
-        const float x = x0 + (x1 - x0) * next(), z = z0 + (z1 - z0) * next();
-        const float w = 0.45f + 0.45f * next(), yaw = 360.0f * next();
-        const char* tint = tints[static_cast<int>(next() * 2.999f)];
-        const bool onLot = x > -4.0f && x < W + 4.0f && z > -4.0f && z < H + 4.0f;
-        const bool onExit = x >= W && z > zp - 3.5f && z < zp + 3.5f;
-        if (onLot || onExit) continue;
-        out.push_back({{"name", "Tuft" + std::to_string(out.size())},
-                       {"position", V3(x, -0.01f, z)},
-                       {"rotation", V3(0, yaw, 0)},
-                       {"scale", V3(w, w * 0.8f, w)},
-                       {"components", Value::array({{{"type", "MeshRenderer"},
-                                                     {"mesh", "grass_tuft"},
-                                                     {"color", tint},
-                                                     {"castShadows", false}}})}});
-    }
-    return out;
+    Value scatter = {{"type", "MeshScatter"},
+                     {"mesh", "grass_tuft"},
+                     {"zones", Value::array({rect(-26.0f, roadX - 1.5f, -24.0f, H + 24.0f)})},
+                     {"keepOut", Value::array({rect(-4.0f, W + 4.0f, -4.0f, H + 4.0f),
+                                               rect(W, roadX, zp - 3.5f, zp + 3.5f)})},
+                     {"perSquareMetre", 1.0f / 9.0f},
+                     {"width", Value::array({0.45f, 0.9f})},
+                     {"tints", Value::array({"#4C7A3CFF", "#567F3CFF", "#3F6E33FF"})},
+                     {"seed", static_cast<int>(W * 7 + H * 131)}};
+    return {{"name", "Tufts"},
+            {"position", V3(0, -0.01f, 0)},
+            {"components",
+             Value::array({{{"type", "MeshRenderer"}, {"castShadows", false}}, scatter})}};
 }
 
 const char* CarColour(char letter) {
@@ -164,7 +150,7 @@ Value EscapeLevelBuilder::Build(const EscapeLot& lot) {
     ground.push_back(Box("Grass", {W * 0.5f + 10, -0.06f, H * 0.5f}, {W + 120, 0.1f, H + 120},
                          "#6FA35AFF", false));
     ground.push_back(Mottle("Asphalt", {W * 0.5f, 0.0f, H * 0.5f}, W + 3, H + 3, "#43464CFF"));
-    ground.push_back({{"name", "Tufts"}, {"children", Tufts(W, H, zp, roadX)}});
+    ground.push_back(Tufts(W, H, zp, roadX));
     for (int i = 1; i < lot.width(); ++i)
         ground.push_back(Box("Line X" + std::to_string(i), {i * c, 0.005f, H * 0.5f},
                              {0.08f, 0.01f, H}, "#8A8F98FF", false));

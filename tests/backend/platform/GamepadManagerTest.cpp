@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/backend/platform/GamepadManager.h"
 #include "engine/input/Input.h"
@@ -71,7 +72,7 @@ TEST(GamepadManager, BackTappedSwitchesTheEngineAndHeldResetsTheCar) {
     Input::Reset();
     GamepadManager pad;
     pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_BACK, true));
-    pad.Update(0.1f, false, false);
+    pad.Update(0.1f);
     Input::BeginFrame();
     EXPECT_FALSE(Input::GetActionDown("engine")) << "the engine waits for the release";
     pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_BACK, false));
@@ -82,7 +83,7 @@ TEST(GamepadManager, BackTappedSwitchesTheEngineAndHeldResetsTheCar) {
     EXPECT_TRUE(Input::GetActionUp("engine"));
 
     pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_BACK, true));
-    for (int i = 0; i < 10; ++i) pad.Update(GamepadManager::kResetHold / 8.0f, false, false);
+    for (int i = 0; i < 10; ++i) pad.Update(GamepadManager::kResetHold / 8.0f);
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetActionDown("reset"));
     pad.HandleEvent(Button(SDL_CONTROLLER_BUTTON_BACK, false));
@@ -90,4 +91,47 @@ TEST(GamepadManager, BackTappedSwitchesTheEngineAndHeldResetsTheCar) {
     EXPECT_FALSE(Input::GetActionDown("engine")) << "a hold is a reset only";
     EXPECT_FALSE(Input::GetActionDown("reset")) << "one reset per hold";
     Input::Reset();
+}
+
+// Steering by tilt on a desktop leans with the keys the player steers with: moved keys lean,
+// the keys they replaced do not, both sides cancel, and a screen holding the input (a
+// full-screen ad, a key being remapped) keeps the car from steering.
+TEST(GamepadManager, TheTiltStandInLeansWithTheSteeringBindings) {
+    struct Case {
+        const char* name;
+        const char* rebindLeft;  // steer left's first key, "" for the defaults
+        std::vector<const char*> held;
+        int side;  // -1 left, +1 right, 0 flat
+        bool modal = false;
+    };
+    const Case cases[] = {
+        {"default arrow", "", {"left"}, -1},
+        {"default letter", "", {"d"}, 1},
+        {"moved key", "j", {"j"}, -1},
+        {"key moved away", "j", {"left"}, 0},
+        {"the other slot still leans", "j", {"a"}, -1},
+        {"both sides", "", {"a", "right"}, 0},
+        {"a key that steers nothing", "", {"k"}, 0},
+        {"held by a modal screen", "", {"left"}, 0, true},
+    };
+    for (const Case& c : cases) {
+        Input::Reset();
+        KeyBindings::ResetToDefaults();
+        if (*c.rebindLeft) KeyBindings::BindKey("steer left", 0, c.rebindLeft);
+        GamepadManager pad;
+        int holder = 0;
+        if (c.modal) Input::HoldModal(&holder);
+        for (const char* k : c.held) Input::InjectKey(k, true);
+        Input::BeginFrame();
+        pad.Update(1.0f);  // long enough for full lean
+        Input::BeginFrame();
+        if (c.modal) Input::ReleaseModal(&holder), Input::BeginFrame();
+        const float x = Input::acceleration().x;
+        if (c.side == 0)
+            EXPECT_FLOAT_EQ(x, 0.0f) << c.name;
+        else
+            EXPECT_NEAR(x, c.side * TiltStandIn::kMaxLean, 1e-4f) << c.name;
+    }
+    Input::Reset();
+    KeyBindings::ResetToDefaults();
 }

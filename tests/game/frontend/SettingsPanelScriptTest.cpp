@@ -104,6 +104,37 @@ TEST(SettingsPanelScript, VolumeStepsReachTheMixerAndTheFile) {
     EXPECT_EQ(saved["powerSaving"], false) << saved.dump();
 }
 
+// A click on a volume slider's track brings the knob's middle there (in the slider's 5 %
+// steps, clamped at the ends); a click on the knob itself leaves it where it is, so grabbing
+// it to drag does not make it jump. The music bar spans canvas x 710..1130 at y 360, its knob
+// a 0.12 share of it; the effects bar sits at y 470.
+TEST(SettingsPanelScript, ClickingASliderTrackMovesTheKnobThere) {
+    SettingsFile file;
+    struct Click {
+        const char* bar;
+        int x;
+        int music, effects;  // percent after the click
+    };
+    const Click clicks[] = {
+        {"music", 920, 50, 100},    // the middle of the track
+        {"music", 935, 50, 100},    // on the knob, right of its middle: no jump
+        {"music", 790, 15, 100},    // left of the knob
+        {"music", 712, 0, 100},     // the far left edge, inside half a knob of it
+        {"music", 1128, 100, 100},  // the far right edge
+        {"effects", 920, 100, 50},  // the other slider moves alone
+    };
+    std::string script = std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/SettingsBtn\"\n";
+    for (const Click& c : clicks)
+        script += "tap " + std::to_string(c.x) + (std::string(c.bar) == "music" ? " 360" : " 470") +
+                  "\nframes 2\nexpect settings.music == " + std::to_string(c.music) +
+                  "\nexpect settings.effects == " + std::to_string(c.effects) + "\nexpect \"" +
+                  kPanel + "MusicValue\".Text.text == \"" + std::to_string(c.music) + "%\"\n";
+    script += "tap 790 360\nframes 2\nexpect audio.volume(\"menu_music\") == 0.09\n";
+    MenuRun r = RunMenuScript(script, file.Arg());
+    EXPECT_SCRIPT_PASSES(r);
+    EXPECT_EQ(file.Json()["musicVolume"], 15) << file.Json().dump();
+}
+
 // Keys pressed at the keys list bind, swap with the control that had them, are refused when
 // the menus keep them, and Esc cancels without closing the list; the file keeps the choice
 // and the next start plays on it.
