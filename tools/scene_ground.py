@@ -22,10 +22,12 @@ class Ground:
     # ------------------------------------------------------------- surfaces
 
     @staticmethod
-    def mottle(name, centre, size, color, y=0.002):
-        """The mottled surface: `size` (sx, sz) metres of shaded ground at height y."""
+    def mottle(name, centre, size, color, y=0.002, fine=False):
+        """The mottled surface: `size` (sx, sz) metres of shaded ground at height y; `fine` for a
+        lot the car drives on (more, smaller flecks), plain for wide tiled ground."""
+        mesh = "ground_mottle_fine" if fine else "ground_mottle"
         return {"name": name, "position": [centre[0], y, centre[1]], "scale": [size[0], 1, size[1]],
-                "components": [{"type": "MeshRenderer", "mesh": "ground_mottle", "color": color,
+                "components": [{"type": "MeshRenderer", "mesh": mesh, "color": color,
                                 "castShadows": False}]}
 
     @classmethod
@@ -47,7 +49,7 @@ class Ground:
         edge line 1.2 m in from its rim and a low red-and-white kerb along the rim (visual only:
         the walls stop cars)."""
         h = size / 2.0
-        parts = [floor("Floor", (x, 0), (size, size)), cls.mottle("Lot", (x, 0), (size, size), tint)]
+        parts = [floor("Floor", (x, 0), (size, size)), cls.mottle("Lot", (x, 0), (size, size), tint, fine=True)]
         e = h - 1.2
         for i, (px, pz, sx, sz) in enumerate([(0, e, 2 * e, 0.15), (0, -e, 2 * e, 0.15),
                                               (e, 0, 0.15, 2 * e), (-e, 0, 0.15, 2 * e)]):
@@ -64,14 +66,18 @@ class Ground:
     @staticmethod
     def tufts(name, zones, seed, per_m2=1 / 60.0, size=(0.45, 0.9), keep_out=()):
         """Grass tufts scattered over `zones` [((x0, x1), (z0, z1))], none inside a `keep_out`
-        rectangle of the same form: one object whose MeshScatter bakes them into one mesh at
-        load (hundreds of tuft objects cost the scene walk every frame). The seed fixes them."""
+        rectangle of the same form: one object a zone, whose MeshScatter bakes its tufts into one
+        mesh at load (hundreds of tuft objects cost the scene walk every frame). The seed fixes
+        them."""
         rect = lambda r: [r[0][0], r[0][1], r[1][0], r[1][1]]  # noqa: E731
-        return {"name": name, "components": [
+        # One patch per zone, so the renderer can leave out the patches behind the camera.
+        patches = [{"name": "%s%d" % (name, i), "components": [
             {"type": "MeshRenderer", "castShadows": False},
-            {"type": "MeshScatter", "mesh": "grass_tuft", "zones": [rect(z) for z in zones],
+            {"type": "MeshScatter", "mesh": "grass_tuft", "zones": [rect(z)],
              "keepOut": [rect(k) for k in keep_out], "perSquareMetre": round(per_m2, 5),
-             "width": list(size), "heightRatio": 0.8, "tints": list(TUFT_TINTS), "seed": seed}]}
+             "width": list(size), "heightRatio": 0.8, "tints": list(TUFT_TINTS), "seed": seed + i}]}
+            for i, z in enumerate(zones)]
+        return {"name": name, "children": patches}
 
 
 def floor(name, centre, size, top=0.0):

@@ -264,7 +264,7 @@ float Hash01(uint32_t a, uint32_t b) {
 }
 }  // namespace
 
-Mesh MeshFactory::GroundMottle(int grid, int speckles, float low, uint32_t seed) {
+Mesh MeshFactory::GroundMottle(int grid, int speckles, float low, uint32_t seed, float fleckSize) {
     grid = std::max(grid, 1);
     // Shared corners (not MeshBuilder's faceted faces) so the shade blends across each cell;
     // the surface is flat, so one normal serves every corner.
@@ -294,7 +294,7 @@ Mesh MeshFactory::GroundMottle(int grid, int speckles, float low, uint32_t seed)
         MeshBuilder fb;
         for (int k = 0; k < speckles; ++k) {
             const float x = Hash01(k, seed) - 0.5f, z = Hash01(k, seed + 1) - 0.5f;
-            const float r = 0.0025f + 0.0055f * Hash01(k, seed + 2);
+            const float r = (0.006f + 0.01f * Hash01(k, seed + 2)) * fleckSize;
             const float a = 6.2831853f * Hash01(k, seed + 3);
             const float dark = Hash01(k, seed + 4);
             // Mostly darker flecks (worn patches, dirt), a few light ones (stones, dry grass).

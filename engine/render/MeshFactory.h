@@ -34,19 +34,20 @@ public:
     // Orange traffic cone with a white band and a square foot, standing on y = 0.
     static Mesh TrafficCone(float height = 0.7f);
     // Ground detail without a texture: a unit square at y = 0 (scale it to the surface) whose
-    // vertex colours wander softly between `low` and 1 across a `grid` x `grid` lattice, with
-    // `speckles` small darker or lighter flecks laid 4 mm above it. White, so the material colour
-    // makes it grass or asphalt; it costs a few hundred triangles and nothing per pixel, where a
-    // texture costs a filtered lookup on every pixel of the ground.
-    static Mesh GroundMottle(int grid = 16, int speckles = 360, float low = 0.8f,
-                             uint32_t seed = 5);
+    // vertex colours shade from `low` to 1 across a `grid` x `grid` lattice, with `speckles`
+    // darker or lighter flecks (about `fleckSize` x 1% of the side) laid 4 mm above it. White,
+    // so the material colour makes it grass or asphalt. Kept to a few dozen triangles a tile:
+    // the software renderer pays per triangle, and a texture would cost a filtered lookup on
+    // every pixel of the ground.
+    static Mesh GroundMottle(int grid = 2, int speckles = 48, float low = 0.8f, uint32_t seed = 5,
+                             float fleckSize = 1.0f);
     // A kerb: a unit-long, unit-wide, unit-high bar along X standing on y = 0, its top and long
     // sides painted in `blocks` alternating red and white blocks (the ends and bottom are left
     // out: it lies against the ground and runs into walls).
     static Mesh KerbStripes(int blocks = 32);
     // A clump of `blades` thin leaning blades on y = 0, about 1 m across and 1 m tall, darker
     // at the root; scaled per object and tinted by the material, so one mesh serves every tuft.
-    static Mesh GrassTuft(int blades = 7);
+    static Mesh GrassTuft(int blades = 5);
     // Body of revolution around Y: profile points (radius, y) from bottom to top.
     static void Lathe(MeshBuilder& builder, const glm::vec2* profile, int count, int segments,
                       bool capBottom, bool capTop);

@@ -23,6 +23,9 @@ NamedLibrary<Mesh>& Lib() {
                     {"traffic_cone", [] { return MeshFactory::TrafficCone(); }},
                     {"grass_tuft", [] { return MeshFactory::GrassTuft(); }},
                     {"ground_mottle", [] { return MeshFactory::GroundMottle(); }},
+                    // For one lot the player drives on: more and smaller flecks.
+                    {"ground_mottle_fine",
+                     [] { return MeshFactory::GroundMottle(2, 240, 0.8f, 5, 0.45f); }},
                     {"kerb_stripes", [] { return MeshFactory::KerbStripes(); }},
                     {"road_straight", [] { return RoadMeshFactory::Straight(); }},
                     {"road_corner", [] { return RoadMeshFactory::Corner(); }},

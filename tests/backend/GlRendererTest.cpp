@@ -351,6 +351,38 @@ TEST_F(GlRendererTest, AFullScreenOpaquePanelHidesTheSceneButNotTheUiOnTop) {
     EXPECT_EQ(renderer_->Stats().hiddenCameras, 0);
 }
 
+// A launching screen covers the 3D, so its frames wait for none of the scene's programs; the
+// first frame that shows a camera builds them and draws what a renderer built long before does.
+TEST_F(GlRendererTest, TheScenesProgramsWaitForTheFirstFrameWithAVisibleCamera) {
+    GlRenderer fresh;
+    ASSERT_TRUE(fresh.Init());
+    EXPECT_FALSE(fresh.sceneProgramsBuilt());
+    RenderList launching = SampleScene();
+    UiLayer panel;
+    panel.canvasSize = {kWidth, kHeight};
+    UiQuad cover;
+    cover.rect = {0.0f, 0.0f, float(kWidth), float(kHeight)};
+    cover.color = {0.08f, 0.13f, 0.24f, 1.0f};
+    panel.elements.push_back(cover);
+    launching.ui = {panel};
+    fresh.Render(launching, {kWidth, kHeight});
+    EXPECT_EQ(fresh.Stats().glErrors, 0);
+    EXPECT_FALSE(fresh.sceneProgramsBuilt()) << "a covered scene needs only the UI's program";
+
+    const RenderList scene = SampleScene();
+    fresh.Render(scene, {kWidth, kHeight});
+    EXPECT_EQ(fresh.Stats().glErrors, 0);
+    EXPECT_TRUE(fresh.sceneProgramsBuilt());
+    const Image late = fresh.ReadPixels();
+    const Image early = RenderFrame(scene);
+    ASSERT_EQ(late.Width(), early.Width());
+    int differing = 0;
+    for (int y = 0; y < kHeight; y += 2)
+        for (int x = 0; x < kWidth; x += 2)
+            differing += late.GetPixel(x, y) != early.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(GlRendererTest, AScaledSceneFillsTheOutputAndTheUiStaysFullSize) {
     RenderList list = SampleScene();
     const Image full = RenderFrame(list);

@@ -73,7 +73,7 @@ def car_park():
         lines += [box("Line%d_%d" % (row, i), (-43 + 3 * i, 0.012, z), (0.12, 0.01, 5), PAINT) for i in range(12)]
         lines.append(box("Back%d" % row, (-26.5, 0.012, z - 2.5 if row == 0 else z + 2.5), (33, 0.01, 0.12), PAINT))
     _, wall, side, sedan, van = CarParkFixed
-    asphalt = Ground.mottle("Asphalt", (-25, -10), (40, 36), ASPHALT, y=0.004)
+    asphalt = Ground.mottle("Asphalt", (-25, -10), (40, 36), ASPHALT, y=0.004, fine=True)
     return group("CarPark", [asphalt] + lines + [wall, side, sedan, van])
 
 

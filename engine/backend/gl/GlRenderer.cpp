@@ -49,13 +49,9 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
 #ifdef CURBSIDE_ASSETS
     if (fonts.empty()) fonts = std::string(CURBSIDE_ASSETS) + "/fonts";
 #endif
-    const std::string anyLook = std::string(glsl::kMeshAnyLook) + glsl::kMeshFragment;
     meshLooks_ = options.meshLooks;
-    bool ok = mesh_.Build("mesh", glsl::kMeshVertex, anyLook.c_str()) &&
-              depth_.Build("depth", glsl::kDepthVertex, glsl::kDepthFragment) &&
-              sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment) &&
-              unlit_.Build("unlit", glsl::kUnlitVertex, glsl::kUnlitFragment) && ui_.Init(fonts);
-    if (!ok) return false;
+    // Only the UI's program now: the scene's wait for the first camera (BuildScenePrograms).
+    if (!ui_.Init(fonts)) return false;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::clamp(options.msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
@@ -71,6 +67,18 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
     glBindVertexArray(0);
     ready_ = CheckGlErrors("GlRenderer::Init") == 0;
     return ready_;
+}
+
+bool GlRenderer::BuildScenePrograms() {
+    if (sceneProgramsBuilt_) return ready_;
+    sceneProgramsBuilt_ = true;
+    const std::string anyLook = std::string(glsl::kMeshAnyLook) + glsl::kMeshFragment;
+    const bool ok = mesh_.Build("mesh", glsl::kMeshVertex, anyLook.c_str()) &&
+                    depth_.Build("depth", glsl::kDepthVertex, glsl::kDepthFragment) &&
+                    sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment) &&
+                    unlit_.Build("unlit", glsl::kUnlitVertex, glsl::kUnlitFragment);
+    if (!ok) ready_ = false;  // the compile log says why
+    return ok;
 }
 
 GLuint GlRenderer::TargetTexture(int id) const {
@@ -115,6 +123,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     for (const auto& c : list.cameras)
         if (!covered || c.targetTexture > 0) order.push_back(&c);
     stats_.hiddenCameras = static_cast<int>(list.cameras.size() - order.size());
+    if (!order.empty() && !BuildScenePrograms()) return;
 
     // One shadow map a frame, fitted to the main view; render-target cameras (mirrors, maps)
     // look up the same one, so the sun's depth is drawn once, not once per camera.

@@ -71,8 +71,14 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Compiles the programs; false (and a log) when the context cannot run them.
+    // Compiles the UI's program; false (and a log) when the context cannot run it.
     bool Init(const GlRendererOptions& options = {});
+    // Compiles the scene's programs (meshes, shadow depth, sky, lines), once: the first frame
+    // with a visible camera does it, or a caller that has a moment (the window, the frame after
+    // its first), so a launching screen that covers the 3D waits for none of them. False (and
+    // a log, and no more drawing) when the context cannot run them.
+    bool BuildScenePrograms();
+    bool sceneProgramsBuilt() const { return sceneProgramsBuilt_; }
     // Draws one frame of `outputSize` pixels. Never changes the list.
     void Render(const RenderList& list, glm::ivec2 outputSize);
     // Frames whose size is the one of `frame` (x, y, w, h from the bottom-left of a
@@ -163,6 +169,7 @@ private:
     GlRenderStats stats_;
     GlPassTimes passTimes_;
     bool ready_ = false;
+    bool sceneProgramsBuilt_ = false;
 };
 
 }  // namespace engine

@@ -212,25 +212,37 @@ void WindowSession::PlaySound() {
 }
 
 bool WindowSession::WaitForEvent(double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    // SDL waits in whole milliseconds; the rest is slept, so the pace stays even.
-    const int ms = static_cast<int>(seconds * 1000.0);
-    if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) return true;
-    std::this_thread::sleep_until(until);
-    return false;
+    // Slices of a few milliseconds, looking for events between them: SDL's own wait falls back
+    // to a 1 ms polling loop whenever a game controller is plugged in or the window is
+    // minimised, which would cost a resting game more than the frames it no longer draws.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(seconds));
+    constexpr auto kSlice = std::chrono::milliseconds(4);
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+        const auto now = Clock::now();
+        if (now >= until) return false;
+        std::this_thread::sleep_until(std::min(until, now + kSlice));
+    }
 }
 
 bool WindowSession::PictureRushed(double dt) { return motion_.Rushes(view_.list(), dt); }
 
-// The sound device and the game controllers wait for the first frame: opening them can take
-// tens of milliseconds (a sound server, a bus scan) that the player would otherwise spend
-// looking at nothing. Nothing plays or steers before the first frame anyway.
+// The sound device, the game controllers and the scene's programs wait for the first frame:
+// opening them can take tens of milliseconds (a sound server, a bus scan, the shader compiler)
+// that the player would otherwise spend looking at nothing. Nothing plays or steers before the
+// first frame anyway.
 void WindowSession::OpenDevices() {
     const double t0 = StartupTimes::Since();
     sound_ = std::make_unique<SoundOutput>();
     pads_.Open();
-    char line[96];
-    std::snprintf(line, sizeof(line), "sound and game controllers opened after it in %.1f ms",
+    // And the scene's shader programs, which the first frame (a launching screen) did not need.
+    view_.renderer().BuildScenePrograms();
+    char line[120];
+    std::snprintf(line, sizeof(line),
+                  "sound, game controllers and scene programs ready after it in %.1f ms",
                   StartupTimes::Since() - t0);
     Log::Info("window", line);
 }
