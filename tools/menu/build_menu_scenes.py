@@ -530,7 +530,7 @@ def garage():
     return panel("GaragePanel", [
         node("DragSurface", [stretch(), image("#00000001", "", True),
                              {"type": "GarageCamRotator", "rotator": "GarageCamPivot/GarageCam",
-                              "turnLeftKey": "q", "turnRightKey": "e"}]),
+                              "turnLeftKey": "q", "turnRightKey": "e", "turnLeftPad": "lb", "turnRightPad": "rb"}]),
         node("TopBar", [rect((0, -60), (1920, 120), (0.5, 1)), image("#0B1226CC", "", False)], [
             label("Title", "GARAGE", (0, 0), (600, 100), 60, bold=True),
             # Written by the menu itself (purchases, free cash), as the garage always has.
