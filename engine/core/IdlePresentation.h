@@ -33,7 +33,7 @@ public:
         // moves in steps of a pixel or two. A menu nobody has touched for a while goes lower.
         std::vector<Step> ladder = {{3.0, 30.0}, {4.0, 20.0}, {5.0, 15.0},
                                     {6.0, 10.0}, {15.0, 5.0}, {30.0, 3.0}};
-        // Game time still moves in steps of at most 1/stepRate s while little is shown.
+        // Game time still moves in steps of at most 1/backgroundStepRate s while little is shown.
         double backgroundStepRate = 10.0;
         int unfocusedPresentEvery = 5;  // 2 frames a second shown
         int hiddenPresentEvery = 10;    // 1 frame a second

@@ -17,6 +17,7 @@ ENGINE_REFLECT(Scrollbar, Selectable) {
         .field("numberOfSteps", &Scrollbar::numberOfSteps)
         .field("direction", &Scrollbar::direction)
         .field("handleRect", &Scrollbar::handleRect)
+        .field("fillRect", &Scrollbar::fillRect)
         .field("jumpToPress", &Scrollbar::jumpToPress)
         .field("onValueChanged", &Scrollbar::onValueChanged);
     r.op("SetValue", &Scrollbar::SetValue);
@@ -54,11 +55,19 @@ void Scrollbar::LateUpdate() {
 }
 
 void Scrollbar::UpdateHandle() {
-    RectTransform* h = handleRect.get();
-    if (!h) return;
     int axis = vertical() ? 1 : 0;
     float s = std::clamp(size, 0.0f, 1.0f);
     float start = (reversed() ? 1.0f - Clean(value) : Clean(value)) * (1.0f - s);
+    if (RectTransform* f = fillRect.get()) {
+        // From the end value 0 sits at, to the handle's middle.
+        const float middle = start + s * 0.5f;
+        f->anchorMin[axis] = reversed() ? middle : 0.0f;
+        f->anchorMax[axis] = reversed() ? 1.0f : middle;
+        f->anchoredPosition[axis] = 0.0f;
+        f->sizeDelta[axis] = 0.0f;
+    }
+    RectTransform* h = handleRect.get();
+    if (!h) return;
     h->anchorMin[axis] = start;
     h->anchorMax[axis] = start + s;
     h->anchoredPosition[axis] = 0.0f;

@@ -20,6 +20,9 @@ public:
     int numberOfSteps = 0;
     ScrollDirection direction = ScrollDirection::LeftToRight;
     Ref<RectTransform> handleRect;
+    // Optional: stretched from the track's start to the handle's middle, so a slider shows its
+    // level as a filled part (a sibling of the handle, drawn before it).
+    Ref<RectTransform> fillRect;
     // A press on the track away from the handle brings the handle's middle to it (a slider);
     // off, only dragging the handle moves it (a list's scrollbar).
     bool jumpToPress = false;

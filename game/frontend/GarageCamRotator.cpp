@@ -14,8 +14,11 @@ void GarageCamRotator::OnDrag(const engine::PointerEventData& e) { Turn(e.delta)
 void GarageCamRotator::Update() {
     using engine::Input;
     float dir = 0.0f;
-    if (!turnLeftKey.empty() && Input::GetKey(turnLeftKey)) dir -= 1.0f;
-    if (!turnRightKey.empty() && Input::GetKey(turnRightKey)) dir += 1.0f;
+    const auto held = [](const std::string& key, const std::string& pad) {
+        return (!key.empty() && Input::GetKey(key)) || (!pad.empty() && Input::GetPadButton(pad));
+    };
+    if (held(turnLeftKey, turnLeftPad)) dir -= 1.0f;
+    if (held(turnRightKey, turnRightPad)) dir += 1.0f;
     if (dir != 0.0f) Turn({dir * keyTurnSpeed * engine::Time::unscaledDeltaTime(), 0.0f});
 }
 
@@ -29,6 +32,8 @@ ENGINE_REFLECT(GarageCamRotator, engine::Behaviour) {
     r.field("rotator", &GarageCamRotator::rotator)
         .field("turnLeftKey", &GarageCamRotator::turnLeftKey)
         .field("turnRightKey", &GarageCamRotator::turnRightKey)
+        .field("turnLeftPad", &GarageCamRotator::turnLeftPad)
+        .field("turnRightPad", &GarageCamRotator::turnRightPad)
         .field("keyTurnSpeed", &GarageCamRotator::keyTurnSpeed);
 }
 

@@ -101,7 +101,10 @@ void MenuNavigator::Update() {
 
     for (MenuNavPanel& p : panels) {
         const bool open = p.panel && p.panel->activeInHierarchy();
-        if (open && !p.wasOpen) p.remembered = nullptr;  // a fresh opening starts at the top
+        if (open && !p.wasOpen) {
+            p.remembered = nullptr;  // a fresh opening starts at the top
+            p.openedAt = now;
+        }
         p.wasOpen = open;
     }
 
@@ -117,7 +120,12 @@ void MenuNavigator::Update() {
             p.followShown[i] = shown;
         }
         sel = Selected();
-        if (top != lastTop_ || !Usable(sel, p)) {
+        const bool settled = now >= p.openedAt + p.settle;
+        if (!settled && Usable(sel, p)) {
+            // Until the panel has settled nothing in it is chosen, not even by a steering arrow
+            // that happened to land on it.
+            Select(nullptr);
+        } else if (settled && (top != lastTop_ || !Usable(sel, p))) {
             GameObject* back = p.remembered.get();
             if (Usable(back, p)) {
                 Select(back);

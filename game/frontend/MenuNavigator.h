@@ -22,16 +22,22 @@ struct MenuNavPanel {
     engine::Ref<engine::ui::Button> back;
     // Controls that take the selection when they appear (the level list's play control).
     std::vector<engine::Ref<engine::GameObject>> follow;
+    // Seconds (real time) the opening selection waits: a panel that opens by itself in the
+    // middle of play (a failed level) must not take a key the player was already pressing for
+    // the car (Space is the handbrake and also presses the chosen button).
+    float settle = 0.0f;
 
     static void Reflect(engine::RecordReflect<MenuNavPanel>& r) {
         r.field("panel", &MenuNavPanel::panel)
             .field("first", &MenuNavPanel::first)
             .field("back", &MenuNavPanel::back)
-            .field("follow", &MenuNavPanel::follow);
+            .field("follow", &MenuNavPanel::follow)
+            .field("settle", &MenuNavPanel::settle);
     }
 
     // ---- runtime only
     bool wasOpen = false;
+    float openedAt = 0.0f;                       // realtime
     engine::Ref<engine::GameObject> remembered;  // the selection when another panel covered it
     std::vector<bool> followShown;
 };

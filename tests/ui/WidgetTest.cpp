@@ -108,6 +108,39 @@ TEST_F(UiTest, AScrollbarInStepsFollowsASlowDrag) {
     }
 }
 
+// A slider's fill runs from the end its 0 sits at to the handle's middle, in every direction,
+// and follows the value however it is set.
+TEST_F(UiTest, AScrollbarFillReachesTheHandlesMiddle) {
+    auto* canvas = MakeCanvas();
+    auto* barGo = MakeRect("Bar", canvas, {100, 100}, {1000, 1000});
+    auto* fill = MakeRect("Fill", barGo, {0, 0}, {0, 0})->GetComponent<RectTransform>();
+    auto* handle = MakeRect("Handle", barGo, {0, 0}, {0, 0})->GetComponent<RectTransform>();
+    auto* bar = barGo->AddComponent<Scrollbar>();
+    bar->size = 0.2f;
+    bar->handleRect = handle;
+    bar->fillRect = fill;
+    struct Case {
+        ScrollDirection direction;
+        float value;
+        int axis;
+        float min, max;  // the fill's anchors on that axis
+    };
+    for (const Case c : {Case{ScrollDirection::LeftToRight, 0.25f, 0, 0.0f, 0.3f},
+                         Case{ScrollDirection::LeftToRight, 0.0f, 0, 0.0f, 0.1f},
+                         Case{ScrollDirection::RightToLeft, 0.25f, 0, 0.7f, 1.0f},
+                         Case{ScrollDirection::BottomToTop, 1.0f, 1, 0.0f, 0.9f},
+                         Case{ScrollDirection::TopToBottom, 0.5f, 1, 0.5f, 1.0f}}) {
+        bar->direction = c.direction;
+        bar->value = c.value;  // written directly, as game code may
+        Frames(1);
+        const float handleMiddle = (handle->anchorMin[c.axis] + handle->anchorMax[c.axis]) * 0.5f;
+        EXPECT_NEAR(fill->anchorMin[c.axis], c.min, 1e-4f) << static_cast<int>(c.direction);
+        EXPECT_NEAR(fill->anchorMax[c.axis], c.max, 1e-4f) << static_cast<int>(c.direction);
+        EXPECT_NEAR(c.min == 0.0f ? fill->anchorMax[c.axis] : fill->anchorMin[c.axis], handleMiddle,
+                    1e-4f);
+    }
+}
+
 TEST_F(UiTest, InputFieldReadsAsAWholeNumber) {
     auto* canvas = MakeCanvas();
     auto* listener = Make("Listener")->AddComponent<UiProbe>();

@@ -329,9 +329,11 @@ def volume_row(name, caption, y, op):
         node(name + "Bar", [rect((-40, y), (420, 36)), image("#0B1226FF", "UISprite"),
                             {"type": "Scrollbar", "value": 1.0, "size": 0.12, "numberOfSteps": 21, "jumpToPress": True,
                              "direction": "LeftToRight", "navigation": "None",
-                             "handleRect": w + name + "Bar/Handle",
+                             "handleRect": w + name + "Bar/Handle", "fillRect": w + name + "Bar/Fill",
                              "onValueChanged": [call("Set" + op, **target)]}],
-             [node("Handle", [rect((0, 0), (50, 60)), image(PALETTE["accent"], "ButtonRounded", False)])]),
+             # The level as a filled part of the track, up to the knob.
+             [node("Fill", [rect((0, 0), (0, 20)), image(PALETTE["accent"][:7] + "99", "UISprite", False)]),
+              node("Handle", [rect((0, 0), (50, 60)), image(PALETTE["accent"], "ButtonRounded", False)])]),
         button(name + "Up", "+", (260, y), (90, 90), [call("Step" + op, 1, **target)], PALETTE["card"], 56),
         label(name + "Value", "100%", (410, y), (170, 80), 40),
     ]
@@ -528,7 +530,7 @@ def garage():
     return panel("GaragePanel", [
         node("DragSurface", [stretch(), image("#00000001", "", True),
                              {"type": "GarageCamRotator", "rotator": "GarageCamPivot/GarageCam",
-                              "turnLeftKey": "q", "turnRightKey": "e"}]),
+                              "turnLeftKey": "q", "turnRightKey": "e", "turnLeftPad": "lb", "turnRightPad": "rb"}]),
         node("TopBar", [rect((0, -60), (1920, 120), (0.5, 1)), image("#0B1226CC", "", False)], [
             label("Title", "GARAGE", (0, 0), (600, 100), 60, bold=True),
             # Written by the menu itself (purchases, free cash), as the garage always has.

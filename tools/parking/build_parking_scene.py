@@ -316,6 +316,13 @@ def panels():
     return [sign, great, cleared, failed, pause, banner_bg, tut, pointer, ad_na, loading, ad_loading, fade]
 
 
+def settled(n):
+    """A result panel opens by itself mid-drive: a key still pressed for the car (Space is the
+    handbrake) must not press its button before the player has seen it."""
+    n["settle"] = 0.6
+    return n
+
+
 def panel_navigator():
     """The arrows, Return, the d-pad and A work the result and pause panels, as in the menu.
 
@@ -324,8 +331,8 @@ def panel_navigator():
     """
     C = "Canvas/"
     return node("PanelNavigator", [{"type": "MenuNavigator", "panels": [
-        nav(C + "ClearedPanel", [C + "ClearedPanel/Window/NextBtn"]),
-        nav(C + "FailedPanel", [C + "FailedPanel/Window/RestartBtn"]),
+        settled(nav(C + "ClearedPanel", [C + "ClearedPanel/Window/NextBtn"])),
+        settled(nav(C + "FailedPanel", [C + "FailedPanel/Window/RestartBtn"])),
         nav(C + "PausePanel", [C + "PausePanel/Window/ResumeBtn"]),
         nav(C + "LoadingPanel"),
         nav(C + "AdLoading")]}])

@@ -98,3 +98,32 @@ TEST(MenuKeyboardScript, EscapeGoesBackOnePanelAndTheMainMenuAsksBeforeQuitting)
     s += "expect nav.selected == \"Canvas/MenuPanel/PlayBtn\"\n";
     ExpectPasses(RunMenuScript(s));
 }
+
+// Without a mouse the garage view turns on held Q / E and on the pad's shoulder buttons (its
+// d-pad and stick move the selection); both sides at once cancel.
+TEST(MenuKeyboardScript, HeldKeysAndShoulderButtonsTurnTheGarageView) {
+    struct Row {
+        const char* what;
+        const char* down;  // console commands pressing, then the same with "up"
+        const char* up;
+        int side;  // -1 turned left, +1 right, 0 not at all
+    } rows[] = {
+        {"Q", "key q down\n", "key q up\n", -1},
+        {"E", "key e down\n", "key e up\n", 1},
+        {"pad LB", "pad lb down\n", "pad lb up\n", -1},
+        {"pad RB", "pad rb down\n", "pad rb up\n", 1},
+        {"LB and E", "pad lb down\nkey e down\n", "pad lb up\nkey e up\n", 0},
+        {"pad X (not a turn)", "pad x down\n", "pad x up\n", 0},
+    };
+    const std::string view = "\"GarageCamPivot/GarageCam\".rotate_around_object.dragRotation";
+    for (const Row& r : rows) {
+        std::string s =
+            std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/GarageBtn\"\nadvance 2\n";
+        s += r.down + std::string("advance 0.5\n") + r.up + "frames 1\n";
+        s += r.side < 0   ? "expect " + view + " < -40\n"
+             : r.side > 0 ? "expect " + view + " > 40\n"
+                          : "expect " + view + " == 0\n";
+        SCOPED_TRACE(r.what);
+        ExpectPasses(RunMenuScript(s));
+    }
+}

@@ -58,6 +58,11 @@ TEST(PanelKeys, PauseAndResultPanelsWorkWithoutAPointer) {
         {"test track: Return on Resume drives on",
          "scene TestTrack\nadvance 1\n" + Tap("escape") + Tap("return") +
              "expect \"Canvas/PauseScreen/Panel\".active == false\nexpect time.scale == 1\n"},
+        {"failed while braking: Space neither replays nor is taken until the panel settles",
+         Start(kBasic, 1) + "advance 1.5\nkey space down\ncall UiManager.FailedFunc\nframes 1\n" +
+             "expect nav.selected == none\nkey space up\nframes 1\n" + Tap("down") + Tap("space") +
+             "expect nav.selected == none\nexpect \"Canvas/LoadingPanel\".active == false\n" +
+             "advance 0.7\n" + Selected("FailedPanel/Window/RestartBtn")},
         {"cleared: Next is chosen, Left reaches Retry",
          Start(kBasic, 0) + "bot play 60\nexpect bot.result == \"won\"\nadvance 9\n" +
              "expect \"Canvas/ClearedPanel\".active == true\n" +
