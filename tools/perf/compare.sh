@@ -6,7 +6,7 @@
 # cores, resident memory and what it is made of. Saves, logs and the
 # pictures folder live in a throw-away folder, never in the player's own.
 #
-#   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
+#   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all|game]
 #                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high]
 #                         [--power-saving on|off]
 #                         [--level MODE N] [--click X,Y]... [--key NAME]... [--wait S]...
@@ -18,7 +18,8 @@
 # rests); the run never reads or writes the player's own settings.json.
 # --level MODE N starts the driving scene (or --scene) on that mode's level N, counted from 0:
 # --level "Advanced Parking" 19 is the heaviest parking level.
-# --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
+# --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" is one per core (Mesa's
+# own default); "game" (the default) sets nothing and leaves the choice to the game.
 # --to-menu clicks through the title screens and the daily reward into the main menu (needs
 # xdotool); the warm-up counts from the last click. --shot FILE keeps the last frame (F9, needs
 # xdotool) as a PNG. --click X,Y (thousandths of the window, after --to-menu's clicks) and
@@ -29,7 +30,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
+seconds=10 warmup=3 scene="" threads=game fps="" size=1280x720 label="" tomenu="" shot="" quality=""
 powersaving=""
 mode="" level="" drive="" keep=""
 extra=() acts=()
@@ -85,7 +86,11 @@ envs=(DISPLAY="$display" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state"
       XDG_PICTURES_DIR="$tmp/pictures" SDL_AUDIODRIVER=dummy
       GALLIUM_HUD=frametime GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=0
       GALLIUM_HUD_DUMP_DIR="$tmp")
-[ "$threads" != all ] && envs+=(LP_NUM_THREADS="$threads")
+case "$threads" in
+  game) ;;
+  all) envs+=(LP_NUM_THREADS="$(nproc)") ;;
+  *) envs+=(LP_NUM_THREADS="$threads") ;;
+esac
 
 if [ -n "$quality" ]; then
   printf 'pref set Quality "%s"\npref set GraphicsSettled 1\n' "$quality" |

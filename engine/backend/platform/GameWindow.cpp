@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/backend/gl/SoftwareRasteriser.h"
 #include "engine/backend/platform/AppIcon.h"
 #include "engine/core/Log.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 
 std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::string* error) {
     std::unique_ptr<GameWindow> w(new GameWindow());
+    // Before SDL loads the GL driver, which reads the rasteriser thread count only once.
+    SoftwareRasteriser::ChooseThreads();
     w->context_ = SdlGlContext::Create(o.title, o.width, o.height, false, error);
     if (!w->context_) return nullptr;
     SDL_Window* win = w->sdl();

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlContext.h"
+#include "engine/backend/gl/SoftwareRasteriser.h"
 #include "engine/backend/platform/ScreenshotFile.h"
 #include "engine/backend/scene/Letterbox.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
     if (!s->view_.Init(error)) return nullptr;
     StartupTimes::Mark("renderer");
     Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
+    SoftwareRasteriser::Report(GlContext::RendererString());
     // Lay the screen out before the first scene wakes, so its canvases fit the window.
     SceneView::SetScreen(glm::ivec2(s->Mapping().frame.z, s->Mapping().frame.w));
     return s;
