@@ -105,11 +105,19 @@ void HouseAdScreen::Tick() {
     }
     if (auto* p = progress_.get())
         p->fillAmount = static_cast<float>(std::min(1.0, elapsed_ / setup_.rewardAfter));
-    // The card's car drives across and back, so the video is seen to play.
+    // The card's car drives across and back while the video plays, then parks in the middle
+    // once the ad can be closed, as a video ends on its last picture: an ad left open then
+    // draws the same frame over and over, so the window stops redrawing it. It parks at the
+    // first pass through the middle after that moment (sin(2t) is 0 every pi/2 s), so it never
+    // jumps.
     if (GameObject* i = icon_.get()) {
-        if (auto* rt = i->GetComponent<ui::RectTransform>())
+        if (auto* rt = i->GetComponent<ui::RectTransform>()) {
+            constexpr double kHalfSwing = 1.5707963267948966;
+            const double parkAt = std::ceil(closeAt / kHalfSwing) * kHalfSwing;
+            const double swing = setup_.rewarded ? 420.0 : 30.0;
             rt->anchoredPosition.x =
-                static_cast<float>(std::sin(elapsed_ * 2.0) * (setup_.rewarded ? 420.0 : 30.0));
+                elapsed_ < parkAt ? static_cast<float>(std::sin(elapsed_ * 2.0) * swing) : 0.0f;
+        }
     }
 }
 

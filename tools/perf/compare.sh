@@ -8,11 +8,14 @@
 #
 #   tools/perf/compare.sh [--seconds N] [--warmup N] [--scene NAME] [--threads N|all]
 #                         [--fps N] [--size WxH] [--label TEXT] [--to-menu] [--shot FILE] [--quality low|medium|high]
+#                         [--power-saving on|off]
 #                         [--level MODE N] [--click X,Y]... [--key NAME]... [--wait S]...
 #                         [--drive] [--frames FILE] [-- more game options]
 #
 # --fps 0 measures the uncapped rate; without --fps the game paces itself as a player's would.
 # --quality saves that graphics quality first (otherwise the game picks the machine's default).
+# --power-saving on|off writes the run's desktop setting (on by default: a window left alone
+# rests); the run never reads or writes the player's own settings.json.
 # --level MODE N starts the driving scene (or --scene) on that mode's level N, counted from 0:
 # --level "Advanced Parking" 19 is the heaviest parking level.
 # --threads sets llvmpipe's rasteriser threads (LP_NUM_THREADS); "all" leaves Mesa's default.
@@ -27,6 +30,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 seconds=10 warmup=3 scene="" threads=all fps="" size=1280x720 label="" tomenu="" shot="" quality=""
+powersaving=""
 mode="" level="" drive="" keep=""
 extra=() acts=()
 while [ $# -gt 0 ]; do
@@ -41,6 +45,7 @@ while [ $# -gt 0 ]; do
     --to-menu) tomenu=1; shift ;;
     --shot) shot=$2; shift 2 ;;
     --quality) quality=$2; shift 2 ;;
+    --power-saving) powersaving=$2; shift 2 ;;
     --level) mode=$2; level=$3; shift 3 ;;
     --click) acts+=("click:$2"); shift 2 ;;
     --key) acts+=("key:$2"); shift 2 ;;
@@ -76,6 +81,7 @@ args=(--prefs "$tmp/prefs.sqlite3" --analytics-log "$tmp/events.jsonl" --size "$
 [ -n "$scene" ] && args+=(--scene "$scene")
 [ -n "$fps" ] && args+=(--fps "$fps")
 envs=(DISPLAY="$display" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state"
+      XDG_CONFIG_HOME="$tmp/config"
       XDG_PICTURES_DIR="$tmp/pictures" SDL_AUDIODRIVER=dummy
       GALLIUM_HUD=frametime GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=0
       GALLIUM_HUD_DUMP_DIR="$tmp")
@@ -84,6 +90,13 @@ envs=(DISPLAY="$display" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state"
 if [ -n "$quality" ]; then
   printf 'pref set Quality "%s"\npref set GraphicsSettled 1\n' "$quality" |
     "$game" --headless --prefs "$tmp/prefs.sqlite3" --console >/dev/null
+fi
+# The desktop settings are the run's own too (default: a window that rests when left alone).
+if [ -n "$powersaving" ]; then
+  case "$powersaving" in on) ps=true ;; off) ps=false ;;
+    *) echo "compare.sh: --power-saving on|off" >&2; exit 2 ;; esac
+  mkdir -p "$tmp/config/curbside"
+  printf '{"powerSaving": %s}\n' "$ps" >"$tmp/config/curbside/settings.json"
 fi
 launched=$(date +%s%3N)
 env "${envs[@]}" "$game" "${args[@]}" "${extra[@]}" >"$tmp/out" 2>"$tmp/err" &

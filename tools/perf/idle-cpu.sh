@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the game costs when the player leaves it alone: a window on Xvfb, paced as a player's
 # would be, for 10 s after the last input has settled; prints CPU in share of one core.
-#   tools/perf/idle-cpu.sh [--screen title|menu|modes|garage|paused] [more compare.sh options]
+#   tools/perf/idle-cpu.sh [--screen title|menu|modes|garage|paused|paused-ad] [more compare.sh options]
 # Without --screen it measures the main menu. A window left alone rests after a few seconds
 # (see the note on power saving in the README); --warmup 0 measures the first seconds instead.
 here=$(dirname "$0")
@@ -17,6 +17,10 @@ case "$screen" in
   # is closed, leaving the pause panel over the level.
   paused) set -- --level "Basic Parking" 0 --key Escape --wait 2 --click 838,193 \
                  --label "idle paused level" "$@" ;;
-  *) echo "idle-cpu.sh: unknown screen $screen (title, menu, modes, garage, paused)" >&2; exit 2 ;;
+  # The same, with the interstitial left open: it shows ~1 s after the pause and can be closed
+  # 3 s later, so 6 s of warm-up measure it waiting to be closed.
+  paused-ad) set -- --level "Basic Parking" 0 --key Escape --warmup 6 \
+                    --label "idle paused level under its ad" "$@" ;;
+  *) echo "idle-cpu.sh: unknown screen $screen (title, menu, modes, garage, paused, paused-ad)" >&2; exit 2 ;;
 esac
 exec "$here/compare.sh" --warmup 4 --seconds 10 "$@"
