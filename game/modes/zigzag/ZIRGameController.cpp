@@ -215,7 +215,9 @@ void ZIRGameController::Update() {
         if (Input::GetButtonDown(pauseButton) ||
             (Input::GetButtonDown(confirmButton) && !UiHasFocus()))
             Unpause();
-    } else {
+    } else if (engine::Time::frameCount() != resumedFrame_) {
+        // Space on the chosen RESUME button resumed the run before this update: the same press
+        // must not also turn the car.
         if (Input::GetButtonDown(turnButton)) TurnPlayer();
         if (Input::GetButtonDown(pauseButton)) Pause();
     }
@@ -303,6 +305,7 @@ void ZIRGameController::Pause() {
 
 void ZIRGameController::Unpause() {
     isPaused = false;
+    resumedFrame_ = engine::Time::frameCount();
     engine::Time::SetTimeScale(gameSpeed);
     Show(pauseCanvas, false);
     Show(gameCanvas, true);

@@ -131,7 +131,8 @@ private:
     glm::vec3 startPos_{0.0f};
     engine::RoutineHandle messageRoutine_;
     engine::RandomStream road_;
-    uint64_t roadSeed_ = 0;  // where the car began, for the distance it covered
+    uint64_t roadSeed_ = 0;               // where the car began, for the distance it covered
+    uint64_t resumedFrame_ = UINT64_MAX;  // the frame a pause-screen button resumed the run
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The driving scenes' pause and result panels (parking, test track) worked by the keyboard and
-// the gamepad alone: the panel opens with a button chosen, the arrows or d-pad move, Return or A
-// presses, and Esc or Start still only pauses and resumes.
+// The driving scenes' pause and result panels (parking, test track, zigzag) worked by the keyboard
+// and the gamepad alone: the panel opens with a button chosen, the arrows or d-pad move, Return or
+// A presses, and Esc or Start still only pauses and resumes.
 #include <gtest/gtest.h>
 
 #include "tests/game/gameplay/ParkingScriptSupport.h"
@@ -21,6 +21,9 @@ const std::string kPaused = "expect \"Canvas/PausePanel\".active == true\n";
 const std::string kPlaying =
     "expect \"Canvas/PausePanel\".active == false\n"
     "expect \"Cars/Hatchback\".Rigidbody.isKinematic == false\n";
+
+const std::string kZigzag = "scene \"Zigzag Parking\"\nframes 30\n";
+const std::string kZigzagPaused = "expect ZIRGameController.isPaused == true\n";
 
 TEST(PanelKeys, PauseAndResultPanelsWorkWithoutAPointer) {
     struct Row {
@@ -58,6 +61,17 @@ TEST(PanelKeys, PauseAndResultPanelsWorkWithoutAPointer) {
         {"test track: Return on Resume drives on",
          "scene TestTrack\nadvance 1\n" + Tap("escape") + Tap("return") +
              "expect \"Canvas/PauseScreen/Panel\".active == false\nexpect time.scale == 1\n"},
+        {"zigzag: Esc pauses on Resume, one Down reaches Restart",
+         kZigzag + Tap("escape") + kZigzagPaused + Selected("Pause/ResumeBtn") + Tap("down") +
+             Selected("Pause/RestartBtn")},
+        {"zigzag: the pause button opens on Resume too",
+         kZigzag + "tap \"Canvas/Game/PauseBtn\"\nframes 2\n" + kZigzagPaused +
+             Selected("Pause/ResumeBtn")},
+        {"zigzag: Space on Resume drives on without turning, the next Space turns",
+         kZigzag + Tap("escape") + Tap("space") +
+             "expect ZIRGameController.isPaused == false\nexpect time.scale == 1\n"
+             "expect ZIRGameController.turnDirection == 0\n" +
+             Tap("space") + "expect ZIRGameController.turnDirection == 90\n"},
         {"failed while braking: Space neither replays nor is taken until the panel settles",
          Start(kBasic, 1) + "advance 1.5\nkey space down\ncall UiManager.FailedFunc\nframes 1\n" +
              "expect nav.selected == none\nkey space up\nframes 1\n" + Tap("down") + Tap("space") +
