@@ -225,8 +225,10 @@ def gameplay_hud():
            hud_button("HornButton", None, (-370, -80), [ui_call("Horn")], "#F4A261FF", caption="HORN"),
            hud_button("MusicButton", "SoundOn", (-510, -80), [ui_call("Music")], "#6C757DFF"),
            hud_button("ResetButton", "Restart", (-650, -80), [ui_call("ResetCar")], "#E07A5FFF")]
-    level_text = node("LevelText", [rect((420, -60), (900, 80), (0, 1), (0, 0.5)),
-                                    text("", 44, bold=True, align="MiddleLeft", wrap=False)])
+    # Its own row under the top-right buttons, level with the indicator lamps: between the damage
+    # bars and the buttons there is no room for it on a 4:3 screen.
+    level_text = node("LevelText", [rect((-30, -175), (900, 70), (1, 1), (1, 0.5)),
+                                    text("", 44, bold=True, align="MiddleRight", wrap=False)])
     parking = node("GameplayParking", [stretch()], [damage_bars()], active=False)
     # The driving school's buckle and engine buttons (its levels use them; parking starts running).
     ds = node("GameplayDS", [stretch()], [
