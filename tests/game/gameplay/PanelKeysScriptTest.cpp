@@ -36,6 +36,10 @@ TEST(PanelKeys, PauseAndResultPanelsWorkWithoutAPointer) {
              Selected("PausePanel/Window/ResumeBtn") + Tap("return") + kPlaying +
              "expect nav.selected == none\n" + Tap("space") + "advance 0.5\n" + kPlaying +
              "expect \"Canvas/LoadingPanel\".active == false\n"},
+        {"driving: Tab chooses no HUD button, so Space stays the handbrake",
+         Start(kBasic, 0) + "advance 6\n" + Tap("tab") + Tap("tab") +
+             "expect nav.selected == none\n" + Tap("space") + kPlaying +
+             "expect \"Canvas/LoadingPanel\".active == false\n"},
         {"Esc pauses and Esc resumes, once each",
          Start(kBasic, 0) + kPauseByEsc + kPaused + Tap("escape") + "advance 1\n" + kPlaying},
         {"gamepad: Start pauses, the d-pad goes down to Home, A goes home",
