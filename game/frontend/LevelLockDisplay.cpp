@@ -1,18 +1,12 @@
 #include "game/frontend/LevelLockDisplay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SetActiveAt.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/core/PrefKeys.h"
 
 namespace game {
-
-namespace {
-void Show(const std::vector<engine::Ref<engine::GameObject>>& list, size_t i, bool on) {
-    if (i < list.size())
-        if (auto* go = list[i].get()) go->SetActive(on);
-}
-}  // namespace
 
 int LevelLockDisplay::Apply(const LevelListRefs& list, const std::string& prefix, int fallback) {
     const int unlocked = engine::PlayerPrefs::GetInt(PrefKeys::LevelsUnlocked(prefix), 0);
@@ -23,14 +17,14 @@ int LevelLockDisplay::Apply(const LevelListRefs& list, const std::string& prefix
         const int level = static_cast<int>(i);
         // Level 0 is always playable, whatever an odd save says.
         const bool locked = level > 0 && unlocked < level;
-        Show(list.locks, i, locked);
+        engine::SetActiveAt(list.locks, i, locked);
         if (i < list.buttons.size())
             if (auto* b = list.buttons[i].get()) b->interactable = !locked;
         if (!locked) highlighted = level;
-        Show(list.completedTags, i, completed >= level);
+        engine::SetActiveAt(list.completedTags, i, completed >= level);
     }
     for (size_t i = 0; i < list.highlighters.size(); ++i)
-        Show(list.highlighters, i, static_cast<int>(i) == highlighted);
+        engine::SetActiveAt(list.highlighters, i, static_cast<int>(i) == highlighted);
     return highlighted;
 }
 

@@ -2,18 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/SetActiveAt.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/UI_SlideIn.h"
 
 namespace game {
-
-namespace {
-void Show(const std::vector<engine::Ref<engine::GameObject>>& list, size_t i, bool on) {
-    if (i < list.size())
-        if (auto* go = list[i].get()) go->SetActive(on);
-}
-}  // namespace
 
 void SteeringAdjustment::MoveWheelTo(engine::Transform* marker) {
     auto* wheel =
@@ -31,23 +25,23 @@ void SteeringAdjustment::ChangeSteeringDir() {
     bool wasLeft = posNum == 0;
     posNum = wasLeft ? 1 : 0;
     MoveWheelTo(wasLeft ? Pos2.get() : defaultPos.get());
-    Show(Buttons, 1, wasLeft);
-    Show(Buttons, 0, !wasLeft);
+    engine::SetActiveAt(Buttons, 1, wasLeft);
+    engine::SetActiveAt(Buttons, 0, !wasLeft);
 }
 
 void SteeringAdjustment::Leftsteeringfunc() {
     if (auto* s = steering.get()) s->SetEnabled(false);
-    Show(Steering, 1, true);
-    Show(Buttons, 1, true);
-    Show(Steering, 0, false);
-    Show(Buttons, 0, false);
+    engine::SetActiveAt(Steering, 1, true);
+    engine::SetActiveAt(Buttons, 1, true);
+    engine::SetActiveAt(Steering, 0, false);
+    engine::SetActiveAt(Buttons, 0, false);
 }
 
 void SteeringAdjustment::Rightsteeringfunc() {
     if (auto* s = steering.get()) s->SetEnabled(true);
-    Show(Steering, 1, false);
-    Show(Buttons, 1, false);
-    Show(Buttons, 0, true);
+    engine::SetActiveAt(Steering, 1, false);
+    engine::SetActiveAt(Buttons, 1, false);
+    engine::SetActiveAt(Buttons, 0, true);
 }
 
 ENGINE_REFLECT(SteeringAdjustment, engine::Behaviour) {
