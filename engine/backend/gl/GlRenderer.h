@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/gl/GlFrameComposite.h"
 #include "engine/backend/gl/GlInstanceBuffer.h"
 #include "engine/backend/gl/GlMeshCache.h"
 #include "engine/backend/gl/GlPassTimes.h"
@@ -158,6 +159,9 @@ private:
     GlRenderTarget* screen_ = &main_;  // where this frame's screen cameras draw
     std::map<int, std::unique_ptr<GlRenderTarget>> targets_;
     GlUiRenderer ui_;
+    GlFrameComposite composite_;  // the UI kept, and laid over the stretched 3D in one pass
+    uint64_t lastUiKey_ = 0;      // the UI the last frame drawn into the window showed
+    bool keptUiSeen_ = false;     // and whether it could be kept
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
     std::vector<float> scratch_;
     glm::mat4 lightViewProj_{1.0f};
