@@ -63,6 +63,7 @@ void BM_ParkingFrameHeaviestLevel1280x720(benchmark::State& state) {
         rt->Step(Runtime::kHeadlessFrame);  // past the intro: the HUD is up
     view->Capture();                        // uploads meshes and textures outside the timed frames
     TimeFrames(state, *view, [&] { rt->Step(Runtime::kHeadlessFrame); });
+    state.counters["ui_draws"] = view->view().renderer().Stats().uiDrawCalls;
     state.SetLabel(GlContext::RendererString());
     Device::SetHeadlessScreen(true);
 }

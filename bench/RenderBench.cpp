@@ -260,6 +260,10 @@ void BM_MainMenuFrame(benchmark::State& state) {
     view->Capture();
     TimeFrames(state, *view, [&] { rt.Step(Runtime::kHeadlessFrame); });
     state.counters["scene_px"] = view->view().renderer().Stats().sceneSize.x;
+    state.counters["ui_draws"] = view->view().renderer().Stats().uiDrawCalls;
+    state.counters["ui_atlas_pages"] = view->view().renderer().Ui().Atlas().PageCount();
+    state.counters["ui_atlas_texels"] =
+        static_cast<double>(view->view().renderer().Ui().Atlas().Texels());
     state.SetLabel(std::string(level) + ", " + GlContext::RendererString());
     const char* shot = std::getenv("CURBSIDE_BENCH_MENU_SHOT");
     if (shot) WritePng(std::string(shot) + "-" + level + ".png", view->Capture());

@@ -44,6 +44,14 @@ double Seconds(const std::string& t) {
     throw ScriptError("expected seconds (a number from 0 to 86400), got " + t);
 }
 
+// Words a command does not read are an error, not ignored: `pref set int "X" 3` must not
+// quietly store "X" under "int" and let the script pass for the wrong reason.
+void NoMoreThan(const std::vector<std::string>& t, size_t most, const std::string& usage) {
+    if (t.size() > most)
+        throw ScriptError("unexpected " + t[most] + " at the end of the line (usage: " + usage +
+                          ")");
+}
+
 std::string Unquote(const std::string& t) {
     if (t.size() >= 2 && t.front() == '"') return ConsoleExpr::ParseLiteral(t).get<std::string>();
     return t;
@@ -139,12 +147,15 @@ void Console::Pointer(const std::vector<std::string>& t) {
     const std::string& cmd = t[0];
     auto xy = [&](size_t i) {
         if (t.size() < i + 2) throw ScriptError(cmd + " needs X Y");
+        // drag reads two points and its seconds, and checks its own length.
+        if (cmd != "drag") NoMoreThan(t, i + 2, cmd + " X Y");
         return CanvasToScreen(static_cast<float>(Number(t[i], "X")),
                               static_cast<float>(Number(t[i + 1], "Y")));
     };
     if (cmd == "tap") {
         glm::vec2 p;
-        if (t.size() == 2 && t[1][0] == '"') {
+        if (t.size() >= 2 && t[1][0] == '"') {
+            NoMoreThan(t, 2, "tap \"PATH\"");
             std::string path = Unquote(t[1]);
             GameObject* go = FindObject(path);
             if (!go) throw ScriptError("no object at \"" + path + "\"");
@@ -166,6 +177,7 @@ void Console::Pointer(const std::vector<std::string>& t) {
     } else if (cmd == "move") {
         Input::InjectPointerMove(0, xy(1));
     } else if (cmd == "release") {
+        NoMoreThan(t, 1, "release");
         Input::InjectPointerUp(0);
     } else if (cmd == "drag") {
         if (t.size() != 6) throw ScriptError("drag X1 Y1 X2 Y2 SECONDS");
@@ -187,39 +199,41 @@ void Console::RunLine(const std::string& line) {
     auto t = Tokenize(line);
     if (t.empty()) return;
     const std::string& cmd = t[0];
-    auto need = [&](size_t n, const char* usage) {
-        if (t.size() < n) throw ScriptError(std::string("usage: ") + usage);
+    // kOpenEnded: the command checks its words further on, or joins the rest of the line into
+    // one value (a vector (x, y, z) holds spaces).
+    constexpr size_t kOpenEnded = std::numeric_limits<size_t>::max();
+    auto need = [&](size_t least, const char* usage, size_t most) {
+        if (t.size() < least) throw ScriptError(std::string("usage: ") + usage);
+        NoMoreThan(t, most, usage);
     };
     if (cmd == "scene") {
-        need(2, "scene NAME|INDEX");
-        std::string rest = line.substr(line.find("scene") + 5);
-        rest = rest.substr(rest.find_first_not_of(" \t"));
-        if (rest[0] == '"')
-            rest = Unquote(Tokenize(rest)[0]);
-        else
-            rest = t[1];
+        // A name with spaces is quoted: "Driving School+Pakring".
+        need(2, "scene NAME|INDEX", 2);
         try {
-            host_.LoadScene(rest);
+            host_.LoadScene(Unquote(t[1]));
         } catch (const DataError& e) {
             throw ScriptError(e.what());
         }
     } else if (cmd == "restart") {
+        need(1, "restart", 1);
         host_.Restart();
     } else if (cmd == "frames") {
-        need(2, "frames N");
+        need(2, "frames N", 2);
         Frames(Whole(t[1], "a frame count", 0, std::numeric_limits<int>::max()));
     } else if (cmd == "advance") {
-        need(2, "advance SECONDS");
+        need(2, "advance SECONDS", 2);
         Frames(static_cast<int>(std::lround(Seconds(t[1]) * 60.0)));
     } else if (cmd == "call") {
-        need(2, "call [\"PATH\"] TYPE.OP [ARG]");
+        need(2, "call [\"PATH\"] TYPE.OP [ARG]", kOpenEnded);
         size_t i = 1;
         GameObject* on = nullptr;
         if (t[1][0] == '"') {
+            need(3, "call \"PATH\" TYPE.OP [ARG]", 4);
             on = FindObject(Unquote(t[1]));
             if (!on) throw ScriptError("no object at " + t[1]);
             i = 2;
-            need(3, "call \"PATH\" TYPE.OP [ARG]");
+        } else {
+            NoMoreThan(t, 3, "call TYPE.OP [ARG]");
         }
         size_t dot = t[i].find('.');
         if (dot == std::string::npos) throw ScriptError("expected TYPE.OP, got " + t[i]);
@@ -240,12 +254,12 @@ void Console::RunLine(const std::string& line) {
                                         &err))
             throw ScriptError(err);
     } else if (cmd == "send") {
-        need(3, "send \"PATH\" NAME [ARG]");
+        need(3, "send \"PATH\" NAME [ARG]", 4);
         GameObject* go = FindObject(Unquote(t[1]));
         if (!go) throw ScriptError("no object at " + t[1]);
         Runtime::Current()->SendMessage(go, t[2], ParseArg(t.size() > 3 ? t[3] : ""));
     } else if (cmd == "get") {
-        need(2, "get EXPR");
+        need(2, "get EXPR", 2);
         // Evaluated before anything is printed, so an error gets a line of its own.
         const std::string shown = ConsoleExpr::Format(expr_.Evaluate(t[1]));
         out_ << t[1] << " = " << shown << "\n";
@@ -263,20 +277,24 @@ void Console::RunLine(const std::string& line) {
                  << " (seen " << ConsoleExpr::Format(seen) << ")\n";
         }
     } else if (cmd == "pref") {
-        need(2, "pref set KEY VALUE | pref delete KEY | pref clear");
+        need(2, "pref set KEY VALUE | pref delete KEY | pref clear", kOpenEnded);
         auto& p = PlayerPrefs::Store();
         if (t[1] == "clear") {
+            need(2, "pref clear", 2);
             if (!p.DeleteAll()) throw ScriptError("pref clear was not saved: " + p.problem());
         } else if (t[1] == "delete") {
-            need(3, "pref delete KEY");
-            if (!p.DeleteKey(Unquote(t[2]))) throw ScriptError("pref delete was not saved: " + p.problem());
+            need(3, "pref delete KEY", 3);
+            if (!p.DeleteKey(Unquote(t[2])))
+                throw ScriptError("pref delete was not saved: " + p.problem());
         } else if (t[1] == "set") {
-            need(4, "pref set KEY VALUE");
+            need(4, "pref set KEY VALUE", 4);
             std::string key = Unquote(t[2]);
             const std::string& v = t[3];
             bool saved = false;
-            if (v[0] == '"') saved = p.SetString(key, Unquote(v));
-            else if (v.find('.') != std::string::npos) saved = p.SetFloat(key, static_cast<float>(Number(v, "a float")));
+            if (v[0] == '"')
+                saved = p.SetString(key, Unquote(v));
+            else if (v.find('.') != std::string::npos)
+                saved = p.SetFloat(key, static_cast<float>(Number(v, "a float")));
             else
                 saved = p.SetInt(key, Whole(v, "an int", std::numeric_limits<int>::min(),
                                             std::numeric_limits<int>::max()));
@@ -287,10 +305,12 @@ void Console::RunLine(const std::string& line) {
     } else if (cmd == "device") {
         need(3,
              "device network on|off | device ram MB | device os \"TEXT\" | device orientation "
-             "portrait|landscape | device pointer mouse|touch");
-        if (t[1] == "network")
+             "portrait|landscape | device pointer mouse|touch",
+             3);
+        if (t[1] == "network") {
+            if (t[2] != "on" && t[2] != "off") throw ScriptError("network is on or off");
             Device::OverrideNetwork(t[2] == "on");
-        else if (t[1] == "ram")
+        } else if (t[1] == "ram")
             Device::OverrideMemory(Whole(t[2], "megabytes", 0, 1 << 24));
         else if (t[1] == "os")
             Device::OverrideOS(Unquote(t[2]));
@@ -304,8 +324,7 @@ void Console::RunLine(const std::string& line) {
             else
                 throw ScriptError("orientation is portrait or landscape");
         } else if (t[1] == "pointer") {
-            if (t[2] != "mouse" && t[2] != "touch")
-                throw ScriptError("pointer is mouse or touch");
+            if (t[2] != "mouse" && t[2] != "touch") throw ScriptError("pointer is mouse or touch");
             Input::SetPointerKind(t[2] == "touch" ? PointerKind::Touch : PointerKind::Mouse);
         } else
             throw ScriptError("unknown device setting " + t[1]);
@@ -314,11 +333,11 @@ void Console::RunLine(const std::string& line) {
         Pointer(t);
     } else if (cmd == "scroll") {
         // Wheel notches where the pointer last went (move/press): DY > 0 is away from the player.
-        need(3, "scroll DX DY");
+        need(3, "scroll DX DY", 3);
         Input::InjectScroll(
             {static_cast<float>(Number(t[1], "DX")), static_cast<float>(Number(t[2], "DY"))});
     } else if (cmd == "key" || cmd == "button") {
-        need(3, "key NAME down|up");
+        need(3, "key NAME down|up", 3);
         bool down = t[2] == "down";
         if (!down && t[2] != "up") throw ScriptError("expected down or up, got " + t[2]);
         std::string name = Unquote(t[1]);
@@ -329,11 +348,12 @@ void Console::RunLine(const std::string& line) {
             Input::InjectKey(name, down);
         } else {
             if (!Input::IsKnownButton(name))
-                throw ScriptError("unknown button \"" + name + "\" (Submit, Cancel, Fire1 or Jump)");
+                throw ScriptError("unknown button \"" + name +
+                                  "\" (Submit, Cancel, Fire1 or Jump)");
             Input::InjectButton(name, down);
         }
     } else if (cmd == "pad") {
-        need(3, "pad BUTTON down|up");
+        need(3, "pad BUTTON down|up", 3);
         const bool down = t[2] == "down";
         if (!down && t[2] != "up") throw ScriptError("expected down or up, got " + t[2]);
         const std::string name = KeyName::Normal(Unquote(t[1]));
@@ -345,20 +365,21 @@ void Console::RunLine(const std::string& line) {
         }
         Input::InjectPadButton(name, down);
     } else if (cmd == "tilt") {
-        need(2, "tilt X");
+        need(2, "tilt X", 2);
         Input::InjectTilt({static_cast<float>(Number(t[1], "a tilt")), 0.0f, -1.0f});
     } else if (cmd == "set") {
-        need(3, "set EXPR VALUE");
+        need(3, "set EXPR VALUE", kOpenEnded);
         std::string value = t[2];
         for (size_t i = 3; i < t.size(); ++i) value += " " + t[i];
         Set(t[1], value);
     } else if (cmd == "bot") {
         if (t.size() != 3 || t[1] != "play") throw ScriptError("usage: bot play SECONDS");
         const double seconds = Number(t[2], "seconds");
-        if (seconds > 86400.0) throw ScriptError("bot play runs at most 86400 seconds, not " + t[2]);
+        if (seconds > 86400.0)
+            throw ScriptError("bot play runs at most 86400 seconds, not " + t[2]);
         BotPlay(seconds);
     } else if (cmd == "screenshot") {
-        need(2, "screenshot FILE");
+        need(2, "screenshot FILE", 2);
         if (!host_.Screenshot(Unquote(t[1]))) {
             const std::string why = host_.screenshotError();
             throw ScriptError(

@@ -43,6 +43,9 @@ public:
     virtual void OnBeginDrag(const PointerEventData& e) {}
     virtual void OnDrag(const PointerEventData& e) {}
     virtual void OnEndDrag(const PointerEventData& e) {}
+    // A mouse pointer came over this object, or left it (never a finger: touch has no hover).
+    virtual void OnPointerEnter(const PointerEventData& e) {}
+    virtual void OnPointerExit(const PointerEventData& e) {}
 
     // Timed sequences: runs the body at once up to its first wait. The routine belongs to
     // this behaviour and ends when the object is deactivated or destroyed.

@@ -40,6 +40,7 @@ struct State {
     std::map<std::string, float> axes;
     glm::vec3 tilt{0, 0, -1};
     glm::vec2 mouse{0};
+    bool mouseSeen = false;
     glm::vec2 scroll{0};
 };
 State& S() {
@@ -105,6 +106,7 @@ PointerKind Input::pointerKind() { return gPointerKind; }
 void Input::SetPointerKind(PointerKind kind) { gPointerKind = kind; }
 
 glm::vec2 Input::mousePosition() { return S().mouse; }
+bool Input::mousePresent() { return S().mouseSeen; }
 glm::vec2 Input::mouseScrollDelta() { return Blocked() ? glm::vec2(0.0f) : S().scroll; }
 
 bool Input::GetKey(const std::string& k) { return !Blocked() && KeyHeld(k); }
@@ -321,13 +323,14 @@ void Input::BeginFrame() {
                 Pointer& p = s.pointers[e.id];
                 p.held = p.pressed = true;
                 p.pos = p.last = e.pos;
+                if (e.id == 0) s.mouseSeen = true;
                 changedPointers.insert(e.id);
                 break;
             }
             case Event::Move: {
                 auto it = s.pointers.find(e.id);
                 if (it != s.pointers.end()) it->second.pos = e.pos;
-                if (e.id == 0) s.mouse = e.pos;
+                if (e.id == 0) s.mouse = e.pos, s.mouseSeen = true;
                 break;
             }
             case Event::Up: {

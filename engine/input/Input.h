@@ -31,6 +31,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static glm::vec2 mousePosition();
+    // Whether a mouse position has been seen at all (a move or a press of the primary pointer):
+    // until then mousePosition() is a corner, not a place the player points at.
+    static bool mousePresent();
     // This frame's wheel (or two-finger touchpad scroll) movement in notches: x to the right,
     // y away from the player. Touchpads give fractions of a notch.
     static glm::vec2 mouseScrollDelta();

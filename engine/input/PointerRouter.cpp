@@ -91,6 +91,28 @@ void PointerRouter::BeginFrame() {
             pressed_.erase(it);
         }
     }
+    UpdateHover();
+}
+
+GameObject* PointerRouter::hovered() const {
+    GameObject* go = hovered_.get();
+    return go && go->alive() ? go : nullptr;
+}
+
+// Hover is asked again every frame, not only when the mouse moves: a panel that opens or
+// closes under a still mouse changes what it is over.
+void PointerRouter::UpdateHover() {
+    GameObject* under = nullptr;
+    if (Input::pointerKind() == PointerKind::Mouse && Input::mousePresent())
+        under = RaycastAll(Input::mousePosition());
+    GameObject* was = hovered();
+    if (under == was) return;
+    PointerEventData d;
+    d.position = d.pressPosition = Input::mousePosition();
+    d.pointerCurrent = under;
+    hovered_ = under;
+    if (was && was->activeInHierarchy()) Deliver(was, [&](Behaviour* b) { b->OnPointerExit(d); });
+    if (under) Deliver(under, [&](Behaviour* b) { b->OnPointerEnter(d); });
 }
 
 }  // namespace engine

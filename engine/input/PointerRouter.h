@@ -1,12 +1,12 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <map>
 #include <optional>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "engine/input/PointerEventData.h"
 
 namespace engine {
@@ -41,7 +41,12 @@ public:
     float dragThreshold = 10.0f;
 
     void BeginFrame() override;
-    void OnRestart() override { pressed_.clear(); }
+    void OnRestart() override {
+        pressed_.clear();
+        hovered_ = nullptr;
+    }
+    // What the mouse is over (nullptr with a touch screen in use, or before the mouse moved).
+    GameObject* hovered() const;
 
 private:
     struct Press {
@@ -50,6 +55,8 @@ private:
     std::vector<PointerRaycaster*> raycasters_;
     std::vector<Locator> locators_;
     std::map<int, Press> pressed_;
+    Ref<GameObject> hovered_;
+    void UpdateHover();
 };
 
 }  // namespace engine

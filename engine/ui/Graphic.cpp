@@ -18,6 +18,8 @@ const bool kColorTarget = ColorTargets::Register<Graphic>(
 
 ENGINE_REFLECT(Graphic, Behaviour) {
     r.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+    // The tint its selectable gives it (normal, hovered, pressed, selected), for scripts.
+    r.field("tint", &Graphic::tint).readOnly();
 }
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }

@@ -13,6 +13,7 @@ ENGINE_REFLECT(Selectable, Behaviour) {
         .field("targetGraphic", &Selectable::targetGraphic)
         .field("colors", &Selectable::colors)
         .field("navigation", &Selectable::navigation);
+    r.field("hovered", &Selectable::hovered).readOnly();
     r.op("Select", &Selectable::Select);
 }
 
@@ -65,10 +66,20 @@ void Selectable::OnEndDrag(const PointerEventData& e) {
     if (auto* sr = EnclosingScroll(this)) sr->OnEndDrag(e);
 }
 
+void Selectable::OnPointerEnter(const PointerEventData&) {
+    hovered = true;
+    ApplyTint();
+}
+void Selectable::OnPointerExit(const PointerEventData&) {
+    hovered = false;
+    ApplyTint();
+}
+
 void Selectable::LateUpdate() { ApplyTint(); }
 
 void Selectable::OnDisable() {
     pressed_ = false;
+    hovered = false;
     if (Graphic* g = targetGraphic.get()) g->tint = Color::White();
 }
 
@@ -81,6 +92,8 @@ void Selectable::ApplyTint() {
         g->tint = colors.pressedColor;
     else if (isSelected())
         g->tint = colors.selectedColor;
+    else if (hovered)
+        g->tint = colors.highlightedColor;
     else
         g->tint = colors.normalColor;
 }

@@ -14,6 +14,8 @@ public:
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
     Navigation navigation = Navigation::Automatic;
+    // Read-out: a mouse pointer is over it (touch has no hover). The pointer router sets it.
+    bool hovered = false;
 
     // Interactable, enabled, active, and not locked by a canvas group.
     bool IsInteractable() const;
@@ -37,6 +39,8 @@ public:
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
+    void OnPointerEnter(const PointerEventData& e) override;
+    void OnPointerExit(const PointerEventData& e) override;
     void LateUpdate() override;
     void OnDisable() override;
 

@@ -428,9 +428,11 @@ RenderList BlackTextOnWhite(const std::string& words, float size, const UiRect& 
     return list;
 }
 
-// UI elements in a row share one draw until the texture they sample or their clip changes;
-// what each draws is still its own: a plain quad batched with text stays a flat colour, and
-// a clipped one stays inside its clip.
+// UI elements in a row share one draw until the texture they sample or their clip changes:
+// sprites, glyphs of every font and plain colour all come from one atlas page, so only a clip
+// or a picture with a texture of its own (one repeated across its quad) ends a batch. What
+// each draws is still its own: a plain quad batched with text or pictures stays a flat colour,
+// and a clipped one stays inside its clip.
 TEST_F(GlRendererTest, UiElementsShareADrawUntilTheTextureOrTheClipChanges) {
     auto quad = [](float x, glm::vec4 color) {
         UiQuad q;
@@ -447,10 +449,11 @@ TEST_F(GlRendererTest, UiElementsShareADrawUntilTheTextureOrTheClipChanges) {
         t.box = {x, 300.0f, 120.0f, 60.0f};
         return t;
     };
-    auto picture = [](float x, const char* texture) {
+    auto picture = [](float x, const char* texture, float repeats = 1.0f) {
         UiQuad q;
         q.rect = {x, 500.0f, 80.0f, 80.0f};
         q.textureName = texture;
+        q.uvRect = {0.0f, 0.0f, repeats, repeats};
         return q;
     };
     UiQuad clipped = quad(600.0f, {0.0f, 0.0f, 1.0f, 1.0f});
@@ -468,11 +471,17 @@ TEST_F(GlRendererTest, UiElementsShareADrawUntilTheTextureOrTheClipChanges) {
         {"quads between text of one font",
          {text(0, "DejaVuSans"), quad(100, red), text(200, "DejaVuSans"), quad(300, green)},
          1},
-        {"two fonts", {text(0, "DejaVuSans"), text(200, "DejaVuSans-Bold")}, 2},
+        {"two fonts", {text(0, "DejaVuSans"), text(200, "DejaVuSans-Bold")}, 1},
         {"pictures around text",
          {picture(0, "noise"), text(0, "DejaVuSans"), picture(100, "noise")},
-         3},
+         1},
         {"one picture twice", {picture(0, "noise"), quad(100, red), picture(200, "noise")}, 1},
+        {"a repeated picture between plain quads",
+         {quad(0, red), picture(100, "noise", 3.0f), quad(200, green)},
+         3},
+        {"text after a repeated picture",
+         {picture(100, "noise", 3.0f), text(200, "DejaVuSans"), quad(300, red)},
+         2},
         {"a clip begins and ends", {quad(500, red), clipped, quad(700, green)}, 3, true},
     };
     for (const Case& c : cases) {

@@ -64,6 +64,63 @@ TEST(ConsoleScript, UnknownKeyAndButtonNamesAreScriptErrors) {
     }
 }
 
+// Outside tools rely on a misspelt line failing loudly: a word a command does not read must not
+// be dropped (`pref set int "X" 3` stored "X" under "int" and passed).
+TEST(ConsoleScript, WordsACommandDoesNotReadAreScriptErrors) {
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"pref set int \"X\" 3", ":2: error: unexpected 3 at the end of the line"},
+        {"pref set \"Coins\" 5 6", ":2: error: unexpected 6 at the end of the line"},
+        {"pref delete Coins now", ":2: error: unexpected now at the end of the line"},
+        {"pref clear all", ":2: error: unexpected all at the end of the line"},
+        {"scene Escape Parking", ":2: error: unexpected Parking at the end of the line"},
+        {"restart now", ":2: error: unexpected now"},
+        {"frames 1 2", ":2: error: unexpected 2"},
+        {"advance 0.5 s", ":2: error: unexpected s"},
+        {"get scene.name scene.index", ":2: error: unexpected scene.index"},
+        {"call \"Sandbox/Lamp\" Spinner.Spin 1 2", ":2: error: unexpected 2"},
+        {"call Spinner.Spin 1 2", ":2: error: unexpected 2"},
+        {"send \"Sandbox/Lamp\" Spin 1 2", ":2: error: unexpected 2"},
+        {"device network on off", ":2: error: unexpected off"},
+        {"device network yes", ":2: error: network is on or off"},
+        {"device ram 512 MB", ":2: error: unexpected MB"},
+        {"tap 100 200 300", ":2: error: unexpected 300"},
+        {"tap \"Sandbox/Lamp\" twice", ":2: error: unexpected twice"},
+        {"press 1 2 3", ":2: error: unexpected 3"},
+        {"move 1 2 3", ":2: error: unexpected 3"},
+        {"release 0", ":2: error: unexpected 0"},
+        {"scroll 0 1 2", ":2: error: unexpected 2"},
+        {"key up down now", ":2: error: unexpected now"},
+        {"button Submit down up", ":2: error: unexpected up"},
+        {"pad x down up", ":2: error: unexpected up"},
+        {"tilt 0.5 0.2", ":2: error: unexpected 0.2"},
+        {"screenshot a.png b.png", ":2: error: unexpected b.png"},
+    };
+    for (const Case& c : cases) {
+        ScriptRun r = RunScript(std::string("frames 1\n") + c.line + "\nframes 1\n");
+        EXPECT_EQ(r.status, 2) << c.line << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.error), std::string::npos) << c.line << "\n" << r.out;
+    }
+    // The forms that stay: a comment after the words, a quoted scene name, a vector with spaces
+    // as the value of expect, a text with spaces, the pointer commands.
+    ScriptRun ok = RunScript(R"(frames 1   # one frame
+scene "EngineSandbox"
+expect "Sandbox/Lamp".position == (1, 2, 3)
+tap 10 10
+press 10 10
+move 20 20
+release
+device network off
+expect device.network == false
+pref set Name "two words"
+expect pref.text("Name") == "two words"
+)");
+    EXPECT_EQ(ok.status, 0) << ok.out;
+    EXPECT_NE(ok.out.find("3 passed, 0 failed"), std::string::npos) << ok.out;
+}
+
 TEST(ConsoleScript, KeyNamesIgnoreCase) {
     ScriptRun r = RunConsoleScript(R"(advance 0.5
 key W down

@@ -23,8 +23,9 @@ PALETTE = {
 }
 
 # The selection outline every button carries for keyboard and gamepad play: the button's
-# target graphic is a frame that only shows while the button is selected (or pressed).
-FOCUS_COLORS = {"normalColor": "#FFFFFF00", "highlightedColor": "#FFFFFF00",
+# target graphic is a frame that only shows while the button is selected (or pressed). A mouse
+# over the button shows it faintly, so a pointer player sees what a click would press.
+FOCUS_COLORS = {"normalColor": "#FFFFFF00", "highlightedColor": "#FFFFFF55",
                 "pressedColor": "#FFFFFF99", "selectedColor": "#FFFFFFFF",
                 "disabledColor": "#FFFFFF00"}
 

@@ -158,8 +158,9 @@ def call(target, typ, op):
     return {"target": target, "type": typ, "op": op}
 
 
-# The menu's look for the button the keyboard or pad has chosen: an outline, shown only then.
-FOCUS_COLORS = {"normalColor": "#FFFFFF00", "highlightedColor": "#FFFFFF00", "pressedColor": "#FFFFFF99",
+# The menu's look for the button the keyboard or pad has chosen: an outline, shown only then
+# (and faintly under a mouse pointer).
+FOCUS_COLORS = {"normalColor": "#FFFFFF00", "highlightedColor": "#FFFFFF55", "pressedColor": "#FFFFFF99",
                 "selectedColor": "#FFFFFFFF", "disabledColor": "#FFFFFF00"}
 
 

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/backend/gl/GlUiAtlas.h"
+
 namespace engine {
 
-std::unique_ptr<GlFontAtlas> GlFontAtlas::Open(const std::string& path, int pixelSize) {
+std::unique_ptr<GlFontAtlas> GlFontAtlas::Open(const std::string& path, int pixelSize,
+                                               GlUiAtlas& pages) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         std::fprintf(stderr, "FONT: TTF_Init failed: %s\n", TTF_GetError());
         return nullptr;
@@ -24,23 +27,11 @@ std::unique_ptr<GlFontAtlas> GlFontAtlas::Open(const std::string& path, int pixe
     atlas->font_ = font;
     atlas->pixelSize_ = pixelSize;
     atlas->lineHeight_ = TTF_FontHeight(font);
-    glGenTextures(1, &atlas->texture_);
-    glBindTexture(GL_TEXTURE_2D, atlas->texture_);
-    std::vector<uint8_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 zero.data());
-    // Glyphs are drawn at whole pixels and their own size, so nearest gives the very pixels
-    // linear would, for a quarter of the fetches on a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlas->pages_ = &pages;
     return atlas;
 }
 
 GlFontAtlas::~GlFontAtlas() {
-    if (texture_) glDeleteTextures(1, &texture_);
     if (font_) TTF_CloseFont(font_);
 }
 
@@ -65,19 +56,6 @@ GlFontAtlas::Glyph GlFontAtlas::Rasterise(uint32_t codepoint) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(src);
     if (!s) return g;
-    if (penX_ + s->w + 1 > kAtlasSize) {
-        penX_ = 1;
-        penY_ += rowHeight_ + 1;
-        rowHeight_ = 0;
-    }
-    if (penY_ + s->h + 1 > kAtlasSize) {
-        if (!fullWarned_)
-            std::fprintf(stderr, "FONT: atlas full at %d px; some glyphs will be missing\n",
-                         pixelSize_);
-        fullWarned_ = true;
-        SDL_FreeSurface(s);
-        return g;
-    }
     std::vector<uint8_t> coverage(static_cast<size_t>(s->w) * s->h);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
@@ -85,21 +63,21 @@ GlFontAtlas::Glyph GlFontAtlas::Rasterise(uint32_t codepoint) {
         for (int x = 0; x < s->w; ++x) coverage[y * s->w + x] = row[x * 4 + 3];
     }
     SDL_UnlockSurface(s);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, s->w, s->h, GL_RED, GL_UNSIGNED_BYTE,
-                    coverage.data());
-    const float inv = 1.0f / static_cast<float>(kAtlasSize);
-    g.u0 = penX_ * inv;
-    g.v0 = penY_ * inv;
-    g.u1 = (penX_ + s->w) * inv;
-    g.v1 = (penY_ + s->h) * inv;
-    g.width = s->w;
-    g.height = s->h;
-    g.inAtlas = true;
-    penX_ += s->w + 1;
-    rowHeight_ = std::max(rowHeight_, s->h);
+    const auto region = pages_->AddCoverage(s->w, s->h, coverage.data());
     SDL_FreeSurface(s);
+    if (!region) {
+        if (!fullWarned_)
+            std::fprintf(stderr, "FONT: no room for glyphs at %d px; some will be missing\n",
+                         pixelSize_);
+        fullWarned_ = true;
+        return g;
+    }
+    g.page = region->page;
+    g.x = region->x;
+    g.y = region->y;
+    g.width = region->width;
+    g.height = region->height;
+    g.inAtlas = true;
     return g;
 }
 

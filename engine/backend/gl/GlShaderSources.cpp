@@ -224,16 +224,15 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec3 aShape;
-layout(location = 5) in float aMode;
 uniform vec2 uViewport;
+// Atlas pages take texel coordinates (1 / the page's size), other textures 0..1 (1).
+uniform vec2 uTexelScale;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec3 vShape;
-flat out int vMode;
 void main() {
-    vMode = int(aMode + 0.5);
-    vUv = aUv;
+    vUv = aUv * uTexelScale;
     vColor = aColor;
     vLocal = aLocal;
     vShape = aShape;
@@ -246,17 +245,12 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec3 vShape;
-// 0 plain colour, 1 texture times colour, 2 glyph coverage: per vertex, so one draw can hold
-// quads, pictures and text.
-flat in int vMode;
+// Always texture times colour: plain colour samples a white texel and glyphs are white with
+// their coverage as alpha, so one draw holds quads, pictures and text alike.
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 c = vColor;
-    if (vMode != 0) {
-        vec4 t = texture(uTexture, vUv);
-        c *= vMode == 1 ? t : vec4(1.0, 1.0, 1.0, t.r);
-    }
+    vec4 c = vColor * texture(uTexture, vUv);
     float r = vShape.z;
     if (r > 0.0) {
         vec2 q = abs(vLocal) - (vShape.xy - vec2(r));

@@ -6,11 +6,17 @@
 
 #include "engine/backend/gl/GlShaderSources.h"
 #include "engine/backend/gl/GlTextureCache.h"
+#include "engine/render/TextureLibrary.h"
 
 namespace engine {
 
 namespace {
-constexpr int kModeColor = 0, kModeTexture = 1, kModeCoverage = 2;
+// Pictures not drawn for this many frames give their place on the atlas back.
+constexpr uint64_t kKeepUnusedFrames = 600;
+
+bool InUnitSquare(const glm::vec4& uv) {
+    return uv.x >= 0.0f && uv.y >= 0.0f && uv.x + uv.z <= 1.0f && uv.y + uv.w <= 1.0f;
+}
 
 // Decodes UTF-8; malformed bytes become U+FFFD so bad text shows, rather than vanishes.
 std::vector<uint32_t> DecodeUtf8(const std::string& s) {
@@ -50,9 +56,9 @@ bool GlUiRenderer::Init(const std::string& fontDirectory) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = sizeof(Vertex);
-    const int sizes[6] = {2, 2, 4, 2, 3, 1};
+    const int sizes[5] = {2, 2, 4, 2, 3};
     size_t offset = 0;
-    for (GLuint i = 0; i < 6; ++i) {
+    for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offset * sizeof(float)));
@@ -67,7 +73,7 @@ GlFontAtlas* GlUiRenderer::Font(const std::string& name, int pixelSize) {
     auto key = std::make_pair(name, pixelSize);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
-    auto atlas = GlFontAtlas::Open(fontDirectory_ + "/" + name + ".ttf", pixelSize);
+    auto atlas = GlFontAtlas::Open(fontDirectory_ + "/" + name + ".ttf", pixelSize, atlas_);
     GlFontAtlas* raw = atlas.get();
     fonts_.emplace(key, std::move(atlas));  // a failed open is remembered as null
     return raw;
@@ -81,23 +87,30 @@ void GlUiRenderer::Flush() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+    Source source = batch_;
+    if (!source.texture) source = {atlas_.FirstTexture(), 0};  // plain colour only
+    const float texel = source.page >= 0 ? 1.0f / float(atlas_.PageSize(source.page)) : 1.0f;
+    shader_.Set("uTexelScale", glm::vec2(texel));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindTexture(GL_TEXTURE_2D, source.texture);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     ++drawCalls_;
     vertices_.clear();
-    batchTexture_ = 0;
+    batch_ = {};
 }
 
-void GlUiRenderer::Queue(GLuint texture, const Clip& clip) {
+void GlUiRenderer::Queue(Source source, const Clip& clip) {
     // Consecutive elements share a draw while the clip is the same and they sample the same
-    // texture (plain colour samples none, so it joins any batch): the order stays as it is.
-    const bool clash = texture && batchTexture_ && texture != batchTexture_;
+    // texture; plain colour joins any batch on an atlas page. The order stays as it is.
+    // Plain colour needs the white block, so it and a texture off the pages never mix.
+    const bool clash = source.texture ? (batch_.texture ? source.texture != batch_.texture
+                                                        : !atlas_.HasWhite(source.texture))
+                                      : batch_.texture && !atlas_.HasWhite(batch_.texture);
     if (!vertices_.empty() && (clash || !(clip == batchClip_))) Flush();
-    if (texture) batchTexture_ = texture;
+    if (source.texture) batch_ = source;
     batchClip_ = clip;
 }
 
@@ -115,6 +128,10 @@ GlUiRenderer::Clip GlUiRenderer::ClipFor(bool clip, const UiRect& r, glm::vec2 s
 void GlUiRenderer::Draw(const UiLayer& layer, glm::ivec2 output, GlTextureCache& textures,
                         const std::function<GLuint(int)>& targetTexture, uint64_t frame) {
     if (layer.canvasSize.x <= 0.0f || layer.canvasSize.y <= 0.0f) return;
+    if (frame != evictedFrame_) {
+        atlas_.Evict(frame, kKeepUnusedFrames);
+        evictedFrame_ = frame;
+    }
     const glm::vec2 scale = glm::vec2(output) / layer.canvasSize;
     glViewport(origin_.x, origin_.y, output.x, output.y);
     glDisable(GL_DEPTH_TEST);
@@ -140,18 +157,33 @@ void GlUiRenderer::DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output,
                             GlTextureCache& textures,
                             const std::function<GLuint(int)>& targetTexture, uint64_t frame) {
     if (q.rect.width <= 0.0f || q.rect.height <= 0.0f || q.color.a <= 0.0f) return;
-    GLuint texture = 0;
+    Source source;
     bool flipV = false;
+    // Where the quad's 0..1 texture square lies in the source's units: offset and size.
+    glm::vec4 place{0.0f, 0.0f, 1.0f, 1.0f};
     if (q.renderTarget > 0) {
-        texture = targetTexture ? targetTexture(q.renderTarget) : 0;
-        flipV = true;  // GL targets store the bottom row first
-    } else if (q.image) {
-        texture = textures.Get(*q.image, frame);
-    } else if (!q.textureName.empty()) {
-        texture = textures.GetByName(q.textureName, frame);
+        source.texture = targetTexture ? targetTexture(q.renderTarget) : 0;
+        flipV = true;                 // GL targets store the bottom row first
+        if (!source.texture) return;  // missing target: draw nothing, not a white box
+    } else if (q.image || !q.textureName.empty()) {
+        std::shared_ptr<const Image> named;
+        const Image* image = q.image.get();
+        if (!image) {
+            named = TextureLibrary::Get(q.textureName);
+            image = named.get();
+        }
+        if (!image || image->Empty()) return;
+        // A picture repeated across the quad needs a texture of its own to wrap around.
+        const auto region = InUnitSquare(q.uvRect) ? atlas_.Picture(*image, frame) : std::nullopt;
+        if (region) {
+            source = {atlas_.Texture(region->page), region->page};
+            place = {float(region->x), float(region->y), float(region->width),
+                     float(region->height)};
+        } else {
+            source.texture = textures.Get(*image, frame);
+            if (!source.texture) return;
+        }
     }
-    const bool wantsTexture = q.renderTarget > 0 || q.image || !q.textureName.empty();
-    if (wantsTexture && !texture) return;  // missing target: draw nothing, not a white box
 
     const glm::vec2 pivot(q.rect.x + q.rect.width * q.pivot.x,
                           q.rect.y + q.rect.height * q.pivot.y);
@@ -176,15 +208,14 @@ void GlUiRenderer::DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output,
         const glm::vec2 p = pivot + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c);
         const glm::vec2 local = (corners[i] - centre) * scale;
         const float tv = flipV ? 1.0f - uvs[i].y : uvs[i].y;
-        v[i] = {p.x * scale.x, p.y * scale.y,
-                uvs[i].x,      tv,
-                q.color.r,     q.color.g,
-                q.color.b,     q.color.a,
-                local.x,       local.y,
-                half.x,        half.y,
-                radius,        float(texture ? kModeTexture : kModeColor)};
+        // Plain colour: texel (0, 0), the white block's corner, on whichever page it joins.
+        const glm::vec2 uv = source.texture
+                                 ? glm::vec2(place.x + uvs[i].x * place.z, place.y + tv * place.w)
+                                 : glm::vec2(0.0f);
+        v[i] = {p.x * scale.x, p.y * scale.y, uv.x,    uv.y,   q.color.r, q.color.g, q.color.b,
+                q.color.a,     local.x,       local.y, half.x, half.y,    radius};
     }
-    Queue(texture, ClipFor(q.clip, q.clipRect, scale, output));
+    Queue(source, ClipFor(q.clip, q.clipRect, scale, output));
     vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
@@ -271,8 +302,7 @@ void GlUiRenderer::DrawText(const UiText& t, glm::vec2 scale, glm::ivec2 output)
     if (t.valign == TextVAlign::Middle) y = boxY + (boxH - total) * 0.5f;
     if (t.valign == TextVAlign::Bottom) y = boxY + boxH - total;
     y = std::round(y);
-    Queue(atlas->Texture(), ClipFor(t.clip, t.clipRect, scale, output));
-    const float mode = kModeCoverage;
+    const Clip clip = ClipFor(t.clip, t.clipRect, scale, output);
     for (const Line& line : lines) {
         float x = boxX;
         if (t.align == TextAlign::Center) x = boxX + (boxW - line.width) * 0.5f;
@@ -286,12 +316,16 @@ void GlUiRenderer::DrawText(const UiText& t, glm::vec2 scale, glm::ivec2 output)
             if (g.inAtlas) {
                 const float x0 = static_cast<float>(pen), y0 = y;
                 const float x1 = x0 + g.width, y1 = y0 + g.height;
+                const float u0 = float(g.x), v0 = float(g.y);
+                const float u1 = u0 + g.width, v1 = v0 + g.height;
                 const glm::vec4 c = t.color;
-                const Vertex v0{x0, y0, g.u0, g.v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, mode};
-                const Vertex v1{x1, y0, g.u1, g.v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, mode};
-                const Vertex v2{x1, y1, g.u1, g.v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, mode};
-                const Vertex v3{x0, y1, g.u0, g.v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, mode};
-                vertices_.insert(vertices_.end(), {v0, v1, v2, v0, v2, v3});
+                // Glyphs of one text may lie on two pages (the first filled up).
+                Queue({atlas_.Texture(g.page), g.page}, clip);
+                const Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
+                const Vertex b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
+                const Vertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
+                const Vertex e{x0, y1, u0, v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
+                vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
             }
             pen += g.advance;
             p = cp;

@@ -3,13 +3,98 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/backend/gl/X11OpeningWindow.h"
+#include "engine/core/Log.h"
 #include "engine/core/StartupTimes.h"
 
+// Last: it pulls in Xlib, whose macros (None, Success, Bool) would clash with the headers above.
+#include <epoxy/glx.h>
+
 namespace engine {
+namespace {
+
+// On the wall clock, so a measuring script can take it from the moment it launched us.
+int64_t UnixMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Only where SDL will talk to an X server: a Wayland session (or a driver asked for by name)
+// opens the usual way.
+bool PlainX11WindowFirst() {
+    const char* way = std::getenv("CURBSIDE_OPENING_WINDOW");
+    if (way && std::strcmp(way, "sdl") == 0) return false;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!x11 || !*x11) return false;
+    if (driver && *driver) return std::strcmp(driver, "x11") == 0;
+    return !(wayland && *wayland);
+}
+
+// The depth of the frame buffer config GLX made the current context with; 0 when the context
+// is not a GLX one (then there is nothing to compare).
+int CurrentGlxDepth() {
+    GLXContext gc = glXGetCurrentContext();
+    Display* d = glXGetCurrentDisplay();
+    if (!gc || !d) return 0;
+    int id = 0;
+    if (glXQueryContext(d, gc, GLX_FBCONFIG_ID, &id) != Success) return 0;
+    int screen = 0;
+    glXQueryContext(d, gc, GLX_SCREEN, &screen);
+    const int want[] = {GLX_FBCONFIG_ID, id, None};
+    int n = 0;
+    GLXFBConfig* configs = glXChooseFBConfig(d, screen, want, &n);
+    int depth = 0;
+    if (configs && n > 0) {
+        if (XVisualInfo* vi = glXGetVisualFromFBConfig(d, configs[0])) {
+            depth = vi->depth;
+            XFree(vi);
+        }
+    }
+    if (configs) XFree(configs);
+    return depth;
+}
+
+// SDL places the windows it makes in the middle of the first display; the plain window was
+// centred on the whole X screen, which differs where there are several monitors.
+void CentreOnTheFirstDisplay(SDL_Window* window) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowPosition(window, &x, &y);
+    const int cx = bounds.x + (bounds.w - w) / 2, cy = bounds.y + (bounds.h - h) / 2;
+    if (cx != x || cy != y) SDL_SetWindowPosition(window, cx, cy);
+}
+
+void DropWindow(SDL_GLContext& context, SDL_Window*& window) {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int width, int height,
-                                                   bool hidden, std::string* error) {
+                                                   bool hidden, std::string* error,
+                                                   std::optional<glm::vec3> openingColor) {
     StartupTimes::Mark("before the window");
+    std::unique_ptr<X11OpeningWindow> opening;
+    int64_t openedAt = 0;
+    if (!hidden && openingColor && PlainX11WindowFirst()) {
+        opening = X11OpeningWindow::Open(title, width, height, *openingColor);
+        if (opening) {
+            openedAt = UnixMs();
+            StartupTimes::Mark("opening window");
+        }
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -21,28 +106,68 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The renderer keeps its own multisampled framebuffer; the window needs no depth or MSAA.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window) {
-        if (error) *error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    if (opening) {
+        // Anything the adopted window cannot do sends the game down the usual path: the plain
+        // window goes and SDL makes its own, which costs a second window, not the game.
+        std::string why;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "x11") == 0) {
+            SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+            window = SDL_CreateWindowFrom(reinterpret_cast<void*>(opening->id()));
+            SDL_ResetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL);
+            if (!window) why = SDL_GetError();
+        } else {
+            why = std::string("SDL chose the ") + (driver ? driver : "?") + " video driver";
+        }
+        if (window && opening->HandOver(window, &why)) {
+            StartupTimes::Mark("gl window");
+            context = SDL_GL_CreateContext(window);
+            if (!context) why = std::string("3.3 core context: ") + SDL_GetError();
+        }
+        if (context) {
+            const int depth = CurrentGlxDepth();
+            if (depth != 0 && !opening->FitsDepth(depth))
+                why = "GL wants " + std::to_string(depth) + "-bit frames";
+        }
+        if (!why.empty()) {
+            Log::Warn("window",
+                      "the opening window cannot take GL (" + why + "); opening SDL's own window");
+            DropWindow(context, window);
+            opening.reset();
+            openedAt = 0;
+        } else {
+            CentreOnTheFirstDisplay(window);
+        }
     }
-    StartupTimes::Mark("gl window");
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        if (error) *error = std::string("3.3 core context: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+    if (!window) {
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+        flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, flags);
+        if (!window) {
+            if (error) *error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+        StartupTimes::Mark("gl window");
+        context = SDL_GL_CreateContext(window);
+        if (!context) {
+            if (error) *error = std::string("3.3 core context: ") + SDL_GetError();
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
     }
     StartupTimes::Mark("gl context");
     std::unique_ptr<SdlGlContext> out(new SdlGlContext());
     out->window_ = window;
     out->context_ = context;
     out->hidden_ = hidden;
+    out->opening_ = std::move(opening);
+    out->openedUnixMs_ = openedAt;
     return out;
 }
 
@@ -69,6 +194,10 @@ void SdlGlContext::ShowColor(float r, float g, float b) {
     glClearColor(r, g, b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     SwapBuffers();
+}
+
+void SdlGlContext::ForwardWindowManagerMessages() {
+    if (opening_) opening_->ForwardMessages();
 }
 
 bool SdlGlContext::SetVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/gl/GlContext.h"
@@ -10,10 +13,15 @@ namespace engine {
 
 // GL 3.3 core context on an SDL window: the game's window, or a hidden one for offscreen use
 // where EGL is missing but an X server (Xvfb) is there.
+class X11OpeningWindow;
+
 class SdlGlContext final : public GlContext {
 public:
+    // With an opening colour, a shown window on X11 opens in that colour before SDL and the GL
+    // driver load (CURBSIDE_OPENING_WINDOW=sdl keeps SDL's own window from the start).
     static std::unique_ptr<SdlGlContext> Create(const std::string& title, int width, int height,
-                                                bool hidden, std::string* error);
+                                                bool hidden, std::string* error,
+                                                std::optional<glm::vec3> openingColor = {});
     ~SdlGlContext() override;
 
     bool MakeCurrent() override;
@@ -27,6 +35,11 @@ public:
     // Fills the window with one colour and shows it: a frame that needs no shader, so it costs
     // a clear and a swap while everything else is still to be built.
     void ShowColor(float r, float g, float b);
+    // When the window showed the opening colour before GL was loaded: the wall-clock time
+    // (unix ms) it was mapped; 0 when it opened the usual way.
+    int64_t openedUnixMs() const { return openedUnixMs_; }
+    // Passes the window manager's messages on to SDL where the window is not SDL's own.
+    void ForwardWindowManagerMessages();
 
 private:
     SdlGlContext() = default;
@@ -34,6 +47,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool hidden_ = false;
+    std::unique_ptr<X11OpeningWindow> opening_;  // outlives the SDL window it backs
+    int64_t openedUnixMs_ = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
     std::unique_ptr<GameWindow> w(new GameWindow());
     // Before SDL loads the GL driver, which reads the rasteriser thread count only once.
     SoftwareRasteriser::ChooseThreads();
-    w->context_ = SdlGlContext::Create(o.title, o.width, o.height, false, error);
+    w->context_ = SdlGlContext::Create(o.title, o.width, o.height, false, error, o.openingColor);
     if (!w->context_) return nullptr;
     SDL_Window* win = w->sdl();
     SDL_SetWindowMinimumSize(win, 320, 240);

@@ -35,7 +35,10 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
     s->window_ = GameWindow::Create(options, error);
     if (!s->window_) return nullptr;
     StartupTimes::Mark("window");
-    if (options.openingColor) {
+    if (const int64_t opened = s->window_->context().openedUnixMs()) {
+        // The window showed the colour before GL was loaded: nothing to draw for it.
+        Log::Info("window", "opening frame shown at unix ms " + std::to_string(opened));
+    } else if (options.openingColor) {
         const glm::vec3 c = *options.openingColor;
         s->window_->context().ShowColor(c.r, c.g, c.b);
         StartupTimes::Mark("opening frame");
@@ -105,6 +108,7 @@ bool FromThePlayer(const SDL_Event& e) {
 
 bool WindowSession::Pump(double realDt) {
     frameTime_.Record(realDt);
+    window_->context().ForwardWindowManagerMessages();
     ScreenMapping map = Mapping();
     WindowActions actions;
     SDL_Event e;
@@ -222,6 +226,7 @@ bool WindowSession::WaitForEvent(double seconds) {
                                                        std::chrono::duration<double>(seconds));
     constexpr auto kSlice = std::chrono::milliseconds(4);
     for (;;) {
+        window_->context().ForwardWindowManagerMessages();
         SDL_PumpEvents();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
         const auto now = Clock::now();

@@ -8,6 +8,11 @@
 #include "engine/input/Input.h"
 #include "tests/support/Display.h"
 
+// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace engine {
 namespace {
 
@@ -91,6 +96,108 @@ TEST(WindowSession, TellsThePlayerFromTheSystemAndFollowsFocusAndMinimising) {
     EXPECT_TRUE(win->WaitForEvent(30.0));
     win->Pump(0.016);
     EXPECT_FALSE(win->WaitForEvent(0.02));
+    Input::Reset();
+}
+
+// Someone else on the display, as a window manager or the player's desktop would be.
+struct OtherClient {
+    Display* d = XOpenDisplay(nullptr);
+    ~OtherClient() {
+        if (d) XCloseDisplay(d);
+    }
+    uint32_t PixelAt(::Window w, int x, int y) {
+        XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!img) return 0xDEADBEEF;
+        const uint32_t p = static_cast<uint32_t>(XGetPixel(img, 0, 0)) & 0xFFFFFFu;
+        XDestroyImage(img);
+        return p;
+    }
+    // What a window manager sends when the player clicks the window's close button: with no
+    // event mask, so the X server hands it to the client that made the window.
+    void AskToClose(::Window w) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, w, False, NoEventMask, &e);
+        XFlush(d);
+    }
+    void PressKey(::Window w) {
+        XEvent e{};
+        e.xkey.type = KeyPress;
+        e.xkey.display = d;
+        e.xkey.window = w;
+        e.xkey.root = DefaultRootWindow(d);
+        e.xkey.same_screen = True;
+        e.xkey.keycode = XKeysymToKeycode(d, 'a');
+        XSendEvent(d, w, True, KeyPressMask, &e);
+        XFlush(d);
+    }
+};
+
+// Pumps until `done` holds or a second passes; X answers come on another connection.
+bool PumpUntil(WindowSession& win, const std::function<bool()>& done) {
+    for (int i = 0; i < 100; ++i) {
+        if (!win.Pump(0.01)) return done();
+        if (done()) return true;
+        SDL_Delay(10);
+    }
+    return done();
+}
+
+// The window opens in its colour before SDL and GL are loaded, and the window SDL adopts
+// then does everything SDL's own window did: GL draws into it, it is resizable, it keeps its
+// title, the player's keys reach the game and the close button quits.
+TEST(WindowSession, OpensInItsColourFirstAndThenWorksAsTheGamesWindow) {
+    SKIP_WITHOUT_DISPLAY();
+    std::string error;
+    WindowOptions options;
+    options.width = 400;
+    options.height = 300;
+    options.openingColor = glm::vec3(0.8f, 0.4f, 0.2f);  // no channel like another
+    auto win = WindowSession::Create(options, &error);
+    ASSERT_NE(win, nullptr) << error;
+    ASSERT_GT(win->window().context().openedUnixMs(), 0)
+        << "an X display with no Wayland opens the plain window first";
+    SDL_Window* sdl = win->window().sdl();
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &wm));
+    const ::Window xw = wm.info.x11.window;
+    OtherClient other;
+    ASSERT_NE(other.d, nullptr);
+    // Nothing has been drawn with GL yet: what shows is the window's own background.
+    EXPECT_EQ(other.PixelAt(xw, 160, 100), 0xCC6633u);
+
+    const Uint32 flags = SDL_GetWindowFlags(sdl);
+    EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);
+    EXPECT_TRUE(flags & SDL_WINDOW_RESIZABLE);
+    EXPECT_STREQ(SDL_GetWindowTitle(sdl), "Curbside");
+    EXPECT_EQ(win->window().drawableSize(), glm::ivec2(400, 300));
+
+    // GL's frame reaches the same window.
+    win->window().context().ShowColor(0.0f, 1.0f, 0.0f);
+    EXPECT_EQ(other.PixelAt(xw, 160, 100), 0x00FF00u);
+
+    SDL_SetWindowSize(sdl, 480, 320);
+    EXPECT_TRUE(
+        PumpUntil(*win, [&] { return win->window().drawableSize() == glm::ivec2(480, 320); }))
+        << "drawable " << win->window().drawableSize().x << "x" << win->window().drawableSize().y;
+
+    win->Pump(0.01);
+    other.PressKey(xw);
+    EXPECT_TRUE(PumpUntil(*win, [&] { return win->sawInput(); })) << "a key press reaches SDL";
+
+    other.AskToClose(xw);
+    bool open = true;
+    for (int i = 0; i < 100 && open; ++i) {
+        open = win->Pump(0.01);
+        SDL_Delay(10);
+    }
+    EXPECT_FALSE(open) << "the close button quits";
     Input::Reset();
 }
 

@@ -36,3 +36,60 @@ expect nav.selected == "Canvas/GaragePanel/FreeCashBtn"
         EXPECT_NE(r.out.find("6 passed, 0 failed"), std::string::npos) << r.out;
     }
 }
+
+// A mouse over a menu button shows its outline faintly (hover); pressing and the keyboard's
+// choice show it stronger, and a finger, which has no hover, shows nothing. Hover follows what
+// is under a still mouse when a panel opens over the button.
+TEST(MenuMixedInputScript, AMouseOverAButtonShowsItsOutlineFaintly) {
+    const std::string garage = "\"Canvas/MenuPanel/GarageBtn\"";
+    const std::string settings = "\"Canvas/MenuPanel/SettingsBtn\"";
+    // The outline's alpha in each state: hidden, hovered, pressed, chosen by the keys.
+    const std::string outline = "\"Canvas/MenuPanel/GarageBtn/Focus\".Image.tint";
+    struct Case {
+        const char* name;
+        std::string steps;
+        int expects;
+    } cases[] = {
+        {"over a button",
+         "move 400 365\nframes 2\nexpect " + garage + ".Button.hovered == true\nexpect " +
+             outline + " == (1, 1, 1, 0.3333)\nexpect " + settings + ".Button.hovered == false\n",
+         3},
+        {"moved on to the next button",
+         "move 400 365\nframes 2\nmove 400 486\nframes 2\nexpect " + garage +
+             ".Button.hovered == false\nexpect " + outline + " == (1, 1, 1, 0)\nexpect " +
+             settings + ".Button.hovered == true\n",
+         3},
+        {"off every button", "move 400 365\nframes 2\nmove 1500 1000\nframes 2\nexpect " + garage +
+                                 ".Button.hovered == false\nexpect " + outline +
+                                 " == (1, 1, 1, 0)\n",
+         2},
+        {"pressed shows stronger than hovered",
+         "move 400 365\nframes 2\npress 400 365\nframes 2\nexpect " + outline +
+             " == (1, 1, 1, 0.6)\nrelease\nframes 1\n",
+         1},
+        {"the keys' choice shows stronger than hovered",
+         "move 400 365\nframes 2\nkey down down\nframes 1\nkey down up\nframes 2\nexpect "
+         "nav.selected == \"Canvas/MenuPanel/GarageBtn\"\nexpect " +
+             outline + " == (1, 1, 1, 1)\n",
+         2},
+        {"a finger has no hover",
+         "device pointer touch\nmove 400 365\nframes 2\nexpect " + garage +
+             ".Button.hovered == false\nexpect " + outline + " == (1, 1, 1, 0)\n",
+         2},
+        {"a touch takes the hover away", "move 400 365\nframes 2\ndevice pointer touch\nframes 2\nexpect " +
+                                             garage + ".Button.hovered == false\n",
+         1},
+        {"a panel opening under a still mouse",
+         "move 400 365\nframes 2\ncall " + settings + " Button.Press\nadvance 1\nexpect " +
+             "\"Canvas/MenuPanel\".activeInHierarchy == true\nexpect " + garage +
+             ".Button.hovered == false\nexpect " + outline + " == (1, 1, 1, 0)\n",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuRun r = RunMenuScript(std::string(kToMainMenu) + c.steps);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(std::to_string(c.expects) + " passed, 0 failed"), std::string::npos)
+            << r.out;
+    }
+}

@@ -1,0 +1,153 @@
+#include "engine/backend/gl/X11OpeningWindow.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+Display* Dpy(void* d) { return static_cast<Display*>(d); }
+
+// One channel of a colour into a TrueColor pixel with that channel's mask.
+unsigned long Channel(float v, unsigned long mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1ul)) ++shift;
+    const unsigned long top = mask >> shift;
+    const float clamped = std::clamp(v, 0.0f, 1.0f);
+    return (static_cast<unsigned long>(std::lround(clamped * static_cast<float>(top))) << shift) &
+           mask;
+}
+
+// The class SDL gives the windows it makes, so the desktop groups this one the same way.
+std::string ClassName() {
+    if (const char* env = std::getenv("SDL_VIDEO_X11_WMCLASS")) return env;
+    char link[1024];
+    const ssize_t n = readlink("/proc/self/exe", link, sizeof(link) - 1);
+    if (n <= 0) return "curbside";
+    link[n] = '\0';
+    const char* slash = std::strrchr(link, '/');
+    return slash ? slash + 1 : link;
+}
+
+}  // namespace
+
+std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& title, int width,
+                                                         int height, glm::vec3 color) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return nullptr;
+    const int screen = DefaultScreen(d);
+    Visual* visual = DefaultVisual(d, screen);
+    // A colour needs a TrueColor visual to be one pixel value; anything else keeps the old way.
+    XVisualInfo want{};
+    want.visualid = XVisualIDFromVisual(visual);
+    int found = 0;
+    XVisualInfo* info = XGetVisualInfo(d, VisualIDMask, &want, &found);
+    const bool trueColor = info && found > 0 && info->c_class == TrueColor;
+    if (info) XFree(info);
+    if (!trueColor) {
+        XCloseDisplay(d);
+        return nullptr;
+    }
+    std::unique_ptr<X11OpeningWindow> w(new X11OpeningWindow());
+    w->display_ = d;
+    w->depth_ = DefaultDepth(d, screen);
+    const Window root = RootWindow(d, screen);
+    XSetWindowAttributes a{};
+    a.background_pixel = Channel(color.r, visual->red_mask) | Channel(color.g, visual->green_mask) |
+                         Channel(color.b, visual->blue_mask);
+    a.border_pixel = 0;
+    a.colormap = XCreateColormap(d, root, visual, AllocNone);
+    const int x = std::max(0, (DisplayWidth(d, screen) - width) / 2);
+    const int y = std::max(0, (DisplayHeight(d, screen) - height) / 2);
+    w->window_ =
+        XCreateWindow(d, root, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                      w->depth_, InputOutput, visual, CWBackPixel | CWBorderPixel | CWColormap, &a);
+
+    // What SDL sets on its own windows, so the window manager treats this one the same.
+    XSizeHints* size = XAllocSizeHints();
+    size->x = x;
+    size->y = y;
+    size->flags = USPosition;
+    XWMHints* hints = XAllocWMHints();
+    hints->input = True;
+    hints->flags = InputHint;
+    XClassHint* klass = XAllocClassHint();
+    std::string name = ClassName();
+    klass->res_name = name.data();
+    klass->res_class = name.data();
+    XSetWMProperties(d, w->window_, nullptr, nullptr, nullptr, 0, size, hints, klass);
+    XFree(size);
+    XFree(hints);
+    XFree(klass);
+    XStoreName(d, w->window_, title.c_str());
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    XChangeProperty(d, w->window_, XInternAtom(d, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()),
+                    static_cast<int>(title.size()));
+    const long pid = static_cast<long>(getpid());
+    XChangeProperty(d, w->window_, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+    const Atom normal = XInternAtom(d, "_NET_WM_WINDOW_TYPE_NORMAL", False);
+    XChangeProperty(d, w->window_, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&normal), 1);
+    // A game's window wants no compositor between it and the screen, as SDL asks for its own.
+    const long bypass = 1;
+    XChangeProperty(d, w->window_, XInternAtom(d, "_NET_WM_BYPASS_COMPOSITOR", False), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(&bypass), 1);
+    Atom protocols[] = {XInternAtom(d, "WM_DELETE_WINDOW", False),
+                        XInternAtom(d, "WM_TAKE_FOCUS", False),
+                        XInternAtom(d, "_NET_WM_PING", False)};
+    XSetWMProtocols(d, w->window_, protocols, 3);
+    XMapWindow(d, w->window_);
+    XFlush(d);
+    return w;
+}
+
+X11OpeningWindow::~X11OpeningWindow() {
+    if (!display_) return;
+    if (window_) XDestroyWindow(Dpy(display_), window_);
+    XCloseDisplay(Dpy(display_));
+}
+
+bool X11OpeningWindow::HandOver(SDL_Window* adopted, std::string* error) {
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!SDL_GetWindowWMInfo(adopted, &wm) || wm.subsystem != SDL_SYSWM_X11) {
+        if (error) *error = "the adopted window is not an X11 window";
+        return false;
+    }
+    // The mask SDL selects on a window it creates; the input method filters key events only,
+    // which the mask holds already.
+    XSelectInput(wm.info.x11.display, window_,
+                 FocusChangeMask | EnterWindowMask | LeaveWindowMask | ExposureMask |
+                     ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                     KeyReleaseMask | PropertyChangeMask | StructureNotifyMask | KeymapStateMask);
+    XFlush(wm.info.x11.display);
+    SDL_SetWindowResizable(adopted, SDL_TRUE);
+    return true;
+}
+
+void X11OpeningWindow::ForwardMessages() {
+    Display* d = Dpy(display_);
+    while (XPending(d) > 0) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type != ClientMessage) continue;
+        // Sent again with a mask SDL selected, so it reaches SDL's connection this time.
+        e.xclient.window = window_;
+        XSendEvent(d, window_, False, StructureNotifyMask, &e);
+    }
+    XFlush(d);
+}
+
+}  // namespace engine

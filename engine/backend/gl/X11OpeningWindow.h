@@ -1,0 +1,45 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+// A plain X window opened before SDL and the GL driver: the X server paints its background
+// the moment it is mapped, so the player sees the game start while libGL, the DRI driver and
+// LLVM are still loading (on software GL that is 40-60 ms). SDL then adopts the window and GL
+// draws into it, so there is one window from the first picture to the last.
+//
+// The window belongs to this connection, so it lives as long as this object; the window
+// manager's messages (close, ping, focus) come here too and are passed on to SDL.
+class X11OpeningWindow {
+public:
+    // Null when there is no X display to open. Centred on the screen, mapped and flushed.
+    static std::unique_ptr<X11OpeningWindow> Open(const std::string& title, int width, int height,
+                                                  glm::vec3 color);
+    ~X11OpeningWindow();
+    X11OpeningWindow(const X11OpeningWindow&) = delete;
+    X11OpeningWindow& operator=(const X11OpeningWindow&) = delete;
+
+    // The X window id, for SDL_CreateWindowFrom.
+    unsigned long id() const { return window_; }
+    // After SDL adopted the window: the events SDL selects on the windows it makes itself,
+    // selected on SDL's connection (selections are per client), and the window resizable.
+    bool HandOver(SDL_Window* adopted, std::string* error);
+    // Whether a GL frame buffer of this colour depth can be shown in the window.
+    bool FitsDepth(int depth) const { return depth == depth_; }
+    // The window manager's messages to the window (close, ping, take focus) are sent to the
+    // client that made it: pass them on to SDL, which answers them. Call once a frame.
+    void ForwardMessages();
+
+private:
+    X11OpeningWindow() = default;
+
+    void* display_ = nullptr;  // Display*, kept opaque so the header needs no Xlib
+    unsigned long window_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace engine
