@@ -226,5 +226,95 @@ TEST(SdlWindowPresent, AKeptUiLooksAsTheUiDrawnOverTheSceneAndFollowsEveryChange
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A window whose back buffer keeps the last frame (the software rasteriser's here): under an
+// unchanged UI each frame draws again only the tiles where the 3D changed, and what the window
+// then holds is, frame after frame, the picture a renderer drawing everything gives.
+TEST(SdlWindowPresent, AWindowKeepingItsFrameRedrawsOnlyWhatChangedAndShowsTheWholePicture) {
+    SKIP_WITHOUT_DISPLAY();
+    std::string error;
+    auto context = SdlGlContext::Create("Curbside test", 320, 200, false, &error);
+    ASSERT_NE(context, nullptr) << error;
+    GlRendererOptions options;
+    options.msaaSamples = 1;
+    GlRenderer window, reference;  // the reference draws every frame whole, in its own target
+    ASSERT_TRUE(window.Init(options));
+    ASSERT_TRUE(reference.Init(options));
+    const glm::ivec2 size = context->DrawableSize();
+    ASSERT_EQ(size, glm::ivec2(320, 200));
+    const int whole = size.x * size.y;
+
+    UiLayer ui;
+    ui.canvasSize = {320.0f, 200.0f};
+    UiQuad panel;
+    panel.rect = {10.0f, 10.0f, 100.0f, 180.0f};
+    panel.color = {0.2f, 0.8f, 0.3f, 1.0f};
+    panel.cornerRadius = 10.0f;
+    UiQuad veil;
+    veil.rect = {120.0f, 40.0f, 190.0f, 50.0f};
+    veil.color = {1.0f, 1.0f, 1.0f, 0.4f};
+    UiText label;
+    label.text = "GARAGE";
+    label.fontSize = 24.0f;
+    label.box = {20.0f, 20.0f, 90.0f, 30.0f};
+    ui.elements = {panel, veil, label};
+    // Two cameras side by side whose border moves a few pixels a frame, or stands still.
+    auto frameWithBorderAt = [&](float border) {
+        RenderList list;
+        RenderCamera left;
+        left.clear = CameraClear::SolidColor;
+        left.clearColor = {0.1f, 0.2f, 0.7f, 1.0f};
+        left.viewport = {0.0f, 0.0f, border, 1.0f};
+        RenderCamera right = left;
+        right.clearColor = {0.8f, 0.5f, 0.1f, 1.0f};
+        right.viewport = {border, 0.0f, 1.0f - border, 1.0f};
+        right.depth = 1.0f;
+        list.cameras = {left, right};
+        list.sceneScale = 0.67f;
+        list.ui.push_back(ui);
+        return list;
+    };
+    auto largestDifference = [](const Image& a, const Image& b) {
+        int most = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x) {
+                const glm::ivec4 d =
+                    glm::abs(glm::ivec4(a.GetPixel(x, y)) - glm::ivec4(b.GetPixel(x, y)));
+                most = std::max({most, d.r, d.g, d.b});
+            }
+        return most;
+    };
+    struct Step {
+        float border;
+        bool reuse;
+        const char* expect;  // "whole", "part" or "none" of the frame composed
+    };
+    const std::vector<Step> steps = {
+        {0.50f, true, "first"}, {0.50f, true, "whole"}, {0.52f, true, "part"},
+        {0.55f, true, "part"},  {0.55f, true, "none"},  {0.60f, false, "whole"},
+        {0.61f, true, "whole"}, {0.62f, true, "part"},  {0.40f, true, "part"},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const RenderList list = frameWithBorderAt(steps[i].border);
+        window.DrawIntoWindow(size, {0, 0, size.x, size.y});
+        window.ReuseWindowPicture(steps[i].reuse);
+        window.Render(list, size);
+        const Image shown = window.ReadPixels();
+        const int composed = window.Stats().composedPixels;
+        context->SwapBuffers();
+        reference.Render(list, size);
+        EXPECT_LE(largestDifference(shown, reference.ReadPixels()), 2);
+        const std::string expect = steps[i].expect;
+        if (expect == "first") EXPECT_EQ(composed, -1) << "a UI seen once is drawn over";
+        if (expect == "whole") EXPECT_EQ(composed, whole);
+        if (expect == "part") {
+            EXPECT_GT(composed, 0);
+            EXPECT_LT(composed, whole / 2);
+        }
+        if (expect == "none") EXPECT_EQ(composed, 0);
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 }  // namespace
 }  // namespace engine

@@ -96,29 +96,46 @@ bool GlFrameComposite::BeginUi(glm::ivec2 size) {
     return true;
 }
 
-std::array<std::vector<glm::ivec4>, 3> GlFrameComposite::Tiles(const std::vector<uint8_t>& alpha,
-                                                               glm::ivec2 size) {
-    std::array<std::vector<glm::ivec4>, 3> out;
-    for (int ty = 0; ty < size.y; ty += kTile) {
-        const int h = std::min(kTile, size.y - ty);
-        int runStart = 0;
-        Tile runKind = Tile::Scene;
-        for (int tx = 0; tx < size.x; tx += kTile) {
-            const int w = std::min(kTile, size.x - tx);
+std::vector<GlFrameComposite::Tile> GlFrameComposite::Kinds(const std::vector<uint8_t>& alpha,
+                                                            glm::ivec2 size) {
+    const glm::ivec2 tiles = TileCount(size);
+    std::vector<Tile> kinds(static_cast<size_t>(tiles.x) * tiles.y, Tile::Scene);
+    for (int ty = 0; ty < tiles.y; ++ty)
+        for (int tx = 0; tx < tiles.x; ++tx) {
             uint8_t lo = 255, hi = 0;
-            for (int y = ty; y < ty + h; ++y)
-                for (int x = tx; x < tx + w; ++x) {
+            for (int y = ty * kTile; y < std::min(size.y, (ty + 1) * kTile); ++y)
+                for (int x = tx * kTile; x < std::min(size.x, (tx + 1) * kTile); ++x) {
                     const uint8_t a = alpha[static_cast<size_t>(y) * size.x + x];
                     lo = std::min(lo, a), hi = std::max(hi, a);
                 }
-            const Tile kind = hi == 0 ? Tile::Scene : lo == 255 ? Tile::Ui : Tile::Both;
-            if (tx > 0 && kind != runKind) {
-                out[static_cast<int>(runKind)].push_back({runStart, ty, tx - runStart, h});
-                runStart = tx;
-            }
-            runKind = kind;
+            kinds[static_cast<size_t>(ty) * tiles.x + tx] = hi == 0     ? Tile::Scene
+                                                            : lo == 255 ? Tile::Ui
+                                                                        : Tile::Both;
         }
-        out[static_cast<int>(runKind)].push_back({runStart, ty, size.x - runStart, h});
+    return kinds;
+}
+
+std::array<std::vector<glm::ivec4>, 3> GlFrameComposite::Rects(const std::vector<Tile>& kinds,
+                                                               glm::ivec2 size,
+                                                               const std::vector<uint8_t>* dirty) {
+    const glm::ivec2 tiles = TileCount(size);
+    std::array<std::vector<glm::ivec4>, 3> out;
+    for (int ty = 0; ty < tiles.y; ++ty) {
+        const int y = ty * kTile, h = std::min(kTile, size.y - y);
+        int runStart = -1;  // first tile of the run being built
+        Tile runKind = Tile::Scene;
+        for (int tx = 0; tx <= tiles.x; ++tx) {
+            const size_t i = static_cast<size_t>(ty) * tiles.x + tx;
+            // Where the window keeps the last frame, only what changed is drawn; opaque UI
+            // never changes under a kept UI.
+            const bool drawn = tx < tiles.x && (!dirty || ((*dirty)[i] && kinds[i] != Tile::Ui));
+            if (runStart >= 0 && (!drawn || kinds[i] != runKind)) {
+                const int x0 = runStart * kTile, x1 = std::min(size.x, tx * kTile);
+                out[static_cast<int>(runKind)].push_back({x0, y, x1 - x0, h});
+                runStart = -1;
+            }
+            if (drawn && runStart < 0) runStart = tx, runKind = kinds[i];
+        }
     }
     // A column of rows with the same span is one rectangle: fewer, bigger draws.
     for (auto& rects : out) {
@@ -137,6 +154,40 @@ std::array<std::vector<glm::ivec4>, 3> GlFrameComposite::Tiles(const std::vector
     return out;
 }
 
+std::vector<uint8_t> GlFrameComposite::DirtyTiles(const std::vector<uint32_t>& before,
+                                                  const std::vector<uint32_t>& now,
+                                                  glm::ivec2 sceneSize, glm::ivec2 frameSize) {
+    const glm::ivec2 tiles = TileCount(frameSize);
+    std::vector<uint8_t> dirty(static_cast<size_t>(tiles.x) * tiles.y, 0);
+    // Frame pixel x samples the two scene pixels about (x + 0.5) * s - 0.5, s = scene / frame:
+    // scene pixels t0..t1 reach frame pixels (t0 - 0.5) / s - 0.5 .. (t1 + 1.5) / s - 0.5;
+    // one more pixel each side spares the rounding.
+    const glm::dvec2 s = glm::dvec2(sceneSize) / glm::dvec2(frameSize);
+    auto reach = [&](int t0, int t1, int axis, int limit) {
+        const int lo = static_cast<int>(std::floor((t0 - 0.5) / s[axis] - 0.5)) - 1;
+        const int hi = static_cast<int>(std::ceil((t1 + 1.5) / s[axis] - 0.5)) + 1;
+        return glm::ivec2(std::max(0, lo) / kTile, std::min(limit - 1, hi) / kTile);
+    };
+    constexpr int kBlock = 8;  // scene pixels compared as one
+    for (int by = 0; by < sceneSize.y; by += kBlock)
+        for (int bx = 0; bx < sceneSize.x; bx += kBlock) {
+            const int ex = std::min(sceneSize.x, bx + kBlock),
+                      ey = std::min(sceneSize.y, by + kBlock);
+            bool changed = false;
+            for (int y = by; y < ey && !changed; ++y) {
+                const size_t row = static_cast<size_t>(y) * sceneSize.x;
+                changed = !std::equal(before.begin() + row + bx, before.begin() + row + ex,
+                                      now.begin() + row + bx);
+            }
+            if (!changed) continue;
+            const glm::ivec2 tx = reach(bx, ex - 1, 0, frameSize.x);
+            const glm::ivec2 ty = reach(by, ey - 1, 1, frameSize.y);
+            for (int y = ty.x; y <= ty.y; ++y)
+                for (int x = tx.x; x <= tx.y; ++x) dirty[static_cast<size_t>(y) * tiles.x + x] = 1;
+        }
+    return dirty;
+}
+
 void GlFrameComposite::KeepUi(uint64_t key) {
     // Read once per UI change: a menu at rest keeps the same UI for many frames.
     std::vector<uint8_t> rgba(static_cast<size_t>(size_.x) * size_.y * 4);
@@ -145,23 +196,24 @@ void GlFrameComposite::KeepUi(uint64_t key) {
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     std::vector<uint8_t> alpha(rgba.size() / 4);
     for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
-    rects_ = Tiles(alpha, size_);
-
-    std::vector<float> vertices;
-    for (int k = 0; k < 3; ++k) {
-        firstVertex_[k] = static_cast<GLint>(vertices.size() / 2);
-        PushRects(vertices, rects_[k]);
-        vertexCount_[k] = static_cast<GLint>(vertices.size() / 2) - firstVertex_[k];
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
-                 vertices.data(), GL_STATIC_DRAW);
+    kinds_ = Kinds(alpha, size_);
     key_ = key;
     ready_ = true;
 }
 
-bool GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame) {
-    if (!ready_ || !Build() || glm::ivec2(frame.z, frame.w) != size_) return false;
+int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uint8_t>* dirty) {
+    if (!ready_ || !Build() || glm::ivec2(frame.z, frame.w) != size_) return -1;
+    const auto rects = Rects(kinds_, size_, dirty);
+    std::vector<float> vertices;
+    std::array<GLint, 3> first{}, count{};
+    int pixels = 0;
+    for (int k = 0; k < 3; ++k) {
+        first[k] = static_cast<GLint>(vertices.size() / 2);
+        PushRects(vertices, rects[k]);
+        for (const glm::ivec4& r : rects[k]) pixels += r.z * r.w;
+        count[k] = static_cast<GLint>(vertices.size() / 2) - first[k];
+    }
+    if (vertices.empty()) return 0;  // nothing changed: the window shows it already
     glViewport(frame.x, frame.y, frame.z, frame.w);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -173,15 +225,18 @@ bool GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene);
     glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STREAM_DRAW);
     for (int k = 0; k < 3; ++k) {
-        if (vertexCount_[k] == 0) continue;
+        if (count[k] == 0) continue;
         shaders_[k].Use();
         shaders_[k].Set("uSize", glm::vec2(size_));
         shaders_[k].Set("uFrame", glm::vec4(frame));
-        glDrawArrays(GL_TRIANGLES, firstVertex_[k], vertexCount_[k]);
+        glDrawArrays(GL_TRIANGLES, first[k], count[k]);
     }
     glBindVertexArray(0);
-    return true;
+    return pixels;
 }
 
 }  // namespace engine

@@ -41,15 +41,28 @@ public:
     // The UI drawn since BeginUi is the one digested as `key`: its tiles are sorted out.
     void KeepUi(uint64_t key);
     // Draws into the bound framebuffer's `frame` rectangle (x, y, w, h from the bottom left)
-    // the picture of `scene` stretched over it, filtered, with the kept UI over it.
-    bool Draw(GLuint scene, glm::ivec4 frame);
+    // the picture of `scene` stretched over it, filtered, with the kept UI over it. With
+    // `dirty` (from DirtyTiles) the framebuffer still holds the last such frame and only the
+    // tiles marked are drawn again.
+    // The pixels drawn, or -1 when it could not draw.
+    int Draw(GLuint scene, glm::ivec4 frame, const std::vector<uint8_t>* dirty = nullptr);
     // Forgets the kept UI.
     void Drop() { ready_ = false; }
 
-    // Sorts a picture's tiles by its alpha (`alpha[y * size.x + x]`, bottom row first) and
-    // joins neighbours of a kind into rectangles: along a row, then rows of the same span.
-    static std::array<std::vector<glm::ivec4>, 3> Tiles(const std::vector<uint8_t>& alpha,
-                                                        glm::ivec2 size);
+    static glm::ivec2 TileCount(glm::ivec2 size) { return (size + kTile - 1) / kTile; }
+    // Sorts a picture's tiles by its alpha (`alpha[y * size.x + x]`, bottom row first), row by
+    // row from the bottom.
+    static std::vector<Tile> Kinds(const std::vector<uint8_t>& alpha, glm::ivec2 size);
+    // The tiles to draw (all, or those `dirty` marks that depend on the scene) as rectangles per
+    // kind: neighbours of a kind along a row joined, then rows of the same span.
+    static std::array<std::vector<glm::ivec4>, 3> Rects(const std::vector<Tile>& kinds,
+                                                        glm::ivec2 size,
+                                                        const std::vector<uint8_t>* dirty);
+    // Which tiles of a frame of `frameSize` show a change between two scene pictures of
+    // `sceneSize` (RGBA pixels, row by row) stretched over it: 1 for each tile to draw again.
+    static std::vector<uint8_t> DirtyTiles(const std::vector<uint32_t>& before,
+                                           const std::vector<uint32_t>& now, glm::ivec2 sceneSize,
+                                           glm::ivec2 frameSize);
 
 private:
     bool Build();
@@ -61,8 +74,7 @@ private:
     glm::ivec2 size_{0};
     uint64_t key_ = 0;
     bool ready_ = false;
-    std::array<std::vector<glm::ivec4>, 3> rects_;
-    std::array<GLint, 3> firstVertex_{}, vertexCount_{};
+    std::vector<Tile> kinds_;
 };
 
 }  // namespace engine

@@ -99,6 +99,14 @@ void GlRenderer::DrawIntoWindow(glm::ivec2 drawableSize, glm::ivec4 frame) {
     windowFrame_ = frame;
 }
 
+void GlRenderer::ReadScene(std::vector<uint32_t>& pixels) {
+    pixels.resize(static_cast<size_t>(screen_->Size().x) * screen_->Size().y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->ResolvedFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, screen_->Size().x, screen_->Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+}
+
 void GlRenderer::BindOutput() {
     if (direct_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -227,13 +235,32 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
 
     passTimes_.Mark(GlPassTimes::Prepare);  // whatever the cameras left unmarked
     bool composited = false;
+    const WindowPicture picture{uiKey, windowFrame_, window_, screen_->Size()};
     if (composite) {
         screen_->Resolve();
+        // Where the window keeps its last frame through the swap, only the tiles whose scene
+        // pixels changed since are drawn again: a slowly turning backdrop leaves most alone.
+        std::vector<uint8_t> dirty;
+        bool partial = false;
+        if (reuseWindowPicture_ && fillsWindow) {
+            ReadScene(sceneNow_);
+            partial = windowPicture_ == picture && sceneNow_.size() == sceneBefore_.size();
+            if (partial)
+                dirty = GlFrameComposite::DirtyTiles(sceneBefore_, sceneNow_, screen_->Size(),
+                                                     outputSize);
+            std::swap(sceneBefore_, sceneNow_);
+        } else {
+            sceneBefore_.clear();
+        }
         BindOutput();
-        composited = composite_.Holds(uiKey, outputSize) &&
-                     composite_.Draw(screen_->ColorTexture(), windowFrame_);
+        stats_.composedPixels =
+            composite_.Holds(uiKey, outputSize)
+                ? composite_.Draw(screen_->ColorTexture(), windowFrame_, partial ? &dirty : nullptr)
+                : -1;
+        composited = stats_.composedPixels >= 0;
         passTimes_.Mark(GlPassTimes::Stretch);
     }
+    windowPicture_ = composited && fillsWindow ? picture : WindowPicture{};
     if (!composited && (copyScreen || screen_ == &scene_)) {
         screen_->Resolve();
         BindOutput();
