@@ -1,6 +1,7 @@
 #include "engine/backend/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -35,6 +36,14 @@ bool ShowsCameraPicture(const std::vector<const UiLayer*>& layers) {
         for (const UiElement& e : l->elements)
             if (const auto* q = std::get_if<UiQuad>(&e); q && q->renderTarget != 0) return true;
     return false;
+}
+
+// A 3D picture drawn at a share of the window's pixels needs that share of texels across the
+// sun's box for the same texels per pixel; each texel saved is two bytes in each layer.
+int ScaledShadowResolution(int resolution, float sceneScale) {
+    const float scale = std::clamp(sceneScale, 0.25f, 1.0f);
+    if (scale >= 0.999f) return resolution;
+    return std::max(256, static_cast<int>(std::lround(resolution * scale / 16.0f)) * 16);
 }
 
 bool InMask(const RenderCamera& camera, int layer) {
@@ -475,6 +484,7 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
     const bool soft = list.shadows.quality == ShadowQuality::Soft;
     int resolution = ShadowResolutionPixels(list.shadows.resolution);
     if (maxShadowResolution_ > 0) resolution = std::min(resolution, maxShadowResolution_);
+    resolution = ScaledShadowResolution(resolution, list.sceneScale);
     if (!shadow_.Ensure(resolution, soft, shadowDepthBits_)) return;
     stats_.shadowMapSize = resolution;
     const glm::mat4 invView = glm::inverse(camera.view);

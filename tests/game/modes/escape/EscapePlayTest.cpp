@@ -429,7 +429,9 @@ TEST_F(EscapeSceneTest, EscPausesTheLotAndResumeGoesOnWhereItWas) {
     EXPECT_FALSE(pause->paused) << "the scene is on its way out";
 }
 
-TEST_F(EscapeSceneTest, AWonLevelOffersNoPause) {
+// Once the lot is won Esc offers no pause, and the result panel's NEXT is chosen for the keys
+// and the pad, so Return (or A) goes on to the next lot.
+TEST_F(EscapeSceneTest, AWonLevelOffersNoPauseAndReturnPressesNext) {
     Open();
     PastIntro();
     Swipe("Car A", kUp);
@@ -447,4 +449,13 @@ TEST_F(EscapeSceneTest, AWonLevelOffersNoPause) {
     EXPECT_FALSE(Obj("LevelManager")->GetComponent<EscapePause>()->paused);
     EXPECT_FALSE(Obj("Canvas/Pause")->activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    Seconds(1.0);
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+              Obj("Canvas/Complete/NextBtn"));
+    ASSERT_FALSE(EscapeLevelManager::instance->loading);
+    engine::Input::InjectKey("return", true);
+    Frames(1);
+    engine::Input::InjectKey("return", false);
+    Frames(1);
+    EXPECT_TRUE(EscapeLevelManager::instance->loading) << "NEXT reloads the scene";
 }
