@@ -440,6 +440,7 @@ int App::RunWindow() {
         rt_->Step(dt);
         demo.AfterFrame();
         if (schedule.ShowThisFrame(t)) {
+            win.SetResting(schedule.pace().shownRate() < schedule.fullRate());
             win.Present(t);
             // A camera in flight or a car on its way is more than a drift: keep the full rate.
             if (lastShown >= 0.0) idle.NoteBusy(win.PictureRushed(t - lastShown), t);

@@ -59,6 +59,17 @@ void AddElement(Digest& d, const UiText& t) {
     d.Add(t.clipRect);
 }
 
+// What shows of the UI: from the covering panel on, when there is one.
+void AddUi(Digest& d, const UiDrawOrder& ui) {
+    for (size_t li = ui.covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
+        const UiLayer& layer = *ui.layers[li];
+        const size_t first = ui.covered && li == ui.coverLayer ? ui.coverElement : 0;
+        d.Add(layer.canvasSize), d.Add(layer.sortOrder), d.Add(layer.elements.size() - first);
+        for (size_t ei = first; ei < layer.elements.size(); ++ei)
+            std::visit([&](const auto& x) { AddElement(d, x); }, layer.elements[ei]);
+    }
+}
+
 }  // namespace
 
 UiDrawOrder OrderUi(const RenderList& list) {
@@ -114,13 +125,13 @@ uint64_t FrameFingerprint(const RenderList& list) {
         d.Add(list.particles.size());
         for (const Billboard& b : list.particles) d.Add(b.position), d.Add(b.size), d.Add(b.color);
     }
-    for (size_t li = ui.covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
-        const UiLayer& layer = *ui.layers[li];
-        const size_t first = ui.covered && li == ui.coverLayer ? ui.coverElement : 0;
-        d.Add(layer.canvasSize), d.Add(layer.sortOrder), d.Add(layer.elements.size() - first);
-        for (size_t ei = first; ei < layer.elements.size(); ++ei)
-            std::visit([&](const auto& x) { AddElement(d, x); }, layer.elements[ei]);
-    }
+    AddUi(d, ui);
+    return d.value();
+}
+
+uint64_t UiFingerprint(const UiDrawOrder& ui) {
+    Digest d;
+    AddUi(d, ui);
     return d.value();
 }
 

@@ -20,6 +20,8 @@ UiDrawOrder OrderUi(const RenderList& list);
 // drawing a still menu frame; any visible change (a moved camera, a recoloured button, a new
 // digit of text) changes it. What a covering panel hides is left out.
 uint64_t FrameFingerprint(const RenderList& list);
+// The same digest of the UI alone, as much of it as shows (`ui` from OrderUi).
+uint64_t UiFingerprint(const UiDrawOrder& ui);
 
 // True when `quad` paints every pixel of a canvas of `canvasSize` with an opaque colour, hiding
 // all the 3D under it: square, unrotated, unclipped, fully opaque, untextured.

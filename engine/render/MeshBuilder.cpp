@@ -91,6 +91,13 @@ void MeshBuilder::Append(const Mesh& mesh) {
 
 Mesh MeshBuilder::Build() {
     mesh_.RecalculateBounds();
+    // Meshes live for the whole run (libraries, car bodies); the room the arrays grew into
+    // while faces were added would stay allocated with them, up to as much again.
+    mesh_.positions.shrink_to_fit();
+    mesh_.normals.shrink_to_fit();
+    mesh_.uvs.shrink_to_fit();
+    mesh_.colors.shrink_to_fit();
+    mesh_.indices.shrink_to_fit();
     Mesh out = std::move(mesh_);
     mesh_ = Mesh{};
     return out;

@@ -12,6 +12,12 @@ ENGINE_REFLECT(Button, Selectable) {
 void Button::Press() {
     if (!IsInteractable()) return;
     ++clicks_;
+    // A click may press another button (a panel's default action): the outer one comes back.
+    struct Scope {
+        Button* outer;
+        explicit Scope(Button* b) : outer(pressing_) { pressing_ = b; }
+        ~Scope() { pressing_ = outer; }
+    } scope(this);
     Call::InvokeAll(onClick);
     auto copy = listeners_;
     for (auto& f : copy) f();

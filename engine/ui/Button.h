@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ui/Selectable.h"
 #include "engine/core/Call.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
@@ -18,6 +18,9 @@ public:
     // What a click does; nothing when the button is not interactable.
     void Press();
     int clickCount() const { return clicks_; }
+    // The button whose click lists are running right now (nullptr outside a press), so what a
+    // click calls can find the control that was pressed.
+    static Button* pressing() { return pressing_; }
 
     void OnPointerClick(const PointerEventData& e) override;
     void OnSubmit() override { Press(); }
@@ -25,6 +28,7 @@ public:
 private:
     std::vector<std::function<void()>> listeners_;
     int clicks_ = 0;
+    static inline Button* pressing_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/MoveHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -125,6 +126,18 @@ bool Before(const Candidate& a, const Candidate& b) {
 }
 }  // namespace
 
+namespace {
+bool TakenByTheChosen(GameObject* chosen, glm::vec2 dir) {
+    if (!chosen) return false;
+    for (const auto& c : chosen->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* h = dynamic_cast<MoveHandler*>(c.get());
+        if (b && h && b->isActiveAndEnabled() && h->OnMove(dir)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool EventSystem::Move(glm::vec2 dir) {
     auto all = Navigable();
     if (all.empty()) return false;
@@ -219,7 +232,7 @@ void EventSystem::BeginFrame() {
     lastAxis_ = axis;
     if (Input::GetKeyDown("tab"))
         MoveNext(Input::GetKey("left shift") || Input::GetKey("right shift"));
-    else if (move != glm::vec2(0.0f))
+    else if (move != glm::vec2(0.0f) && !TakenByTheChosen(sel, move))
         Move(move);
     // Typing a space into a field is not a press.
     bool submit = typing ? Input::GetKeyDown("return")

@@ -1,6 +1,7 @@
 #include "game/frontend/MenuNavigator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptRoots.h"
@@ -37,6 +38,15 @@ bool Under(const GameObject* go, const GameObject* panel) {
     for (auto* t = go ? go->transform() : nullptr; t; t = t->parent())
         if (t->gameObject() == panel) return true;
     return false;
+}
+
+bool KeysOrPadMoved() {
+    using engine::Input;
+    for (const char* k : {"up", "down", "left", "right", "tab"})
+        if (Input::GetKeyDown(k)) return true;
+    return Input::GetButtonDown("Submit") || Input::GetButtonDown("Cancel") ||
+           std::abs(Input::GetAxis("Horizontal")) > 0.5f ||
+           std::abs(Input::GetAxis("Vertical")) > 0.5f;
 }
 
 GameObject* Selected() {
@@ -104,6 +114,7 @@ void MenuNavigator::Update() {
         if (open && !p.wasOpen) {
             p.remembered = nullptr;  // a fresh opening starts at the top
             p.openedAt = now;
+            p.keysSeen = false;
         }
         p.wasOpen = open;
     }
@@ -121,7 +132,15 @@ void MenuNavigator::Update() {
         }
         sel = Selected();
         const bool settled = now >= p.openedAt + p.settle;
-        if (!settled && Usable(sel, p)) {
+        const bool waiting = p.untilKeys && !p.keysSeen;
+        if (waiting && KeysOrPadMoved()) {
+            // The first key also moved the engine's choice from nothing to the first widget
+            // in reading order; the panel's own opening choice is the one to start from.
+            p.keysSeen = true;
+            if (GameObject* pick = FirstChoice(p)) Select(pick);
+        } else if (waiting) {
+            // Nothing is chosen until the keys or the pad are used.
+        } else if (!settled && Usable(sel, p)) {
             // Until the panel has settled nothing in it is chosen, not even by a steering arrow
             // that happened to land on it.
             Select(nullptr);

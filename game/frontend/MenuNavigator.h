@@ -26,13 +26,18 @@ struct MenuNavPanel {
     // middle of play (a failed level) must not take a key the player was already pressing for
     // the car (Space is the handbrake and also presses the chosen button).
     float settle = 0.0f;
+    // A screen played with the pointer (a puzzle drawn with the mouse): nothing is chosen when
+    // it opens, so a mouse player sees no outline on a button they never aimed at; the first
+    // arrow, Tab, Return or pad move chooses the opening button.
+    bool untilKeys = false;
 
     static void Reflect(engine::RecordReflect<MenuNavPanel>& r) {
         r.field("panel", &MenuNavPanel::panel)
             .field("first", &MenuNavPanel::first)
             .field("back", &MenuNavPanel::back)
             .field("follow", &MenuNavPanel::follow)
-            .field("settle", &MenuNavPanel::settle);
+            .field("settle", &MenuNavPanel::settle)
+            .field("untilKeys", &MenuNavPanel::untilKeys);
     }
 
     // ---- runtime only
@@ -40,6 +45,7 @@ struct MenuNavPanel {
     float openedAt = 0.0f;                       // realtime
     engine::Ref<engine::GameObject> remembered;  // the selection when another panel covered it
     std::vector<bool> followShown;
+    bool keysSeen = false;  // since it opened (untilKeys)
 };
 
 // Keeps keyboard and gamepad play of the menu on the panel the player sees: only the topmost

@@ -317,16 +317,26 @@ TEST_F(GlCullingTest, ScreenAndTargetCamerasShareOneShadowMap) {
     }
 }
 
-TEST_F(GlCullingTest, ShadowMapSizeFollowsTheSettingUpToTheCap) {
+TEST_F(GlCullingTest, ShadowMapSizeFollowsTheSettingUpToTheCapAndTheScenesScale) {
     RenderList list = SharedShadowScene();
-    const std::pair<ShadowResolution, int> cases[] = {{ShadowResolution::Low, 1024},
-                                                      {ShadowResolution::Medium, 2048},
-                                                      {ShadowResolution::High, 2048}};
-    for (const auto& [resolution, texels] : cases) {
-        list.shadows.resolution = resolution;
+    // A 3D picture drawn at a share of the window's pixels gets that share of texels (in steps
+    // of 16, never under 256), after the cap.
+    const struct {
+        ShadowResolution resolution;
+        float sceneScale;
+        int texels;
+    } cases[] = {{ShadowResolution::Low, 1.0f, 1024},    {ShadowResolution::Medium, 1.0f, 2048},
+                 {ShadowResolution::High, 1.0f, 2048},   {ShadowResolution::Low, 0.67f, 688},
+                 {ShadowResolution::High, 0.5f, 1024},   {ShadowResolution::Low, 0.25f, 256},
+                 {ShadowResolution::Low, 0.9995f, 1024}, {ShadowResolution::Low, 0.1f, 256}};
+    for (const auto& c : cases) {
+        list.shadows.resolution = c.resolution;
+        list.sceneScale = c.sceneScale;
         RenderFrame(list);
-        EXPECT_EQ(renderer_->Stats().shadowMapSize, texels) << int(resolution);
+        EXPECT_EQ(renderer_->Stats().shadowMapSize, c.texels)
+            << int(c.resolution) << " at scale " << c.sceneScale;
     }
+    list.sceneScale = 1.0f;
     list.shadows.quality = ShadowQuality::Off;
     RenderFrame(list);
     EXPECT_EQ(renderer_->Stats().shadowMapSize, 0);

@@ -206,7 +206,8 @@ def scene():
          "levelText": C + "TopBar/Level", "infoPointer": C + "BottomBar/InfoPointer", "clearedText": C + "ClearedText",
          "nextBtn": C + "NextBtn", "adLoading": C + "AdLoading", "pointerNeeded": C + "BottomBar/PointerNeeded"},
         {"type": "MenuNavigator", "panels": [
-            ui.nav("Canvas", [C + "NextBtn", C + "TopBar/RestartBtn"], C + "TopBar/HomeBtn", [C + "NextBtn"]),
+            dict(ui.nav("Canvas", [C + "NextBtn", C + "TopBar/RestartBtn"], C + "TopBar/HomeBtn", [C + "NextBtn"]),
+                 untilKeys=True),
             ui.nav(C + "AdLoading")]},
     ]}
     return {"objects": [

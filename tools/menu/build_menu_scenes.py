@@ -456,7 +456,7 @@ def mode_selection():
         node("ModeSelectionInfo", [rect((0, -470), (1100, 80)), image("#000000CC", "UISprite", False),
                                    {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],
              [node("Hand", [rect((-480, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
-              pointer_hint("Text", "Drag sideways to see every mode", "Swipe sideways to see every mode",
+              pointer_hint("Text", "Drag or scroll the wheel to see every mode", "Swipe sideways to see every mode",
                            (30, 0), (900, 70), 36)], active=False),
         back("Canvas/ModeSelection"),
     ], color=PALETTE["cover"])
@@ -528,6 +528,18 @@ def level_list(name, count, columns, prefix_field):
 
 
 def garage():
+    # Left and right on SELECT or BUY change the car, as the on-screen arrows do; otherwise a
+    # keyboard player pressing Right for the next car lands on the free-cash video button.
+    car_keys = {"type": "ArrowKeyCalls", "onLeft": [call("ChangeVehicle", "left")],
+                "onRight": [call("ChangeVehicle", "right")]}
+    select_btn = button("SelectBtn", "SELECT", (0, 185), (420, 120), [call("BackFromGarage")], PALETTE["green"], 52,
+                        anchor=(0.5, 0))
+    buy_btn = button("BuyBtn", "", (0, 185), (460, 120), [call("BuyVehicle")], PALETTE["accent"], 52, anchor=(0.5, 0),
+                     active=False, extra=[
+                         node("Icon", [rect((-150, 0), (70, 70)), image("#FFFFFFFF", "Coin", False)]),
+                         node("Price", [rect((40, 0), (300, 100)), text("1000", 52, bold=True)])])
+    for b in (select_btn, buy_btn):
+        b["components"].append(dict(car_keys))
     return panel("GaragePanel", [
         node("DragSurface", [stretch(), image("#00000001", "", True),
                              {"type": "GarageCamRotator", "rotator": "GarageCamPivot/GarageCam",
@@ -548,12 +560,8 @@ def garage():
         icon_button("RightBtn", "ArrowRight", (-160, 0), (150, 150), [call("ChangeVehicle", "right")], PALETTE["card"], (1, 0.5)),
         # High enough that the small banner along the bottom (100 units tall) covers no part
         # of the select or buy button.
-        button("SelectBtn", "SELECT", (0, 185), (420, 120), [call("BackFromGarage")], PALETTE["green"], 52,
-               anchor=(0.5, 0)),
-        button("BuyBtn", "", (0, 185), (460, 120), [call("BuyVehicle")], PALETTE["accent"], 52, anchor=(0.5, 0),
-               active=False, extra=[
-                   node("Icon", [rect((-150, 0), (70, 70)), image("#FFFFFFFF", "Coin", False)]),
-                   node("Price", [rect((40, 0), (300, 100)), text("1000", 52, bold=True)])]),
+        select_btn,
+        buy_btn,
         icon_button("FreeCashBtn", "Video", (-120, 185), (120, 120), [call("GiveFreeCash"), call("ShowAdPlay")],
                     "#FB8500FF", (1, 0)),
         node("Info360", [rect((0, -190), (900, 90), (0.5, 1)), image("#000000CC", "UISprite", False),

@@ -34,13 +34,18 @@ public:
     void Mark(Pass pass);
     // `stillShadowDrawn`: the frame drew the shadow map's layer of what stands still again.
     void EndFrame(bool stillShadowDrawn = false);
-    // "prepare 0.4 ms, shadow 3.1 ms, ..." averaged over the frames since the last report.
+    // "prepare 0.4 ms (cpu 0.9), shadow 3.1 ms (cpu 9.0), ..." averaged over the frames since
+    // the last report.
     std::string Describe() const;
 
 private:
     bool on_ = false;
     std::chrono::steady_clock::time_point last_;
+    double lastCpu_ = 0.0;
     std::array<double, Count> total_{};
+    // The same passes in CPU time of the whole process (the rasteriser's threads included):
+    // on software GL a pass that waits less can still cost more.
+    std::array<double, Count> cpu_{};
     int frames_ = 0;
     int stillShadowDrawn_ = 0;
 };

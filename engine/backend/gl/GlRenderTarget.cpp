@@ -16,11 +16,12 @@ void GlRenderTarget::Release() {
     size_ = {0, 0};
 }
 
-bool GlRenderTarget::Ensure(glm::ivec2 size, int samples) {
-    if (size == size_ && samples == samples_ && resolveFbo_) return true;
+bool GlRenderTarget::Ensure(glm::ivec2 size, int samples, bool depth) {
+    if (size == size_ && samples == samples_ && depth == depth_ && resolveFbo_) return true;
     Release();
     size_ = size;
     samples_ = samples;
+    depth_ = depth;
     glGenTextures(1, &colorTexture_);
     glBindTexture(GL_TEXTURE_2D, colorTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -32,11 +33,12 @@ bool GlRenderTarget::Ensure(glm::ivec2 size, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
 
-    glGenRenderbuffers(1, &depthRbo_);
+    if (depth) glGenRenderbuffers(1, &depthRbo_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthRbo_);
     if (samples > 1) {
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x,
-                                         size.y);
+        if (depth)
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x,
+                                             size.y);
         glGenRenderbuffers(1, &colorRbo_);
         glBindRenderbuffer(GL_RENDERBUFFER, colorRbo_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
@@ -44,11 +46,12 @@ bool GlRenderTarget::Ensure(glm::ivec2 size, int samples) {
         glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRbo_);
     } else {
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        if (depth) glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
         drawFbo_ = resolveFbo_;
     }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              depthRbo_);
+    if (depth)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depthRbo_);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {

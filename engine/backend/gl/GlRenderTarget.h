@@ -14,8 +14,9 @@ public:
     GlRenderTarget(const GlRenderTarget&) = delete;
     GlRenderTarget& operator=(const GlRenderTarget&) = delete;
 
-    // (Re)creates storage when the size or sample count differ; false if incomplete.
-    bool Ensure(glm::ivec2 size, int samples);
+    // (Re)creates storage when the size or sample count differ; false if incomplete. Without
+    // `depth` it is a colour picture only (a flat layer such as the UI needs no depth).
+    bool Ensure(glm::ivec2 size, int samples, bool depth = true);
     void BindForDrawing() const;
     // Copies the multisampled image into the colour texture (a no-op without MSAA).
     void Resolve() const;
@@ -30,6 +31,7 @@ private:
 
     glm::ivec2 size_{0, 0};
     int samples_ = 0;
+    bool depth_ = true;
     GLuint drawFbo_ = 0, colorRbo_ = 0, depthRbo_ = 0;
     GLuint resolveFbo_ = 0, colorTexture_ = 0;
 };

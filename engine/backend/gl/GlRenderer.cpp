@@ -1,6 +1,7 @@
 #include "engine/backend/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -27,6 +28,22 @@ int ShadowResolutionPixels(ShadowResolution r) {
             return 4096;
     }
     return 2048;
+}
+
+// Whether any of `layers` shows a camera's picture, which can change while the UI stays the same.
+bool ShowsCameraPicture(const std::vector<const UiLayer*>& layers) {
+    for (const UiLayer* l : layers)
+        for (const UiElement& e : l->elements)
+            if (const auto* q = std::get_if<UiQuad>(&e); q && q->renderTarget != 0) return true;
+    return false;
+}
+
+// A 3D picture drawn at a share of the window's pixels needs that share of texels across the
+// sun's box for the same texels per pixel; each texel saved is two bytes in each layer.
+int ScaledShadowResolution(int resolution, float sceneScale) {
+    const float scale = std::clamp(sceneScale, 0.25f, 1.0f);
+    if (scale >= 0.999f) return resolution;
+    return std::max(256, static_cast<int>(std::lround(resolution * scale / 16.0f)) * 16);
 }
 
 bool InMask(const RenderCamera& camera, int layer) {
@@ -89,6 +106,14 @@ GLuint GlRenderer::TargetTexture(int id) const {
 void GlRenderer::DrawIntoWindow(glm::ivec2 drawableSize, glm::ivec4 frame) {
     window_ = drawableSize;
     windowFrame_ = frame;
+}
+
+void GlRenderer::ReadScene(std::vector<uint32_t>& pixels) {
+    pixels.resize(static_cast<size_t>(screen_->Size().x) * screen_->Size().y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->ResolvedFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, screen_->Size().x, screen_->Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
 }
 
 void GlRenderer::BindOutput() {
@@ -163,6 +188,41 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);  // the bars beside a portrait frame too
     }
+    // What of the UI shows: everything from a covering panel on.
+    UiLayer visible;
+    std::vector<const UiLayer*> uiShown;
+    for (size_t li = covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
+        const UiLayer* l = ui.layers[li];
+        if (covered && li == ui.coverLayer && ui.coverElement > 0) {
+            visible.canvasSize = l->canvasSize;
+            visible.sortOrder = l->sortOrder;
+            visible.elements.assign(l->elements.begin() + static_cast<long>(ui.coverElement),
+                                    l->elements.end());
+            l = &visible;
+        }
+        uiShown.push_back(l);
+    }
+    auto drawUi = [&] {
+        for (const UiLayer* l : uiShown)
+            ui_.Draw(
+                *l, outputSize, textures_, [this](int id) { return TargetTexture(id); }, frame_);
+    };
+    // The UI is kept in a picture of its own once it shows the same twice in a row (a HUD that
+    // changes every frame would pay for drawing it twice), unless it shows a camera's picture,
+    // which can change under the same UI.
+    const bool keepable = copyScreen && !ShowsCameraPicture(uiShown);
+    const uint64_t uiKey = keepable ? UiFingerprint(ui) : 0;
+    const bool composite = keepable && keptUiSeen_ && uiKey == lastUiKey_;
+    keptUiSeen_ = keepable;
+    lastUiKey_ = uiKey;
+    if (composite && !composite_.Holds(uiKey, outputSize) && composite_.BeginUi(outputSize)) {
+        ui_.SetOrigin({0, 0});
+        drawUi();
+        composite_.KeepUi(uiKey);
+    }
+    if (!composite) composite_.Drop();
+    passTimes_.Mark(GlPassTimes::Ui);
+
     for (GlRenderTarget* t : {&main_, &scene_}) {
         if (t == &scene_ && screen_ != &scene_) continue;
         if (t == &main_ && direct_ && (screen_ != &main_ || !screenCameras)) continue;
@@ -183,7 +243,34 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     for (const RenderCamera* c : order) DrawCamera(*c, list, shadowsOn);
 
     passTimes_.Mark(GlPassTimes::Prepare);  // whatever the cameras left unmarked
-    if (copyScreen || screen_ == &scene_) {
+    bool composited = false;
+    const WindowPicture picture{uiKey, windowFrame_, window_, screen_->Size()};
+    if (composite) {
+        screen_->Resolve();
+        // Where the window keeps its last frame through the swap, only the tiles whose scene
+        // pixels changed since are drawn again: a slowly turning backdrop leaves most alone.
+        std::vector<uint8_t> dirty;
+        bool partial = false;
+        if (reuseWindowPicture_ && fillsWindow) {
+            ReadScene(sceneNow_);
+            partial = windowPicture_ == picture && sceneNow_.size() == sceneBefore_.size();
+            if (partial)
+                dirty = GlFrameComposite::DirtyTiles(sceneBefore_, sceneNow_, screen_->Size(),
+                                                     outputSize);
+            std::swap(sceneBefore_, sceneNow_);
+        } else {
+            sceneBefore_.clear();
+        }
+        BindOutput();
+        stats_.composedPixels =
+            composite_.Holds(uiKey, outputSize)
+                ? composite_.Draw(screen_->ColorTexture(), windowFrame_, partial ? &dirty : nullptr)
+                : -1;
+        composited = stats_.composedPixels >= 0;
+        passTimes_.Mark(GlPassTimes::Stretch);
+    }
+    windowPicture_ = composited && fillsWindow ? picture : WindowPicture{};
+    if (!composited && (copyScreen || screen_ == &scene_)) {
         screen_->Resolve();
         BindOutput();
         const glm::ivec4 to = direct_ ? windowFrame_ : glm::ivec4(0, 0, outputSize.x, outputSize.y);
@@ -205,24 +292,14 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
             ui_.Draw(
                 stretch, outputSize, textures_, [this](int) { return scene_.ColorTexture(); },
                 frame_);
+            ui_.TakeDrawCalls();  // the stretch quad is not the UI's
         }
         passTimes_.Mark(GlPassTimes::Stretch);
     }
-    BindOutput();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    ui_.TakeDrawCalls();  // the stretch quad is not the UI's
-    UiLayer visible;
-    for (size_t li = covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
-        const UiLayer* l = ui.layers[li];
-        if (covered && li == ui.coverLayer && ui.coverElement > 0) {
-            visible.canvasSize = l->canvasSize;
-            visible.sortOrder = l->sortOrder;
-            visible.elements.assign(l->elements.begin() + static_cast<long>(ui.coverElement),
-                                    l->elements.end());
-            l = &visible;
-        }
-        ui_.Draw(
-            *l, outputSize, textures_, [this](int id) { return TargetTexture(id); }, frame_);
+    if (!composited) {
+        BindOutput();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+        drawUi();
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ui_.SetOrigin({0, 0});
@@ -407,6 +484,7 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
     const bool soft = list.shadows.quality == ShadowQuality::Soft;
     int resolution = ShadowResolutionPixels(list.shadows.resolution);
     if (maxShadowResolution_ > 0) resolution = std::min(resolution, maxShadowResolution_);
+    resolution = ScaledShadowResolution(resolution, list.sceneScale);
     if (!shadow_.Ensure(resolution, soft, shadowDepthBits_)) return;
     stats_.shadowMapSize = resolution;
     const glm::mat4 invView = glm::inverse(camera.view);

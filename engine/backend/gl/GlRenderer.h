@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/gl/GlFrameComposite.h"
 #include "engine/backend/gl/GlInstanceBuffer.h"
 #include "engine/backend/gl/GlMeshCache.h"
 #include "engine/backend/gl/GlPassTimes.h"
@@ -58,6 +59,9 @@ struct GlRenderStats {
     int glErrors = 0;               // errors raised while rendering this frame
     int hiddenCameras = 0;          // screen cameras not drawn: a full-screen opaque panel hid them
     glm::ivec2 sceneSize{0};        // pixels the screen cameras drew at
+    // Pixels of the window drawn by laying a kept UI over the 3D in one pass (-1: not done this
+    // way); fewer than the frame's where the window kept the rest from the last frame.
+    int composedPixels = -1;
 };
 
 // Draws a RenderList with OpenGL 3.3 core: lit flat-shaded meshes, sky, fog, shadow maps,
@@ -86,6 +90,12 @@ public:
     // black, when no multisampled picture needs resolving; Present then has nothing to do and
     // ReadPixels reads the back buffer (until the swap). A zero size turns it off.
     void DrawIntoWindow(glm::ivec2 drawableSize, glm::ivec4 frame);
+    // Whether the window's back buffer still holds the last frame drawn into it after the swap
+    // (a software rasteriser's does: its swap copies the picture out) and nothing else drew
+    // into it since. While on, a frame under an unchanged UI draws again only the tiles whose
+    // 3D changed; it costs a read of the 3D picture each frame, so a window turns it on while
+    // it rests.
+    void ReuseWindowPicture(bool on) { reuseWindowPicture_ = on; }
     // Copies the last frame to framebuffer 0 (scaled to `drawableSize`); then swap buffers.
     void Present(glm::ivec2 drawableSize);
     // Same, into `frame` (x, y, w, h in pixels from the bottom-left), the rest cleared black:
@@ -118,7 +128,17 @@ private:
         const Prepared* look = nullptr;  // the state every instance in it shares
     };
 
+    // What a frame composited into the window showed, to tell whether the next can build on it.
+    struct WindowPicture {
+        uint64_t uiKey = 0;
+        glm::ivec4 frame{0};
+        glm::ivec2 window{0}, scene{0};
+        bool operator==(const WindowPicture&) const = default;
+    };
+
     void Prepare(const RenderList& list);
+    // The screen cameras' picture, row by row from the bottom.
+    void ReadScene(std::vector<uint32_t>& pixels);
     // Binds where this frame's finished picture goes: the window or the renderer's target.
     void BindOutput();
     const RenderCamera* ShadowCamera(const RenderList& list) const;
@@ -158,6 +178,12 @@ private:
     GlRenderTarget* screen_ = &main_;  // where this frame's screen cameras draw
     std::map<int, std::unique_ptr<GlRenderTarget>> targets_;
     GlUiRenderer ui_;
+    GlFrameComposite composite_;  // the UI kept, and laid over the stretched 3D in one pass
+    uint64_t lastUiKey_ = 0;      // the UI the last frame drawn into the window showed
+    bool keptUiSeen_ = false;     // and whether it could be kept
+    bool reuseWindowPicture_ = false;
+    WindowPicture windowPicture_;                   // what the window holds, if a composited frame
+    std::vector<uint32_t> sceneBefore_, sceneNow_;  // the 3D of that frame and of this one
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
     std::vector<float> scratch_;
     glm::mat4 lightViewProj_{1.0f};

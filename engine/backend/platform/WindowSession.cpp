@@ -48,6 +48,9 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
     StartupTimes::Mark("renderer");
     Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
     SoftwareRasteriser::Report(GlContext::RendererString());
+    // Mesa's software rasterisers draw the window's back buffer in memory and copy it out on
+    // the swap, so it still holds the frame after; a GPU's swap may hand back any buffer.
+    s->keepsPicture_ = SceneView::SoftwareRenderer();
     // Lay the screen out before the first scene wakes, so its canvases fit the window.
     SceneView::SetScreen(glm::ivec2(s->Mapping().frame.z, s->Mapping().frame.w));
     return s;
@@ -182,6 +185,8 @@ void WindowSession::Present(double realSeconds) {
     // to be painted again (uncovered, resized) or a screenshot wants a fresh one.
     lastSeconds_ = realSeconds;
     view_.renderer().DrawIntoWindow(map.drawable, map.frame);
+    view_.renderer().ReuseWindowPicture(keepsPicture_ && resting_ && !inspectorDrawn_ &&
+                                        !showInspector_);
     const bool drawn = repaintDue_ || screenshotDue_ || showInspector_ || !skipStillFrames_
                            ? (view_.Render(frame, realSeconds, overlay), true)
                            : view_.RenderIfChanged(frame, realSeconds, overlay);
@@ -196,6 +201,7 @@ void WindowSession::Present(double realSeconds) {
         view_.renderer().Present(map.drawable, map.frame);
         StartupTimes::Mark("copy");
         if (showInspector_) inspector_.Draw();
+        inspectorDrawn_ = showInspector_;
         window_->context().SwapBuffers();
         StartupTimes::Mark("swap");
         ++framesDrawn_;

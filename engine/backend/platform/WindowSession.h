@@ -26,6 +26,9 @@ public:
     bool Pump(double realDt);
     // Draws the frame, plays its sound and shows it.
     void Present(double realSeconds);
+    // The loop shows fewer frames than it could (nobody is using the window): frames then draw
+    // again only what changed in them, where the driver keeps the window's last frame.
+    void SetResting(bool resting) { resting_ = resting; }
     // A frame that is stepped but not shown (a window at rest): only its sound plays.
     void PlaySound();
     // Waits up to `seconds` for the next event from the system; true when one came sooner, so
@@ -72,6 +75,10 @@ private:
     bool skipStillFrames_ = true;
     uint64_t framesDrawn_ = 0;
     bool sawInput_ = false;
+    bool resting_ = false;
+    // The window's back buffer keeps the last frame through a swap (a software rasteriser);
+    // the inspector, drawn over a frame, spoils it for the next one.
+    bool keepsPicture_ = false, inspectorDrawn_ = false;
     // Until the system says otherwise: a bare X server with no window manager never hands out
     // focus, and a game that thought itself unfocused there would crawl.
     bool focused_ = true, hidden_ = false;

@@ -112,6 +112,7 @@ void EscapeLevelManager::Start() {
 }
 
 void EscapeLevelManager::LoadLevel(const std::string& levelName) {
+    loading = true;
     StartRoutine(loadScene(levelName));
     if (MenuSession::modeName != scenes::kEscape) return;
     if (!CarEscapeLevelComplete::carEscapeCompleted)
@@ -138,7 +139,9 @@ ENGINE_REFLECT(EscapeLevelManager, engine::Behaviour) {
         .field("titleText", &EscapeLevelManager::titleText)
         .field("levelLayout", &EscapeLevelManager::levelLayout)
         .field("par", &EscapeLevelManager::par)
-        .field("statesExplored", &EscapeLevelManager::statesExplored);
+        .field("statesExplored", &EscapeLevelManager::statesExplored)
+        .field("loading", &EscapeLevelManager::loading)
+        .readOnly();
     r.staticField("instance", &EscapeLevelManager::instance);
     r.op("LoadLevel", &EscapeLevelManager::LoadLevel)
         .op("loadScene", &EscapeLevelManager::loadScene);

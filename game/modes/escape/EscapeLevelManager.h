@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::GameObject> levelLayout;  // the lot that was built
     int par = 0;
     int statesExplored = 0;
+    bool loading = false;  // a reload or the menu was asked for; the scene is on its way out
 
     static inline engine::Ref<EscapeLevelManager> instance;
     static constexpr float kLoadDelay = 1.5f;

@@ -84,10 +84,17 @@ TEST(MenuKeyboardScript, EscapeGoesBackOnePanelAndTheMainMenuAsksBeforeQuitting)
     s += "expect nav.selected == \"" + kModes + "2\"\n" + Key("escape");
     s += "expect \"Canvas/ModeSelection\".active == false\n";
     s += "expect nav.selected == \"Canvas/MenuPanel/PlayBtn\"\n";
-    // The garage: arrows browse, Q turns the view, Escape leaves.
+    // The garage: left and right on SELECT / BUY change the car (never landing on the free-cash
+    // video button), up reaches the on-screen arrow (the left one hides on the first car),
+    // Q turns the view, Escape leaves.
     s += Key("down") + Key("return") + "advance 2\n";
-    s += "expect nav.selected == \"Canvas/GaragePanel/SelectBtn\"\n" + Key("right");
-    s += "expect nav.selected == \"Canvas/GaragePanel/FreeCashBtn\"\n" + Key("up");
+    const std::string swap = "advance 1\n";  // the car on the turntable changes over
+    s += "expect nav.selected == \"Canvas/GaragePanel/SelectBtn\"\n" + Key("right") + swap;
+    s += "expect MainMenuUpdated.vehicleNum == 1\n";
+    s += "expect nav.selected == \"Canvas/GaragePanel/BuyBtn\"\n" + Key("right") + swap;
+    s += "expect MainMenuUpdated.vehicleNum == 2\n" + Key("left") + swap + Key("left") + swap;
+    s += "expect MainMenuUpdated.vehicleNum == 0\n";
+    s += "expect nav.selected == \"Canvas/GaragePanel/SelectBtn\"\n" + Key("up");
     s += "expect nav.selected == \"Canvas/GaragePanel/RightBtn\"\n" + Key("return");
     s += "expect MainMenuUpdated.vehicleNum == 1\n";
     s += "key q down\nadvance 0.5\nkey q up\nframes 1\n";

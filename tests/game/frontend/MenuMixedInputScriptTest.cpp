@@ -6,7 +6,8 @@
 
 // Mouse and keys mixed in the real menu: a button clicked with the pointer does not become the
 // keyboard's selection, so the keys that press the selection (Return, Space) press only what the
-// keyboard chose, never the clicked button a second time; the arrows still move from there.
+// keyboard chose, never the clicked button a second time; the arrows still move from there (up
+// to the on-screen arrows: left and right on BUY change the car).
 
 TEST(MenuMixedInputScript, AKeyAfterAClickDoesNotPressTheClickedButtonAgain) {
     for (const char* key : {"return", "space"}) {
@@ -26,11 +27,11 @@ key )S" + k + " down\nframes 1\nkey " +
 advance 1
 expect MainMenuUpdated.vehicleNum == 1
 expect pref.int("Coins") == 0
-key right down
+key up down
 frames 1
-key right up
+key up up
 frames 2
-expect nav.selected == "Canvas/GaragePanel/FreeCashBtn"
+expect nav.selected == "Canvas/GaragePanel/LeftBtn"
 )S");
         EXPECT_EQ(r.status, 0) << r.out;
         EXPECT_NE(r.out.find("6 passed, 0 failed"), std::string::npos) << r.out;

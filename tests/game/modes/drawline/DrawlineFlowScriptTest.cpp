@@ -166,9 +166,13 @@ TEST(DrawlineFlow, HomeGoesBackToTheLandscapeMenuAndAsksForTheBannerWhenOnline) 
 }
 
 // Keys and a pad reach the buttons but cannot draw: the screen says so until a pointer is used.
+// Until a key is pressed nothing is chosen, so a mouse player sees no outline on RESTART; the
+// first key chooses it.
 TEST(DrawlineFlow, KeysReachTheButtonsAndAreToldDrawingNeedsAPointer) {
     EXPECT_DRAWLINE_PASSES(RunDrawline(DrawlineStart(2) +
                                        R"S(expect "Canvas/BottomBar/PointerNeeded".active == false
+advance 1
+expect nav.selected == none
 key down down
 frames 1
 key down up

@@ -1,8 +1,15 @@
 #include "engine/anim/Tween.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "game/modes/escape/CarEscapeLevelComplete.h"
+#include "game/modes/escape/EscapeKeyboardSelect.h"
 #include "game/modes/escape/EscapeLevelManager.h"
 #include "game/modes/escape/EscapeLot.h"
+#include "game/modes/escape/EscapePause.h"
+#include "game/services/AdCallLog.h"
+#include "game/services/AnalyticsEvents.h"
+#include "sdk/analytics/AnalyticsSdk.h"
 #include "tests/game/modes/escape/EscapeSceneFixture.h"
 
 using namespace game;
@@ -339,4 +346,116 @@ TEST_F(EscapeSceneTest, TheKeyboardSelectsArmsAndDrivesCars) {
     Seconds(9.0);
     EXPECT_TRUE(CarEscapeLevelComplete::carEscapeCompleted);
     EXPECT_EQ(EscapeMoveHistory::instance->moves, 3);
+}
+
+// Esc and the pad's Start pause the lot: time stands still, a car on its way stops where it is,
+// taps, swipes and keys reach no car, and no ad is asked for. RESUME (Return on it) goes on
+// without arming a car with the same press; RETRY leaves as the HUD's own RETRY does.
+TEST_F(EscapeSceneTest, EscPausesTheLotAndResumeGoesOnWhereItWas) {
+    Open();
+    PastIntro();
+    auto press = [&](auto inject, const char* name) {
+        inject(name, true);
+        Frames(1);
+        inject(name, false);
+        Frames(1);
+    };
+    auto key = [](const char* k, bool down) { engine::Input::InjectKey(k, down); };
+    auto pad = [](const char* b, bool down) { engine::Input::InjectPadButton(b, down); };
+    auto* pause = Obj("LevelManager")->GetComponent<EscapePause>();
+    engine::GameObject* panel = Obj("Canvas/Pause");
+    auto* ads = AdCallLog::Get();
+    const size_t adCalls = ads ? ads->calls().size() : 0;
+
+    auto* picker = Obj("LevelManager")->GetComponent<EscapeKeyboardSelect>();
+    press(key, "right");  // the keys pick the player's car
+    const int picked = picker->selected;
+    ASSERT_GE(picked, 0);
+    Swipe("Car A", kUp);  // on its way out
+    ASSERT_TRUE(Car("Car A")->goUp);
+    Tap("Car B");  // armed: a swipe would drive it
+    ASSERT_TRUE(Car("Car B")->go);
+    press(key, "escape");
+    EXPECT_TRUE(pause->paused);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    Frames(2);
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+              Obj("Canvas/Pause/ResumeBtn"))
+        << "RESUME is chosen, for the keys and the pad";
+    const glm::vec3 stoppedAt = At("Car A");
+    Swipe("Car B", kUp);
+    Tap("Player Car");
+    press(key, "right");
+    Frames(30);
+    EXPECT_NEAR(glm::distance(At("Car A"), stoppedAt), 0.0f, kEps) << "time stands still";
+    EXPECT_FALSE(Car("Car B")->driving()) << "a swipe over the pause panel drives no car";
+    EXPECT_FALSE(Car("Player Car")->go) << "a tap over the pause panel arms no car";
+    EXPECT_EQ(ads ? ads->calls().size() : 0, adCalls) << "the pause asks for no ad";
+    EXPECT_EQ(picker->selected, picked) << "the arrows move the panel's choice, not the picker";
+    press(key, "up");
+    ASSERT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+              Obj("Canvas/Pause/ResumeBtn"));
+
+    // Return presses RESUME; the same Return must not also arm the car the keys picked.
+    press(key, "return");
+    EXPECT_FALSE(pause->paused);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    Frames(2);
+    EXPECT_FALSE(picker->armed);
+    UntilSettled();
+    EXPECT_GT(glm::distance(At("Car A"), stoppedAt), 1.0f) << "the car drives on after resume";
+
+    // Start pauses and resumes as Esc does; Esc twice leaves everything as it was.
+    for (bool byPad : {true, false}) {
+        SCOPED_TRACE(byPad ? "pad Start" : "Esc");
+        byPad ? press(pad, "start") : press(key, "escape");
+        EXPECT_TRUE(pause->paused);
+        byPad ? press(pad, "start") : press(key, "escape");
+        EXPECT_FALSE(pause->paused);
+        EXPECT_FALSE(panel->activeSelf());
+    }
+
+    // RETRY from the pause: the HUD's reload, with its replay event; no pause while it loads.
+    const int replays = sdk::AnalyticsSdk::Count(events::EPLevelReplay + std::string("1"));
+    press(key, "escape");
+    Frames(2);
+    pause->Retry();
+    EXPECT_FALSE(pause->paused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(sdk::AnalyticsSdk::Count(events::EPLevelReplay + std::string("1")), replays + 1);
+    press(key, "escape");
+    EXPECT_FALSE(pause->paused) << "the scene is on its way out";
+}
+
+// Once the lot is won Esc offers no pause, and the result panel's NEXT is chosen for the keys
+// and the pad, so Return (or A) goes on to the next lot.
+TEST_F(EscapeSceneTest, AWonLevelOffersNoPauseAndReturnPressesNext) {
+    Open();
+    PastIntro();
+    Swipe("Car A", kUp);
+    UntilSettled();
+    Swipe("Car B", kUp);
+    UntilSettled();
+    Swipe("Player Car", kRight);
+    UntilSettled();
+    Seconds(9.0);
+    ASSERT_TRUE(CarEscapeLevelComplete::carEscapeCompleted);
+    engine::Input::InjectKey("escape", true);
+    Frames(1);
+    engine::Input::InjectKey("escape", false);
+    Frames(1);
+    EXPECT_FALSE(Obj("LevelManager")->GetComponent<EscapePause>()->paused);
+    EXPECT_FALSE(Obj("Canvas/Pause")->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    Seconds(1.0);
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+              Obj("Canvas/Complete/NextBtn"));
+    ASSERT_FALSE(EscapeLevelManager::instance->loading);
+    engine::Input::InjectKey("return", true);
+    Frames(1);
+    engine::Input::InjectKey("return", false);
+    Frames(1);
+    EXPECT_TRUE(EscapeLevelManager::instance->loading) << "NEXT reloads the scene";
 }

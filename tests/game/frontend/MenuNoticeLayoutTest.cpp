@@ -1,0 +1,81 @@
+// The "Not enough coins" and "Locked" notices in the real menu, on the window shapes a desktop
+// player picks: each shows on screen and hides no part of the button that was just pressed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "tests/game/frontend/MenuScriptSupport.h"
+
+namespace {
+
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// The value of `get ui.rect("PATH")` in a run's output.
+Box RectOf(const std::string& out, const std::string& path) {
+    const std::string key = "ui.rect(\"" + path + "\") = (";
+    const size_t at = out.find(key);
+    Box b;
+    if (at == std::string::npos ||
+        std::sscanf(out.c_str() + at + key.size(), "%f, %f, %f, %f", &b.x, &b.y, &b.w, &b.h) != 4)
+        ADD_FAILURE() << "no rectangle of " << path << " in:\n" << out;
+    return b;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+const char* kBox = "Canvas/Notice/Box";
+const char* kList = "Canvas/LevelSelectionGeneric/Scroll/Viewport/Content/";
+
+}  // namespace
+
+TEST(MenuNoticeLayout, TheNoticeLeavesThePressedButtonInSightOnEveryWindowShape) {
+    struct Row {
+        const char* size;
+        const char* what;
+        std::string pressed;  // the control the player presses
+        std::string steps;    // from the main menu to just before the press
+    };
+    const std::string garage =
+        "pref set \"Coins\" 0\ntap \"Canvas/MenuPanel/GarageBtn\"\n"
+        "advance 2\ntap \"Canvas/GaragePanel/RightBtn\"\nadvance 1\n";
+    const std::string list =
+        "call MainMenuUpdated.Play\nadvance 1\ncall MainMenuUpdated.SelectMode \"Basic Parking\"\n"
+        "advance 1\n";
+    const std::string buy = "Canvas/GaragePanel/BuyBtn";
+    const std::string top = std::string(kList) + "Level3/Lock";      // first row
+    const std::string bottom = std::string(kList) + "Level14/Lock";  // second row
+    const Row rows[] = {
+        {"1280x720", "buying without coins", buy, garage},
+        {"640x480", "buying without coins", buy, garage},
+        {"1920x1080", "buying without coins", buy, garage},
+        {"1280x720", "a locked level in the first row", top, list},
+        {"1280x720", "a locked level in the second row", bottom, list},
+        {"640x480", "a locked level in the first row", top, list},
+        {"640x480", "a locked level in the second row", bottom, list},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.size) + ", " + r.what);
+        // Looked at once the punch that brings the notice in is over, while it still shows.
+        const std::string script =
+            std::string(kToMainMenu) + r.steps + "tap \"" + r.pressed +
+            "\"\nadvance 0.4\nexpect \"" + kBox + "\".activeInHierarchy == true\nget ui.rect(\"" +
+            kBox + "\")\nget ui.rect(\"" + r.pressed + "\")\nget screen.width\nget screen.height\n";
+        MenuRun run = RunMenuScript(script, std::string("--size ") + r.size);
+        ASSERT_EQ(run.status, 0) << run.out;
+        const Box box = RectOf(run.out, kBox), pressed = RectOf(run.out, r.pressed);
+        EXPECT_FALSE(Overlap(box, pressed)) << run.out;
+        int w = 0, h = 0;
+        std::sscanf(run.out.c_str() + run.out.find("screen.width = ") + 15, "%d", &w);
+        std::sscanf(run.out.c_str() + run.out.find("screen.height = ") + 16, "%d", &h);
+        EXPECT_GE(box.y, 0.0f) << run.out;
+        EXPECT_LE(box.y + box.h, static_cast<float>(h)) << run.out;
+        EXPECT_GE(box.x, 0.0f) << run.out;
+        EXPECT_LE(box.x + box.w, static_cast<float>(w)) << run.out;
+    }
+}
