@@ -63,6 +63,11 @@ TEST(AtlasPacker, ShortAndTallCellsTakeRowsOfTheirOwn) {
     EXPECT_EQ(tall2->y, tall->y) << "a cell nearly as tall shares the row";
     EXPECT_GE(small->y, tall->y + 64) << "a short one starts a row of its own";
     EXPECT_EQ(small->y % AtlasPacker::kRowAlign, 0);
+    // The short row (12 tall) is rounded up, so the next row starts on a block too.
+    const auto wide = packer.Insert(240, 30, 8);
+    ASSERT_TRUE(wide);
+    EXPECT_GE(wide->y, small->y + 12);
+    EXPECT_EQ(wide->y % AtlasPacker::kRowAlign, 0);
 }
 
 TEST(AtlasPacker, AGivenBackCellIsReusedByOneThatFitsInIt) {

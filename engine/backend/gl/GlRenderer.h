@@ -83,6 +83,8 @@ public:
     // a log, and no more drawing) when the context cannot run them.
     bool BuildScenePrograms();
     bool sceneProgramsBuilt() const { return sceneProgramsBuilt_; }
+    // The per-look mesh programs made so far (each a compile the frame that needs it pays).
+    int meshLooksBuilt() const { return static_cast<int>(looks_.size()); }
     // Draws one frame of `outputSize` pixels. Never changes the list.
     void Render(const RenderList& list, glm::ivec2 outputSize);
     // Frames whose size is the one of `frame` (x, y, w, h from the bottom-left of a

@@ -52,11 +52,14 @@ void GlUiAtlas::Specify(Page& page, int size) const {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size >> level, size >> level, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, clear.data());
     // The same on every page (see the class comment); clamped, so a picture at the page's
-    // edge does not filter in the opposite edge.
+    // edge does not filter in the opposite edge. Magnified nearest: what is drawn at level 0
+    // or closer is plain colour and glyphs, texel for pixel, where nearest gives the very
+    // pixels linear would for a quarter of the fetches (enlarged pictures are sampled just
+    // above level 0, so still filtered).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
