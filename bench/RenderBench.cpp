@@ -273,4 +273,40 @@ void BM_MainMenuFrame(benchmark::State& state) {
 // Argument: 0 low, 1 medium, 2 high.
 BENCHMARK(BM_MainMenuFrame)->DenseRange(0, 2)->Iterations(300)->Unit(benchmark::kMillisecond);
 
+// The main menu's UI alone, over a plain background (its cameras switched off), on "medium":
+// what the UI pass costs a frame, and in how many draws.
+void BM_MainMenuUiOnly(benchmark::State& state) {
+    auto view = OpenView(state);
+    if (!view) return;
+    PlayerPrefs::Open(":memory:");
+    Runtime rt;
+    QualitySettings::ApplyLevel("medium");
+    SceneManager::SetFlow("mode");
+    SceneManager::Get()->LoadNow("Menu");
+    for (int i = 0; i < 30; ++i) rt.Step(Runtime::kHeadlessFrame);
+    for (const char* path :
+         {"Canvas/LaunchingLoading", "Canvas/WelcomeScreen", "Canvas/StarterPanel"})
+        if (GameObject* go = GameObject::Find(path)) go->SetActive(false);
+    GameObject* canvas = GameObject::Find("Canvas");
+    Transform* menu = canvas ? canvas->transform()->Find("MenuPanel") : nullptr;
+    if (!menu) {
+        state.SkipWithError("the menu scene has no Canvas/MenuPanel");
+        return;
+    }
+    menu->gameObject()->SetActive(true);
+    for (Camera* cam : GameObject::FindObjectsOfType<Camera>()) cam->SetEnabled(false);
+    rt.Step(Runtime::kHeadlessFrame);
+    view->Capture();
+    TimeFrames(state, *view, [&] { rt.Step(Runtime::kHeadlessFrame); });
+    GlRenderer& renderer = view->view().renderer();
+    state.counters["ui_draws"] = renderer.Stats().uiDrawCalls;
+    state.counters["ui_atlas_pages"] = renderer.Ui().Atlas().PageCount();
+    state.SetLabel(GlContext::RendererString());
+    const char* shot = std::getenv("CURBSIDE_BENCH_MENU_SHOT");
+    if (shot) WritePng(std::string(shot) + "-ui-only.png", view->Capture());
+    Device::SetHeadlessScreen(true);
+    QualitySettings::Reset();
+}
+BENCHMARK(BM_MainMenuUiOnly)->Iterations(300)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 struct Event {
-    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt, Scroll, Pad, Action } kind = Down;
+    enum Kind { Down, Move, Up, Key, Button, Axis, Tilt, Scroll, Pad, Action, Leave } kind = Down;
     int id = 0;
     glm::vec2 pos{0};
     Event() = default;
@@ -213,6 +213,7 @@ glm::vec3 Input::acceleration() { return S().tilt; }
 void Input::InjectPointerDown(int id, glm::vec2 p) { S().queue.push_back({Event::Down, id, p}); }
 void Input::InjectPointerMove(int id, glm::vec2 p) { S().queue.push_back({Event::Move, id, p}); }
 void Input::InjectPointerUp(int id) { S().queue.push_back({Event::Up, id}); }
+void Input::InjectMouseLeave() { S().queue.push_back({Event::Leave}); }
 void Input::InjectScroll(glm::vec2 notches) {
     Event e{};
     e.kind = Event::Scroll;
@@ -378,6 +379,9 @@ void Input::BeginFrame() {
                 break;
             case Event::Scroll:
                 s.scroll += e.pos;
+                break;
+            case Event::Leave:
+                s.mouseSeen = false;
                 break;
         }
     }

@@ -102,6 +102,8 @@ public:
     static void InjectPointerDown(int id, glm::vec2 screen);
     static void InjectPointerMove(int id, glm::vec2 screen);
     static void InjectPointerUp(int id);
+    // The mouse went out of the window: it points at nothing until it moves in again.
+    static void InjectMouseLeave();
     // Wheel notches, added up over the frame they land in (see mouseScrollDelta).
     static void InjectScroll(glm::vec2 notches);
     static void InjectKey(const std::string& key, bool down);

@@ -456,7 +456,7 @@ def mode_selection():
         node("ModeSelectionInfo", [rect((0, -470), (1100, 80)), image("#000000CC", "UISprite", False),
                                    {"type": "UIAnimator", "isLoop": True, "scaleTime": 0.6, "delay": 0.2}],
              [node("Hand", [rect((-480, 0), (64, 64)), image(PALETTE["text"], "Hand", False)]),
-              pointer_hint("Text", "Drag sideways to see every mode", "Swipe sideways to see every mode",
+              pointer_hint("Text", "Drag or scroll the wheel to see every mode", "Swipe sideways to see every mode",
                            (30, 0), (900, 70), 36)], active=False),
         back("Canvas/ModeSelection"),
     ], color=PALETTE["cover"])

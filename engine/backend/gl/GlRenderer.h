@@ -83,6 +83,8 @@ public:
     // a log, and no more drawing) when the context cannot run them.
     bool BuildScenePrograms();
     bool sceneProgramsBuilt() const { return sceneProgramsBuilt_; }
+    // The per-look mesh programs made so far (each a compile the frame that needs it pays).
+    int meshLooksBuilt() const { return static_cast<int>(looks_.size()); }
     // Draws one frame of `outputSize` pixels. Never changes the list.
     void Render(const RenderList& list, glm::ivec2 outputSize);
     // Frames whose size is the one of `frame` (x, y, w, h from the bottom-left of a
@@ -152,6 +154,8 @@ private:
     void DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,
                    const RenderList& list, bool shadowsOn);
     GlShader& MeshLook(bool textured, bool unlit, int shadowMode, bool fog);
+    // The program that serves every look, built the first time it is needed.
+    GlShader& AnyLook();
     void DrawLinesAndParticles(const RenderCamera& camera, const RenderList& list);
     void SetFog(GlShader& shader, const RenderCamera& camera, const RenderList& list);
     GLuint TargetTexture(int id) const;
@@ -196,6 +200,7 @@ private:
     GlPassTimes passTimes_;
     bool ready_ = false;
     bool sceneProgramsBuilt_ = false;
+    bool anyLookTried_ = false;
 };
 
 }  // namespace engine

@@ -217,13 +217,14 @@ void main() {
 )";
 
 // UI in output pixels. aLocal is the offset from the rect centre and aShape holds the half size
-// and corner radius, so rounded corners come out of a distance function, antialiased.
+// and corner radius, so rounded corners come out of a distance function, antialiased, and the
+// quad's mip level.
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
-layout(location = 4) in vec3 aShape;
+layout(location = 4) in vec4 aShape;
 uniform vec2 uViewport;
 // Atlas pages take texel coordinates (1 / the page's size), other textures 0..1 (1).
 uniform vec2 uTexelScale;
@@ -231,11 +232,13 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec3 vShape;
+flat out float vLod;
 void main() {
     vUv = aUv * uTexelScale;
     vColor = aColor;
     vLocal = aLocal;
-    vShape = aShape;
+    vShape = aShape.xyz;
+    vLod = aShape.w;
     gl_Position = vec4(aPos.x / uViewport.x * 2.0 - 1.0, 1.0 - aPos.y / uViewport.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -245,12 +248,14 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec3 vShape;
+// The quad's mip level, worked out on the CPU: no per-pixel derivatives.
+flat in float vLod;
 // Always texture times colour: plain colour samples a white texel and glyphs are white with
 // their coverage as alpha, so one draw holds quads, pictures and text alike.
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 c = vColor * texture(uTexture, vUv);
+    vec4 c = vColor * textureLod(uTexture, vUv, vLod);
     float r = vShape.z;
     if (r > 0.0) {
         vec2 q = abs(vLocal) - (vShape.xy - vec2(r));

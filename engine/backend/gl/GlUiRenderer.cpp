@@ -14,6 +14,18 @@ namespace {
 // Pictures not drawn for this many frames give their place on the atlas back.
 constexpr uint64_t kKeepUnusedFrames = 600;
 
+// A picture drawn at its size or bigger is sampled just above level 0: the pages magnify
+// nearest (so plain colour and glyphs, drawn texel for pixel, cost one fetch), and this keeps
+// an enlarged picture filtered (level 0 bilinear) as it always was.
+constexpr float kEnlargedLod = 1.0f / 256.0f;
+
+// The level GL would pick for the quad: log2 of the most texels per pixel along either side.
+float QuadLod(glm::vec2 texels, glm::vec2 pixels) {
+    if (pixels.x <= 0.0f || pixels.y <= 0.0f) return 0.0f;
+    const float most = std::max(std::abs(texels.x) / pixels.x, std::abs(texels.y) / pixels.y);
+    return std::max(most > 0.0f ? std::log2(most) : 0.0f, kEnlargedLod);
+}
+
 bool InUnitSquare(const glm::vec4& uv) {
     return uv.x >= 0.0f && uv.y >= 0.0f && uv.x + uv.z <= 1.0f && uv.y + uv.w <= 1.0f;
 }
@@ -56,7 +68,7 @@ bool GlUiRenderer::Init(const std::string& fontDirectory) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = sizeof(Vertex);
-    const int sizes[5] = {2, 2, 4, 2, 3};
+    const int sizes[5] = {2, 2, 4, 2, 4};
     size_t offset = 0;
     for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(i);
@@ -89,8 +101,11 @@ void GlUiRenderer::Flush() {
     }
     Source source = batch_;
     if (!source.texture) source = {atlas_.FirstTexture(), 0};  // plain colour only
-    const float texel = source.page >= 0 ? 1.0f / float(atlas_.PageSize(source.page)) : 1.0f;
-    shader_.Set("uTexelScale", glm::vec2(texel));
+    const glm::vec2 texel = source.page >= 0
+                                ? 1.0f / glm::vec2(float(atlas_.PageWidth(source.page)),
+                                                   float(atlas_.PageHeight(source.page)))
+                                : glm::vec2(1.0f);
+    shader_.Set("uTexelScale", texel);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.texture);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -161,6 +176,7 @@ void GlUiRenderer::DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output,
     bool flipV = false;
     // Where the quad's 0..1 texture square lies in the source's units: offset and size.
     glm::vec4 place{0.0f, 0.0f, 1.0f, 1.0f};
+    float lod = 0.0f;  // plain colour and camera targets: level 0
     if (q.renderTarget > 0) {
         source.texture = targetTexture ? targetTexture(q.renderTarget) : 0;
         flipV = true;                 // GL targets store the bottom row first
@@ -182,7 +198,12 @@ void GlUiRenderer::DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output,
         } else {
             source.texture = textures.Get(*image, frame);
             if (!source.texture) return;
+            place = {0.0f, 0.0f, 1.0f, 1.0f};
         }
+        const glm::vec2 size = region ? glm::vec2(place.z, place.w)
+                                      : glm::vec2(float(image->Width()), float(image->Height()));
+        lod = QuadLod(size * glm::vec2(q.uvRect.z, q.uvRect.w),
+                      glm::vec2(q.rect.width * scale.x, q.rect.height * scale.y));
     }
 
     const glm::vec2 pivot(q.rect.x + q.rect.width * q.pivot.x,
@@ -213,7 +234,7 @@ void GlUiRenderer::DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output,
                                  ? glm::vec2(place.x + uvs[i].x * place.z, place.y + tv * place.w)
                                  : glm::vec2(0.0f);
         v[i] = {p.x * scale.x, p.y * scale.y, uv.x,    uv.y,   q.color.r, q.color.g, q.color.b,
-                q.color.a,     local.x,       local.y, half.x, half.y,    radius};
+                q.color.a,     local.x,       local.y, half.x, half.y,    radius,    lod};
     }
     Queue(source, ClipFor(q.clip, q.clipRect, scale, output));
     vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
@@ -321,10 +342,10 @@ void GlUiRenderer::DrawText(const UiText& t, glm::vec2 scale, glm::ivec2 output)
                 const glm::vec4 c = t.color;
                 // Glyphs of one text may lie on two pages (the first filled up).
                 Queue({atlas_.Texture(g.page), g.page}, clip);
-                const Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
-                const Vertex b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
-                const Vertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
-                const Vertex e{x0, y1, u0, v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0};
+                const Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
+                const Vertex b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
+                const Vertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
+                const Vertex e{x0, y1, u0, v1, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
                 vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
             }
             pen += g.advance;

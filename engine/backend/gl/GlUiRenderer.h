@@ -46,9 +46,10 @@ public:
     const GlUiAtlas& Atlas() const { return atlas_; }
 
 private:
-    // u, v: texels on an atlas page, or 0..1 on a texture of its own.
+    // u, v: texels on an atlas page, or 0..1 on a texture of its own; lod: the mip level the
+    // quad is sampled at (the same over a quad, so worked out once here, not per pixel).
     struct Vertex {
-        float x, y, u, v, r, g, b, a, lx, ly, hx, hy, radius;
+        float x, y, u, v, r, g, b, a, lx, ly, hx, hy, radius, lod;
     };
     // What a batch samples: an atlas page (page >= 0) or another texture; texture 0 is plain
     // colour, which any page's white block serves.

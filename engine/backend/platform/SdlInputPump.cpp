@@ -61,6 +61,8 @@ void SdlInputPump::Handle(const SDL_Event& e, const ScreenMapping& map, WindowAc
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) actions.quit = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            // A button must not stay lit as hovered after the mouse left the window.
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) Input::InjectMouseLeave();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

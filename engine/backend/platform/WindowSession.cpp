@@ -18,6 +18,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -187,9 +188,23 @@ void WindowSession::Present(double realSeconds) {
     view_.renderer().DrawIntoWindow(map.drawable, map.frame);
     view_.renderer().ReuseWindowPicture(keepsPicture_ && resting_ && !inspectorDrawn_ &&
                                         !showInspector_);
+    const auto drawStart = std::chrono::steady_clock::now();
     const bool drawn = repaintDue_ || screenshotDue_ || showInspector_ || !skipStillFrames_
                            ? (view_.Render(frame, realSeconds, overlay), true)
                            : view_.RenderIfChanged(frame, realSeconds, overlay);
+    const std::string scene = SceneManager::activeSceneName();
+    if (scene != shown3dScene_) shown3d_ = false;
+    if (drawn && !shown3d_ && view_.renderer().Stats().cameras > 0) {
+        // The frame that pays for compiling whatever the scene's 3D needs and was not warmed.
+        shown3d_ = true;
+        shown3dScene_ = scene;
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart)
+                .count();
+        char line[48];
+        std::snprintf(line, sizeof(line), "\" drawn in %.1f ms", ms);
+        Log::Info("window", "first frame with 3D of \"" + scene + line);
+    }
     repaintDue_ = false;
     if (screenshotDue_) {
         screenshotDue_ = false;
@@ -211,6 +226,9 @@ void WindowSession::Present(double realSeconds) {
         Log::Info("window", "first frame shown at unix ms " + std::to_string(UnixMs()));
         Log::Info("window", "start-up: " + StartupTimes::Finish());
         OpenDevices();
+    } else if (drawn) {
+        // Into the back buffer the next frame draws over: never seen.
+        warmUp_.AfterFrame(view_.renderer(), view_.list(), frame);
     }
 
     PlaySound();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/gl/GlWarmUp.h"
 #include "engine/backend/platform/FrameTimeOverlay.h"
 #include "engine/backend/platform/GameWindow.h"
 #include "engine/backend/platform/GamepadManager.h"
@@ -67,6 +68,9 @@ private:
     GamepadManager pads_;
     SdlInputPump input_;
     FrameTimeOverlay frameTime_;
+    bool shown3d_ = false;  // the first frame with 3D of shown3dScene_ was logged
+    std::string shown3dScene_;
+    GlWarmUp warmUp_;  // the 3D programs, compiled on frames that show none
     Inspector inspector_;
     bool showFrameTime_ = false, showInspector_ = false, inspectorTried_ = false;
     bool screenshotDue_ = false;

@@ -1,21 +1,16 @@
 #include "engine/backend/sound/SoundOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace engine {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;  // ~23 ms: short enough for a horn to feel instant
-constexpr int kSilenceFrames = 4096;
-constexpr int kOneShotGroup = 1;
 
 // Several outputs may come and go in one process (tests, a restarted app loop); a machine
 // without sound says so once, not each time.
@@ -39,6 +34,8 @@ void SetAlsaErrorHandler(AlsaErrorHandler handler) {
     if (auto set = reinterpret_cast<Setter>(dlsym(alsa, "snd_lib_error_set_handler"))) set(handler);
 }
 
+bool Heard(const Voice& v) { return v.playing && v.clip; }
+
 }  // namespace
 
 SoundOutput::SoundOutput() {
@@ -53,151 +50,75 @@ void SoundOutput::Open() {
         return;
     }
     sdlAudio_ = true;
-    // Float output: the playheads write floats and the mixer clamps once at the end.
-    if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, kBufferFrames) != 0) {
-        LogOnce("no sound device", Mix_GetError());
+    // Float stereo, as the mixer writes it; SDL converts for a device that wants another
+    // format or channel count, and the mixer resamples to the device's own rate.
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = SoftwareMixer::kChannels;
+    want.samples = kBufferFrames;
+    want.callback = &SoundOutput::Fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // The mixer exists before the device's thread can call for a block.
+    mixer_ = std::make_unique<SoftwareMixer>(kRate);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        LogOnce("no sound device", SDL_GetError());
+        mixer_.reset();
         return;
     }
-    int channels = 0;
-    if (Mix_QuerySpec(&rate_, &format_, &channels) == 0 || format_ != AUDIO_F32SYS ||
-        channels < 1) {
-        LogOnce("sound device format unusable", "expected 32-bit float");
-        Mix_CloseAudio();
-        rate_ = 0;
-        return;
-    }
-    open_ = true;
-    outChannels_ = channels;
-    Mix_AllocateChannels(kVoiceChannels + kOneShotChannels);
-    // Reserved channels are never picked for one-shots, so a burst of coins cannot steal the
-    // engine's channel.
-    Mix_ReserveChannels(kVoiceChannels);
-    Mix_GroupChannels(kVoiceChannels, kVoiceChannels + kOneShotChannels - 1, kOneShotGroup);
-    for (int i = 0; i < kVoiceChannels; ++i) {
-        voices_[i].channel = i;
-        voices_[i].outChannels = outChannels_;
-        voices_[i].outRate = rate_;
-        Mix_Volume(i, MIX_MAX_VOLUME);
-    }
-    // Voice channels loop this silence forever; their effect replaces it with the clip.
-    silenceData_.assign(static_cast<size_t>(kSilenceFrames) * outChannels_ * sizeof(float), 0);
-    silence_ = Mix_QuickLoad_RAW(silenceData_.data(), static_cast<Uint32>(silenceData_.size()));
+    rate_ = have.freq;
+    if (rate_ != kRate) mixer_ = std::make_unique<SoftwareMixer>(rate_);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SoundOutput::~SoundOutput() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-        chunks_.clear();
-        Mix_FreeChunk(silence_);
-        Mix_CloseAudio();
-    }
+    if (device_ != 0) SDL_CloseAudioDevice(device_);  // its thread has stopped once this returns
     if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SoundOutput::Generate(int, void* stream, int bytes, void* voice) {
-    auto* v = static_cast<VoiceChannel*>(voice);
-    auto* out = static_cast<float*>(stream);
-    const int frames = bytes / static_cast<int>(sizeof(float) * v->outChannels);
-    std::memset(stream, 0, static_cast<size_t>(bytes));
-    std::lock_guard guard(v->lock);
-    v->head.MixInto(out, frames, v->outChannels, v->outRate);
-}
-
-void SoundOutput::StartVoice(VoiceChannel& v, const Voice& want, float gain) {
-    {
-        std::lock_guard guard(v.lock);
-        v.head.Start(want.clip, gain, want.pitch, want.loop);
-    }
-    // A running channel just picks up the new playhead. Playing a channel drops its effects,
-    // so the generator is registered after; until then it mixes a block of silence.
-    if (!Mix_Playing(v.channel) && Mix_PlayChannel(v.channel, silence_, -1) == v.channel)
-        Mix_RegisterEffect(v.channel, &SoundOutput::Generate, nullptr, &v);
-}
-
-void SoundOutput::ReleaseVoice(VoiceChannel& v) {
-    Mix_HaltChannel(v.channel);
-    std::lock_guard guard(v.lock);
-    v.head.Stop();
-    v.used = false;
+void SoundOutput::Fill(void* self, uint8_t* stream, int bytes) {
+    auto* out = static_cast<SoundOutput*>(self);
+    const int frames = bytes / static_cast<int>(sizeof(float) * SoftwareMixer::kChannels);
+    std::lock_guard guard(out->lock_);
+    out->mixer_->MixInto(reinterpret_cast<float*>(stream), frames);
 }
 
 void SoundOutput::Update(const Mixdown& mix) {
-    if (!open_) return;
-    std::array<bool, kVoiceChannels> seen{};
-    for (const Voice& want : mix.voices) {
-        auto it = std::find_if(voices_.begin(), voices_.end(),
-                               [&](const VoiceChannel& v) { return v.used && v.id == want.id; });
-        if (!want.playing || !want.clip) {
-            if (it != voices_.end()) ReleaseVoice(*it);
-            continue;
+    if (device_ == 0) return;
+    // Voices past the channel limit wait; the ones already heard keep sounding before any
+    // newcomer takes a channel.
+    heard_.voices.clear();
+    std::vector<VoiceId> admitted;
+    auto admit = [&](bool wasHeard) {
+        for (const Voice& v : mix.voices) {
+            if (static_cast<int>(admitted.size()) >= kVoiceChannels) return;
+            if (!Heard(v) || std::find(admitted.begin(), admitted.end(), v.id) != admitted.end())
+                continue;
+            const bool before =
+                std::find(admitted_.begin(), admitted_.end(), v.id) != admitted_.end();
+            if (before != wasHeard) continue;
+            admitted.push_back(v.id);
+            heard_.voices.push_back(v);
         }
-        bool start = false;
-        if (it == voices_.end()) {
-            it = std::find_if(voices_.begin(), voices_.end(),
-                              [](const VoiceChannel& v) { return !v.used; });
-            if (it == voices_.end()) continue;  // more sources than channels: the extra waits
-            it->used = true;
-            it->id = want.id;
-            start = true;
-        }
-        VoiceChannel& v = *it;
-        seen[v.channel] = true;
-        const float gain = want.mute ? 0.0f : std::clamp(want.volume, 0.0f, 1.0f);
-        if (start || want.restart || v.head.Clip() != want.clip.get()) {
-            StartVoice(v, want, gain);
-        } else {
-            bool finished = false;
-            {
-                std::lock_guard guard(v.lock);
-                v.head.SetGain(gain);
-                v.head.SetPitch(want.pitch);
-                v.head.SetLoop(want.loop);
-                finished = v.head.Finished();
-            }
-            // A clip that ran off its end stays finished until restarted; spare the channel's
-            // mixing work meanwhile.
-            if (finished && Mix_Playing(v.channel)) Mix_HaltChannel(v.channel);
-        }
-    }
-    for (VoiceChannel& v : voices_)
-        if (v.used && !seen[v.channel]) ReleaseVoice(v);
+    };
+    admit(true);
+    admit(false);
+    admitted_ = std::move(admitted);
 
+    std::lock_guard guard(lock_);
+    // No free channel means the sound is dropped: under that many overlapping sounds one more
+    // is not missed.
+    const int room = std::max(0, kOneShotChannels - mixer_->SoundingOneShots());
+    heard_.oneShots.clear();
     for (const OneShot& shot : mix.oneShots) {
+        if (static_cast<int>(heard_.oneShots.size()) >= room) break;
         if (!shot.clip || shot.clip->Frames() == 0) continue;
-        Mix_Chunk* chunk = ChunkFor(shot.clip);
-        if (!chunk) continue;
-        // No free channel means the sound is dropped: under that many overlapping sounds
-        // one more is not missed.
-        // The volume is set before the channel starts so its first block is not too loud.
-        const int channel = Mix_GroupAvailable(kOneShotGroup);
-        if (channel < 0) continue;
-        Mix_Volume(channel, static_cast<int>(
-                                std::lround(std::clamp(shot.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-        Mix_PlayChannel(channel, chunk, 0);
+        heard_.oneShots.push_back({shot.clip, std::clamp(shot.volume, 0.0f, 1.0f)});
     }
-}
-
-Mix_Chunk* SoundOutput::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
-    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate,
-                          format_, static_cast<Uint8>(outChannels_), rate_) < 0)
-        return nullptr;
-    CachedChunk cached;
-    cached.clip = clip;
-    const size_t bytes = clip->samples.size() * sizeof(int16_t);
-    cached.data.resize(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(cached.data.data(), clip->samples.data(), bytes);
-    cvt.buf = cached.data.data();
-    cvt.len = static_cast<int>(bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-    cached.data.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    cached.chunk = Mix_QuickLoad_RAW(cached.data.data(), static_cast<Uint32>(cached.data.size()));
-    if (!cached.chunk) return nullptr;
-    Mix_Chunk* chunk = cached.chunk;
-    chunks_.emplace(clip.get(), std::move(cached));
-    return chunk;
+    for (Voice& v : heard_.voices) v.volume = std::clamp(v.volume, 0.0f, 1.0f);
+    mixer_->Submit(heard_);
 }
 
 }  // namespace engine

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/audio/ClipPlayhead.h"
 #include "engine/audio/Mixdown.h"
-
-struct Mix_Chunk;
+#include "engine/audio/SoftwareMixer.h"
 
 namespace engine {
 
-// Plays the frame's Mixdown on the default sound device through SDL2_mixer. Voices run on
-// channels of their own, each fed by a ClipPlayhead (so pitch and volume glide smoothly);
-// one-shots play as cached chunks on the remaining channels. Without a sound device it stays
-// silent: one log line, and every call is then a cheap no-op. One instance at a time.
+// Plays the frame's Mixdown on the default sound device. The device's thread pulls blocks from
+// the same software mixer the tests listen through, so what they hear is what the speakers get,
+// and every clip plays from the one 16-bit copy the game holds: nothing is converted or copied
+// per device. Without a sound device it stays silent: one log line, and every call is then a
+// cheap no-op. One instance at a time.
 class SoundOutput {
 public:
     static constexpr int kVoiceChannels = 16;    // looping and controllable sources
@@ -30,40 +28,20 @@ public:
     // Once per frame, after the game has updated its audio sources.
     void Update(const Mixdown& mix);
 
-    bool IsSilent() const { return !open_; }
+    bool IsSilent() const { return device_ == 0; }
     int DeviceRate() const { return rate_; }  // Hz; 0 when silent
 
 private:
-    struct VoiceChannel {
-        int channel = -1;
-        bool used = false;
-        VoiceId id = 0;
-        std::mutex lock;  // the audio thread reads `head` while it mixes
-        ClipPlayhead head;
-        int outChannels = 2;
-        int outRate = 0;
-    };
-    struct CachedChunk {
-        std::shared_ptr<const AudioClip> clip;  // keeps the key's address from being reused
-        std::vector<unsigned char> data;
-        Mix_Chunk* chunk = nullptr;
-    };
-
     void Open();
-    static void Generate(int channel, void* stream, int bytes, void* voice);
-    void StartVoice(VoiceChannel& v, const Voice& want, float gain);
-    void ReleaseVoice(VoiceChannel& v);
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    static void Fill(void* self, uint8_t* stream, int bytes);
 
     bool sdlAudio_ = false;
-    bool open_ = false;
+    uint32_t device_ = 0;
     int rate_ = 0;
-    int outChannels_ = 2;
-    unsigned short format_ = 0;
-    std::array<VoiceChannel, kVoiceChannels> voices_{};
-    std::vector<unsigned char> silenceData_;
-    Mix_Chunk* silence_ = nullptr;
-    std::unordered_map<const AudioClip*, CachedChunk> chunks_;
+    std::mutex lock_;  // the device's thread mixes while the main thread submits
+    std::unique_ptr<SoftwareMixer> mixer_;
+    std::vector<VoiceId> admitted_;  // the voices heard last frame keep their channel
+    Mixdown heard_;                  // this frame's mixdown within the channel limits
 };
 
 }  // namespace engine

@@ -103,6 +103,24 @@ TEST(KeyNames, EveryKeyboardKeyIsAKnownName) {
         EXPECT_TRUE(KeyName::Known(KeyNames::FromSdl(k))) << KeyNames::FromSdl(k);
 }
 
+// The mouse over the window is a place the player points at (hover); once it leaves the window
+// it points at nothing until it moves in again.
+TEST_F(SdlInputPumpTest, TheMouseLeavingTheWindowPointsAtNothing) {
+    EXPECT_FALSE(Input::mousePresent()) << "no position before the mouse moved";
+    Send(Mouse(SDL_MOUSEMOTION, 100, 50));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::mousePresent());
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    Send(leave);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::mousePresent());
+    Send(Mouse(SDL_MOUSEMOTION, 120, 60));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::mousePresent());
+}
+
 TEST_F(SdlInputPumpTest, KeysReachTheGameByNameAndRepeatsAreNotNewPresses) {
     Send(Key(SDLK_LSHIFT, true));
     Send(Key(SDLK_LSHIFT, true, KMOD_NONE, true));

@@ -169,7 +169,7 @@ advance 2
 call DailyRewards.Close
 call MainMenuUpdated.Play
 frames 1
-expect "Canvas/ModeSelection/ModeSelectionInfo/Text".text == "Drag sideways to see every mode"
+expect "Canvas/ModeSelection/ModeSelectionInfo/Text".text == "Drag or scroll the wheel to see every mode"
 device pointer touch
 frames 1
 expect "Canvas/ModeSelection/ModeSelectionInfo/Text".text == "Swipe sideways to see every mode"

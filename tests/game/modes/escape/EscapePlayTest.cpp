@@ -1,6 +1,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/escape/CarEscapeLevelComplete.h"
 #include "game/modes/escape/EscapeKeyboardSelect.h"
@@ -430,8 +431,9 @@ TEST_F(EscapeSceneTest, EscPausesTheLotAndResumeGoesOnWhereItWas) {
 }
 
 // Once the lot is won Esc offers no pause, and the result panel's NEXT is chosen for the keys
-// and the pad, so Return (or A) goes on to the next lot.
-TEST_F(EscapeSceneTest, AWonLevelOffersNoPauseAndReturnPressesNext) {
+// and the pad, so Return (or A) goes on to the next lot; HOME shows beside it (the HUD's own
+// HOME is under the panel's shade) and takes the player to the menu.
+TEST_F(EscapeSceneTest, AWonLevelOffersNoPauseAndItsPanelGoesOnOrHome) {
     Open();
     PastIntro();
     Swipe("Car A", kUp);
@@ -450,12 +452,46 @@ TEST_F(EscapeSceneTest, AWonLevelOffersNoPauseAndReturnPressesNext) {
     EXPECT_FALSE(Obj("Canvas/Pause")->activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     Seconds(1.0);
-    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
-              Obj("Canvas/Complete/NextBtn"));
+    auto chosen = [] { return engine::ui::EventSystem::current()->currentSelectedGameObject(); };
+    auto key = [&](const char* k) {
+        engine::Input::InjectKey(k, true);
+        Frames(1);
+        engine::Input::InjectKey(k, false);
+        Frames(1);
+    };
+    EXPECT_EQ(chosen(), Obj("Canvas/Complete/NextBtn"));
+    EXPECT_TRUE(Obj("Canvas/Complete/HomeBtn")->activeSelf()) << "HOME shows with NEXT";
+    key("right");
+    EXPECT_EQ(chosen(), Obj("Canvas/Complete/HomeBtn"));
+    key("left");
+    EXPECT_EQ(chosen(), Obj("Canvas/Complete/NextBtn"));
     ASSERT_FALSE(EscapeLevelManager::instance->loading);
-    engine::Input::InjectKey("return", true);
-    Frames(1);
-    engine::Input::InjectKey("return", false);
-    Frames(1);
+    key("return");
     EXPECT_TRUE(EscapeLevelManager::instance->loading) << "NEXT reloads the scene";
+}
+
+TEST_F(EscapeSceneTest, HomeOnTheWonPanelGoesToTheMenu) {
+    Open();
+    PastIntro();
+    EXPECT_FALSE(Obj("Canvas/Complete/HomeBtn")->activeInHierarchy());
+    Swipe("Car A", kUp);
+    UntilSettled();
+    Swipe("Car B", kUp);
+    UntilSettled();
+    Swipe("Player Car", kRight);
+    UntilSettled();
+    // HOME shows on the frame NEXT does, never before: the win sequence decides when.
+    engine::GameObject* next = Obj("Canvas/Complete/NextBtn");
+    engine::GameObject* home = Obj("Canvas/Complete/HomeBtn");
+    bool captionAlone = false;
+    for (int i = 0; i < 12 * 60 && !next->activeSelf(); ++i) {
+        Frames(1);
+        captionAlone |= Obj("Canvas/Complete")->activeSelf() && !next->activeSelf();
+        ASSERT_EQ(home->activeSelf(), next->activeSelf()) << "frame " << i;
+    }
+    EXPECT_TRUE(captionAlone) << "the caption shows a while before the buttons";
+    ASSERT_TRUE(home->activeSelf());
+    home->GetComponent<engine::ui::Button>()->Press();
+    Seconds(2.0);
+    EXPECT_EQ(rt->activeScene()->name(), "Menu");
 }

@@ -1,0 +1,153 @@
+#include "engine/backend/gl/GlWarmUp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/backend/gl/GlRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+
+namespace engine {
+namespace {
+
+// What one step draws. The order is the order the first 3D frames need them in.
+struct Step {
+    bool sky;           // only the camera: sky, targets, and the scaled picture's stretch
+    bool shadows;       // the shown list's shadows, else none
+    int looks;          // bits: 1 plain, 2 textured, 4 unlit, 8 unlit textured,
+                        // 16 plain and textured not receiving shadows, 32 see-through
+    bool moved;         // the box moved since the step before: the layer of moving casters
+    bool linesAndDots;  // lines and particles (the unlit program)
+};
+constexpr Step kSteps[] = {
+    {true, false, 0, false, false},  {false, false, 1, false, false},
+    {false, true, 1, false, false},  {false, true, 2, false, false},
+    {false, true, 2, true, false},   {false, true, 4 | 8, false, false},
+    {false, true, 16, false, false}, {false, true, 32, false, false},
+    {false, true, 0, false, true},
+};
+constexpr int kPerFog = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
+
+std::shared_ptr<Material> MaterialOf(const std::shared_ptr<const Image>& texture, bool unlit,
+                                     bool transparent) {
+    auto m = std::make_shared<Material>("warm-up", glm::vec4(0.6f, 0.6f, 0.6f, 1.0f));
+    m->texture = texture;
+    m->unlit = unlit;
+    m->transparent = transparent;
+    if (transparent) m->color.a = 0.5f;
+    return m;
+}
+
+}  // namespace
+
+GlWarmUp::GlWarmUp() : box_(MeshFactory::Box(glm::vec3(1.0f))) {
+    // For measuring what the first 3D frame costs without it.
+    const char* off = std::getenv("CURBSIDE_WARM_UP");
+    disabled_ = off && std::strcmp(off, "0") == 0;
+    if (disabled_) next_ = StepCount();
+    // A texture like the game's: RGBA with mip levels, sampled with the same settings.
+    auto image = std::make_shared<Image>(8, 8, glm::u8vec4(200, 180, 160, 255));
+    plain_ = MaterialOf(nullptr, false, false);
+    textured_ = MaterialOf(image, false, false);
+    unlit_ = MaterialOf(nullptr, true, false);
+    unlitTextured_ = MaterialOf(image, true, false);
+    glass_ = MaterialOf(nullptr, false, true);
+    glassTextured_ = MaterialOf(image, false, true);
+}
+
+GlWarmUp::~GlWarmUp() = default;
+
+int GlWarmUp::StepCount() { return 2 * kPerFog; }
+
+bool GlWarmUp::done() const { return next_ >= StepCount(); }
+
+RenderList GlWarmUp::StepList(int step, const RenderList& shown) const {
+    const Step& s = kSteps[step % kPerFog];
+    RenderList list;
+    list.sun = shown.sun;
+    list.environment = shown.environment;
+    // Both fogs: the scene to come may have either; the shown one's first.
+    if (step >= kPerFog) list.environment.fog = !shown.environment.fog;
+    list.shadows = shown.shadows;
+    if (!s.shadows) list.shadows.quality = ShadowQuality::Off;
+    list.sceneScale = shown.sceneScale;
+    if (list.sun.intensity <= 0.0f) list.sun = SunLight{};
+
+    RenderCamera camera;
+    camera.position = glm::vec3(0.0f, 3.0f, -6.0f);
+    camera.view = glm::lookAt(camera.position, glm::vec3(0.0f), glm::vec3(0, 1, 0));
+    camera.projection = glm::perspective(glm::radians(50.0f), 16.0f / 9.0f, 0.3f, 100.0f);
+    // A corner of the picture: the states are what counts, not the pixels.
+    camera.viewport =
+        s.sky ? glm::vec4(0.0f, 0.0f, 1.0f, 1.0f) : glm::vec4(0.0f, 0.0f, 0.04f, 0.04f);
+    camera.drawLinesAndParticles = s.linesAndDots;
+    list.cameras.push_back(camera);
+
+    const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(s.moved ? 0.5f : 0.0f, 0, 0));
+    auto add = [&](const std::shared_ptr<Material>& m, bool receives) {
+        DrawItem item;
+        item.mesh = &box_;
+        item.model = at;
+        item.material = m;
+        item.receiveShadows = receives;
+        list.items.push_back(item);
+    };
+    if (s.looks & 1) add(plain_, true);
+    if (s.looks & 2) add(textured_, true);
+    if (s.looks & 4) add(unlit_, true);
+    if (s.looks & 8) add(unlitTextured_, true);
+    if (s.looks & 16) {
+        add(plain_, false);
+        add(textured_, false);
+    }
+    if (s.looks & 32) {
+        add(glass_, true);
+        add(glassTextured_, true);
+    }
+    if (s.linesAndDots) {
+        LineStrip line;
+        line.points = {glm::vec3(-1, 0, 0), glm::vec3(1, 0, 0)};
+        list.lines.push_back(line);
+        Billboard dot;
+        list.particles.push_back(dot);
+    }
+    return list;
+}
+
+bool GlWarmUp::AfterFrame(GlRenderer& renderer, const RenderList& shown, glm::ivec2 outputSize) {
+    // A frame that drew 3D compiled what it needed; the steps wait for one that showed none.
+    if (renderer.Stats().cameras > 0) return false;
+    const ShadowSettings& sh = shown.shadows;
+    if (sh.quality != shadows_.quality || sh.resolution != shadows_.resolution ||
+        shown.sceneScale != sceneScale_ || outputSize != size_) {
+        shadows_ = sh;
+        sceneScale_ = shown.sceneScale;
+        size_ = outputSize;
+        if (!disabled_) next_ = 0;
+    }
+    if (done()) return false;
+    const auto t0 = std::chrono::steady_clock::now();
+    renderer.Render(StepList(next_++, shown), outputSize);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    slowest_ = std::max(slowest_, ms);
+    total_ += ms;
+    if (done()) {
+        char line[128];
+        std::snprintf(line, sizeof(line),
+                      "3D programs warmed in %d steps behind frames without 3D: %.1f ms, "
+                      "slowest step %.1f ms",
+                      StepCount(), total_, slowest_);
+        Log::Info("render", line);
+        slowest_ = total_ = 0.0;
+    }
+    return true;
+}
+
+}  // namespace engine
