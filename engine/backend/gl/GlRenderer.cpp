@@ -269,8 +269,6 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
                 dirty = GlFrameComposite::DirtyTiles(sceneBefore_, sceneNow_, screen_->Size(),
                                                      outputSize);
             std::swap(sceneBefore_, sceneNow_);
-        } else {
-            sceneBefore_.clear();
         }
         BindOutput();
         stats_.composedPixels =
@@ -281,6 +279,8 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         passTimes_.Mark(GlPassTimes::Stretch);
     }
     windowPicture_ = composited && fillsWindow ? picture : WindowPicture{};
+    // Not resting: the copies of the 3D are not needed, and they hold a few megabytes.
+    if (!composite || !reuseWindowPicture_ || !fillsWindow) sceneBefore_ = {}, sceneNow_ = {};
     if (!composited && (copyScreen || screen_ == &scene_)) {
         screen_->Resolve();
         BindOutput();
