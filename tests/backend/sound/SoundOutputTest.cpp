@@ -37,14 +37,16 @@ protected:
         std::remove(path_.c_str());
     }
 
-    // Plays one frame's mixdown for a while and returns the loudest sample of each channel.
-    std::pair<float, float> Peaks(const Mixdown& mix) {
+    // Plays each frame's mixdown for a while and returns the loudest sample of each channel.
+    std::pair<float, float> Peaks(const std::vector<Mixdown>& frames) {
         {
             SoundOutput out;
             EXPECT_FALSE(out.IsSilent());
             EXPECT_EQ(out.DeviceRate(), AudioClip::kDefaultRate);
-            out.Update(mix);
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            for (const Mixdown& mix : frames) {
+                out.Update(mix);
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            }
         }
         std::ifstream in(path_, std::ios::binary);
         std::vector<float> samples;
@@ -98,10 +100,30 @@ TEST_F(SoundOutputTest, TheDevicePlaysTheMixWithinItsChannels) {
             mix.voices.back().mute = c.mute;
         }
         for (int i = 0; i < c.oneShots; ++i) mix.oneShots.push_back({clip, c.volume});
-        const auto [left, right] = Peaks(mix);
+        const auto [left, right] = Peaks({mix});
         EXPECT_NEAR(left, c.peak, 0.01f);
         EXPECT_NEAR(right, c.peak, 0.01f);
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A source that starts while every voice channel is taken waits: the voices already heard keep
+// their channels even when the newcomer comes first in the frame's list.
+TEST_F(SoundOutputTest, VoicesHeardKeepTheirChannelsOverANewcomer) {
+    const auto quiet = Level(0.04f), loud = Level(0.3f);
+    Mixdown full;
+    for (int i = 1; i <= SoundOutput::kVoiceChannels; ++i)
+        full.voices.push_back(Looping(static_cast<VoiceId>(i), quiet, 1.0f));
+    Mixdown crowded = full;
+    crowded.voices.insert(crowded.voices.begin(), Looping(100, loud, 1.0f));
+    const auto [left, right] = Peaks({full, crowded});
+    EXPECT_NEAR(left, 0.04f * SoundOutput::kVoiceChannels, 0.01f) << "the loud newcomer waits";
+    EXPECT_NEAR(right, 0.04f * SoundOutput::kVoiceChannels, 0.01f);
 }
 
 }  // namespace
