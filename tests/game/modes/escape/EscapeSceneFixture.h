@@ -17,6 +17,9 @@
 // it with an exit above each.
 class EscapeSceneTest : public EngineTest {
 protected:
+    // Swipes in screen pixels, y up.
+    static inline const glm::vec2 kRight{150, 0}, kLeft{-150, 0}, kUp{0, 150}, kDown{0, -150};
+
     void Open(int level = 0) {
         game::MenuSession::modeName = "Escape Parking";
         game::MenuSession::LevelNum = level;
@@ -67,5 +70,14 @@ protected:
         auto* h = game::EscapeMoveHistory::instance.get();
         for (int i = 0; i < maxSeconds * 60 && !h->Settled(); ++i) Frames(1);
         Frames(2);
+    }
+    // The shortest way out of level 0: A and B up out of the way, then the player's car to
+    // the right. The last swipe is made; the car is still on its way.
+    void DriveOut() {
+        Swipe("Car A", kUp);
+        UntilSettled();
+        Swipe("Car B", kUp);
+        UntilSettled();
+        Swipe("Player Car", kRight);
     }
 };
