@@ -12,14 +12,14 @@
 #include "game/modes/escape/EscapeMoveHistory.h"
 #include "tests/support/EngineTest.h"
 
+// Swipes in screen pixels, y up.
+inline const glm::vec2 kRight{150, 0}, kLeft{-150, 0}, kUp{0, 150}, kDown{0, -150};
+
 // The real "Escape Parking" scene on a chosen level, played through injected pointer input.
 // Level 0 is the small lot: the player's car P on the middle row, cars A and B standing across
 // it with an exit above each.
 class EscapeSceneTest : public EngineTest {
 protected:
-    // Swipes in screen pixels, y up.
-    static inline const glm::vec2 kRight{150, 0}, kLeft{-150, 0}, kUp{0, 150}, kDown{0, -150};
-
     void Open(int level = 0) {
         game::MenuSession::modeName = "Escape Parking";
         game::MenuSession::LevelNum = level;
