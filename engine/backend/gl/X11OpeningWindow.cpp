@@ -39,6 +39,14 @@ std::string ClassName() {
     return slash ? slash + 1 : link;
 }
 
+// Xlib's own handler ends the process on any protocol error; while the plain window is made,
+// an error only means the game opens SDL's window instead.
+bool xFailed = false;
+int NoteError(Display*, XErrorEvent*) {
+    xFailed = true;
+    return 0;
+}
+
 }  // namespace
 
 std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& title, int width,
@@ -58,6 +66,8 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
         XCloseDisplay(d);
         return nullptr;
     }
+    xFailed = false;
+    XErrorHandler before = XSetErrorHandler(NoteError);
     std::unique_ptr<X11OpeningWindow> w(new X11OpeningWindow());
     w->display_ = d;
     w->depth_ = DefaultDepth(d, screen);
@@ -112,7 +122,13 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
     set(atoms[5], XA_CARDINAL, 32, &bypass, 1);
     set(atoms[9], XA_ATOM, 32, &atoms[6], 3);  // what XSetWMProtocols writes, without its lookup
     XMapWindow(d, w->window_);
-    XFlush(d);
+    XFlush(d);  // the picture is on its way; the sync below only waits for the verdict
+    XSync(d, False);
+    XSetErrorHandler(before);
+    if (xFailed) {
+        w->window_ = 0;  // it may not exist; closing the connection takes whatever does
+        return nullptr;
+    }
     return w;
 }
 
