@@ -1,5 +1,9 @@
 #include "engine/core/HeapTrim.h"
 
+// Any C library header defines __GLIBC__ on glibc; without one first, the test below is always
+// false and the trim silently does nothing.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -9,9 +13,11 @@ namespace engine {
 bool HeapTrim::Frame(const void* activeScene) {
     if (activeScene != scene_) {
         scene_ = activeScene;
-        countdown_ = activeScene ? kFramesAfterLoad : 0;
+        shown_ = 0;
     }
-    return countdown_ > 0 && --countdown_ == 0;
+    if (!scene_ || shown_ >= kFramesAfterRelease) return false;
+    ++shown_;
+    return shown_ == kFramesAfterLoad || shown_ == kFramesAfterRelease;
 }
 
 void HeapTrim::Trim() {

@@ -6,10 +6,14 @@ namespace engine {
 // one leaves megabytes free in the middle of the heap (the parsed scene file, the GL driver's
 // compile work, the loading thread's buffers) that the allocator would otherwise keep resident
 // for the rest of the run. The few frames let the first draws of the new scene finish first.
+// Once more after the renderer has let go of what the previous scene drew (it keeps GPU copies
+// nobody draws for 600 frames) and the new scene's first looks have been compiled: that frees
+// as much again, which no later scene change would return while the player stays.
 class HeapTrim {
 public:
     static constexpr int kFramesAfterLoad = 3;
-    // Called once a frame with the scene on screen; true on the frame to trim on (once per
+    static constexpr int kFramesAfterRelease = 620;
+    // Called once a frame with the scene on screen; true on the frames to trim on (twice per
     // scene shown).
     bool Frame(const void* activeScene);
     // Returns the free pages (glibc's malloc_trim); elsewhere it does nothing.
@@ -17,7 +21,7 @@ public:
 
 private:
     const void* scene_ = nullptr;
-    int countdown_ = 0;
+    int shown_ = 0;  // frames the scene has been on screen, counted up to the last trim
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
 }  // namespace
 
 AtlasPacker::AtlasPacker(int startSize, int maxSize)
-    : size_(startSize), maxSize_(std::max(startSize, maxSize)) {}
+    : width_(startSize), height_(startSize), maxSize_(std::max(startSize, maxSize)) {}
 
 std::optional<AtlasPacker::Cell> AtlasPacker::Insert(int width, int height, int align) {
     if (width <= 0 || height <= 0 || width > maxSize_ || height > maxSize_) return std::nullopt;
@@ -27,8 +27,12 @@ std::optional<AtlasPacker::Cell> AtlasPacker::Insert(int width, int height, int 
     }
     for (;;) {
         if (auto c = Place(width, height, align)) return c;
-        if (size_ >= maxSize_) return std::nullopt;
-        size_ *= 2;  // shelves keep their place; each gets wider and there is room below
+        if (height_ >= maxSize_) return std::nullopt;
+        // Shelves keep their place: a wider page lengthens each, a taller one adds room below.
+        if (width_ == height_)
+            width_ *= 2;
+        else
+            height_ *= 2;
     }
 }
 
@@ -37,12 +41,12 @@ std::optional<AtlasPacker::Cell> AtlasPacker::Place(int width, int height, int a
     Shelf* pick = nullptr;
     for (Shelf& s : shelves_) {
         const int x = RoundUp(s.used, align);
-        if (height > s.height || x + width > size_ || height * 2 < s.height) continue;
+        if (height > s.height || x + width > width_ || height * 2 < s.height) continue;
         if (!pick || s.height < pick->height) pick = &s;
     }
     if (!pick) {
         const int h = RoundUp(height, kRowAlign);
-        if (top_ + h > size_ || width > size_) return std::nullopt;
+        if (top_ + h > height_ || width > width_) return std::nullopt;
         shelves_.push_back({top_, h, 0});
         top_ += h;
         pick = &shelves_.back();

@@ -4,9 +4,10 @@
 
 namespace engine {
 
-// Places rectangles on a square page in shelves (rows as tall as their tallest cell). The page
-// starts small and doubles, up to a largest size, before a cell is refused, so a page is only
-// as big as what it holds. Cells can be given back and are reused by cells that fit in them.
+// Places rectangles on a page in shelves (rows as tall as their tallest cell). The page starts
+// square and small and doubles, first in width and then in height, up to a largest square,
+// before a cell is refused, so a page is only as big as what it holds. Cells can be given back
+// and are reused by cells that fit in them.
 class AtlasPacker {
 public:
     struct Cell {
@@ -24,8 +25,8 @@ public:
     // Gives a cell back for reuse by a later Insert that fits inside it.
     void Free(const Cell& cell);
 
-    int Size() const { return size_; }
-    int MaxSize() const { return maxSize_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     static constexpr int kRowAlign = 8;
 
 private:
@@ -34,7 +35,7 @@ private:
     };
     std::optional<Cell> Place(int width, int height, int align);
 
-    int size_ = 0, maxSize_ = 0;
+    int width_ = 0, height_ = 0, maxSize_ = 0;
     int top_ = 0;  // where the next shelf starts
     std::vector<Shelf> shelves_;
     std::vector<Cell> free_;

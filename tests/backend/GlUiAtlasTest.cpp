@@ -95,7 +95,8 @@ TEST_F(GlUiAtlasTest, PicturesSpillOntoANewPageWhenThePageIsFull) {
         EXPECT_EQ(green.r, 0);
         EXPECT_NEAR(green.g, 128, 1);
         EXPECT_EQ(renderer_->Ui().Atlas().PageCount(), 2);
-        EXPECT_EQ(renderer_->Ui().Atlas().PageSize(0), GlUiAtlas::kMaxSize);
+        EXPECT_EQ(renderer_->Ui().Atlas().PageWidth(0), GlUiAtlas::kMaxSize);
+        EXPECT_EQ(renderer_->Ui().Atlas().PageHeight(0), GlUiAtlas::kMaxSize);
         EXPECT_EQ(renderer_->Stats().uiDrawCalls, 2) << "one draw per page";
     }
 }

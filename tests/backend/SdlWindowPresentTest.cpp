@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-// The most any colour channel of two pictures of one size differs by.
+// The largest difference of a colour channel between two pictures of one size.
 int LargestDifference(const Image& a, const Image& b) {
     int most = 0;
     for (int y = 0; y < a.Height(); ++y)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstring>
+#include <fstream>
+#include <memory>
 #include <vector>
 
 #include "engine/core/HeapTrim.h"
@@ -17,4 +21,48 @@ TEST(HeapTrim, TrimsOnceAFewFramesAfterEachSceneIsShown) {
     HeapTrim trim;
     for (size_t i = 0; i < frames.size(); ++i)
         EXPECT_EQ(trim.Frame(frames[i]), want[i]) << "frame " << i;
+}
+
+// And once more when the renderer has let go of the previous scene's GPU copies, then never
+// again while the scene stays; a scene shown again starts both counts afresh.
+TEST(HeapTrim, TrimsAgainOnceThePreviousScenesGpuCopiesAreGone) {
+    int menu = 0, level = 0;
+    struct Run {
+        const void* scene;
+        int frames;
+        std::vector<int> trims;  // the frames of the run (from 1) that trim
+    };
+    const std::vector<Run> runs = {
+        {&menu, 2000, {HeapTrim::kFramesAfterLoad, HeapTrim::kFramesAfterRelease}},
+        {&level, HeapTrim::kFramesAfterRelease - 1, {HeapTrim::kFramesAfterLoad}},
+        {nullptr, 700, {}},
+        {&level, 700, {HeapTrim::kFramesAfterLoad, HeapTrim::kFramesAfterRelease}},
+    };
+    HeapTrim trim;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        std::vector<int> trims;
+        for (int f = 1; f <= runs[r].frames; ++f)
+            if (trim.Frame(runs[r].scene)) trims.push_back(f);
+        EXPECT_EQ(trims, runs[r].trims) << "run " << r;
+    }
+}
+
+// Megabytes freed below a block still in use stay resident until a trim hands them back.
+TEST(HeapTrim, TrimHandsFreedPagesBackToTheSystem) {
+    auto residentKiB = [] {
+        std::ifstream statm("/proc/self/statm");
+        long size = 0, resident = 0;
+        statm >> size >> resident;
+        return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    };
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 16 * 1024; ++i) {  // 16 MiB in blocks well under the mmap threshold
+        blocks.emplace_back(new char[1024]);
+        std::memset(blocks.back().get(), 1, 1024);
+    }
+    auto last = std::move(blocks.back());  // keeps the heap's top where it is
+    blocks.clear();
+    const long before = residentKiB();
+    HeapTrim::Trim();
+    EXPECT_GT(before - residentKiB(), 8 * 1024) << "KiB given back";
 }

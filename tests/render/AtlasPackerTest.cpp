@@ -19,19 +19,20 @@ TEST(AtlasPacker, PlacesCellsApartAlignedAndGrowsThePageOnlyAsFarAsItMay) {
         const char* what;
         int start, max;
         int width, height, align, count;
-        int wantPlaced, wantSize;
+        int wantPlaced, wantWidth, wantHeight;
     };
     const Case cases[] = {
-        {"a few small cells stay on the first page", 64, 256, 16, 16, 8, 10, 10, 64},
-        {"sixteen 16s fill 64 exactly", 64, 64, 16, 16, 8, 16, 16, 64},
-        {"the seventeenth does not fit a full page", 64, 64, 16, 16, 8, 17, 16, 64},
-        {"a full page doubles", 64, 256, 16, 16, 8, 17, 17, 128},
-        {"doubles only up to its largest size", 64, 128, 40, 40, 8, 10, 9, 128},
-        {"odd widths pushed to the alignment", 64, 64, 12, 8, 8, 64, 4 * 8, 64},
-        {"unaligned cells pack tight", 64, 64, 12, 8, 1, 64, 5 * 8, 64},
-        {"a cell as big as the largest page", 64, 512, 512, 512, 8, 2, 1, 512},
-        {"a cell bigger than the largest page", 64, 512, 513, 10, 8, 1, 0, 64},
-        {"an empty cell", 64, 64, 0, 10, 8, 1, 0, 64},
+        {"a few small cells stay on the first page", 64, 256, 16, 16, 8, 10, 10, 64, 64},
+        {"sixteen 16s fill 64 exactly", 64, 64, 16, 16, 8, 16, 16, 64, 64},
+        {"the seventeenth does not fit a full page", 64, 64, 16, 16, 8, 17, 16, 64, 64},
+        {"a full page doubles in width", 64, 256, 16, 16, 8, 17, 17, 128, 64},
+        {"then in height", 64, 256, 16, 16, 8, 33, 33, 128, 128},
+        {"doubles only up to its largest size", 64, 128, 40, 40, 8, 10, 9, 128, 128},
+        {"odd widths pushed to the alignment", 64, 64, 12, 8, 8, 64, 4 * 8, 64, 64},
+        {"unaligned cells pack tight", 64, 64, 12, 8, 1, 64, 5 * 8, 64, 64},
+        {"a cell as big as the largest page", 64, 512, 512, 512, 8, 2, 1, 512, 512},
+        {"a cell bigger than the largest page", 64, 512, 513, 10, 8, 1, 0, 64, 64},
+        {"an empty cell", 64, 64, 0, 10, 8, 1, 0, 64, 64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -40,13 +41,14 @@ TEST(AtlasPacker, PlacesCellsApartAlignedAndGrowsThePageOnlyAsFarAsItMay) {
         for (int i = 0; i < c.count; ++i)
             if (auto cell = packer.Insert(c.width, c.height, c.align)) placed.push_back(*cell);
         EXPECT_EQ(int(placed.size()), c.wantPlaced);
-        EXPECT_EQ(packer.Size(), c.wantSize);
+        EXPECT_EQ(packer.Width(), c.wantWidth);
+        EXPECT_EQ(packer.Height(), c.wantHeight);
         for (size_t i = 0; i < placed.size(); ++i) {
             const auto& a = placed[i];
             EXPECT_EQ(a.x % c.align, 0) << i;
             EXPECT_EQ(a.y % AtlasPacker::kRowAlign, 0) << i;
-            EXPECT_LE(a.x + a.width, packer.Size()) << i;
-            EXPECT_LE(a.y + a.height, packer.Size()) << i;
+            EXPECT_LE(a.x + a.width, packer.Width()) << i;
+            EXPECT_LE(a.y + a.height, packer.Height()) << i;
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(a, placed[j])) << i << " " << j;
         }
     }

@@ -213,5 +213,7 @@ awk -v label="$label" -v threads="$threads" -v first="$first" -v opening="$openi
 echo "$memory"
 # Where the time to the first frame went, step by step (ms on the game's own clock from main).
 sed -n 's/.*start-up: /start-up: /p' "$tmp/err" | head -1
+# What the 3D warm-up behind the screens without 3D cost, and each scene's first 3D frame.
+sed -n 's/.*render: \(3D programs warmed.*\)/\1/p; s/.*window: \(first frame with 3D.*\)/\1/p' "$tmp/err"
 # With CURBSIDE_PASS_TIMES=1 the game logs where its frames went, pass by pass.
 grep "pass times" "$tmp/err" | tail -1 || true

@@ -89,13 +89,24 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
 bool GlRenderer::BuildScenePrograms() {
     if (sceneProgramsBuilt_) return ready_;
     sceneProgramsBuilt_ = true;
-    const std::string anyLook = std::string(glsl::kMeshAnyLook) + glsl::kMeshFragment;
-    const bool ok = mesh_.Build("mesh", glsl::kMeshVertex, anyLook.c_str()) &&
+    // The program that serves every look is only the fallback when looks have programs of
+    // their own: built when first needed, it costs nothing (its compiled form is about a
+    // megabyte on a software rasteriser) while every look builds.
+    const bool ok = (meshLooks_ || AnyLook().Program() != 0) &&
                     depth_.Build("depth", glsl::kDepthVertex, glsl::kDepthFragment) &&
                     sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment) &&
                     unlit_.Build("unlit", glsl::kUnlitVertex, glsl::kUnlitFragment);
     if (!ok) ready_ = false;  // the compile log says why
     return ok;
+}
+
+GlShader& GlRenderer::AnyLook() {
+    if (!anyLookTried_) {
+        anyLookTried_ = true;
+        const std::string fs = std::string(glsl::kMeshAnyLook) + glsl::kMeshFragment;
+        mesh_.Build("mesh", glsl::kMeshVertex, fs.c_str());
+    }
+    return mesh_;
 }
 
 GLuint GlRenderer::TargetTexture(int id) const {
@@ -258,8 +269,6 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
                 dirty = GlFrameComposite::DirtyTiles(sceneBefore_, sceneNow_, screen_->Size(),
                                                      outputSize);
             std::swap(sceneBefore_, sceneNow_);
-        } else {
-            sceneBefore_.clear();
         }
         BindOutput();
         stats_.composedPixels =
@@ -270,6 +279,8 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         passTimes_.Mark(GlPassTimes::Stretch);
     }
     windowPicture_ = composited && fillsWindow ? picture : WindowPicture{};
+    // Not resting: the copies of the 3D are not needed, and they hold a few megabytes.
+    if (!composite || !reuseWindowPicture_ || !fillsWindow) sceneBefore_ = {}, sceneNow_ = {};
     if (!composited && (copyScreen || screen_ == &scene_)) {
         screen_->Resolve();
         BindOutput();
@@ -627,7 +638,7 @@ void GlRenderer::BuildBatches(const std::vector<uint32_t>& order, bool meshOnly)
 }
 
 GlShader& GlRenderer::MeshLook(bool textured, bool unlit, int shadowMode, bool fog) {
-    if (!meshLooks_) return mesh_;
+    if (!meshLooks_) return AnyLook();
     if (unlit) shadowMode = 0;
     const int key = (textured ? 1 : 0) | (unlit ? 2 : 0) | (fog ? 4 : 0) | (shadowMode << 3);
     auto it = looks_.find(key);
@@ -642,7 +653,7 @@ GlShader& GlRenderer::MeshLook(bool textured, bool unlit, int shadowMode, bool f
         if (!shader->Build("mesh look", glsl::kMeshVertex, fs.c_str())) shader.reset();
         it = looks_.emplace(key, std::move(shader)).first;
     }
-    return it->second ? *it->second : mesh_;
+    return it->second ? *it->second : AnyLook();
 }
 
 void GlRenderer::DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,

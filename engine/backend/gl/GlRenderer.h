@@ -154,6 +154,8 @@ private:
     void DrawItems(const std::vector<uint32_t>& order, const RenderCamera& camera,
                    const RenderList& list, bool shadowsOn);
     GlShader& MeshLook(bool textured, bool unlit, int shadowMode, bool fog);
+    // The program that serves every look, built the first time it is needed.
+    GlShader& AnyLook();
     void DrawLinesAndParticles(const RenderCamera& camera, const RenderList& list);
     void SetFog(GlShader& shader, const RenderCamera& camera, const RenderList& list);
     GLuint TargetTexture(int id) const;
@@ -198,6 +200,7 @@ private:
     GlPassTimes passTimes_;
     bool ready_ = false;
     bool sceneProgramsBuilt_ = false;
+    bool anyLookTried_ = false;
 };
 
 }  // namespace engine

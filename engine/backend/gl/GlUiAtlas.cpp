@@ -20,8 +20,8 @@ int PowerOfTwoAtLeast(int v) {
 }
 
 // Transparent white: a glyph's edge filtered against it keeps its colour, only fading.
-std::vector<uint8_t> Clear(int size) {
-    std::vector<uint8_t> texels(static_cast<size_t>(size) * size * 4, 255);
+std::vector<uint8_t> Clear(int width, int height) {
+    std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4, 255);
     for (size_t i = 3; i < texels.size(); i += 4) texels[i] = 0;
     return texels;
 }
@@ -35,7 +35,7 @@ GlUiAtlas::~GlUiAtlas() {
 int64_t GlUiAtlas::Texels() const {
     int64_t n = 0;
     for (const Page& p : pages_)
-        if (p.texture) n += int64_t(p.packer.Size()) * p.packer.Size();
+        if (p.texture) n += int64_t(p.packer.Width()) * p.packer.Height();
     return n;
 }
 
@@ -44,12 +44,12 @@ GLuint GlUiAtlas::FirstTexture() {
     return pages_[0].texture;
 }
 
-void GlUiAtlas::Specify(Page& page, int size) const {
+void GlUiAtlas::Specify(Page& page, int width, int height) const {
     glBindTexture(GL_TEXTURE_2D, page.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::vector<uint8_t> clear = Clear(size);
+    const std::vector<uint8_t> clear = Clear(width, height);
     for (int level = 0; level < kMipLevels; ++level)
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size >> level, size >> level, 0, GL_RGBA,
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width >> level, height >> level, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, clear.data());
     // The same on every page (see the class comment); clamped, so a picture at the page's
     // edge does not filter in the opposite edge. Magnified nearest: what is drawn at level 0
@@ -67,7 +67,7 @@ void GlUiAtlas::Specify(Page& page, int size) const {
 int GlUiAtlas::NewPage(int startSize, int maxSize, bool shared) {
     Page page{0, AtlasPacker(startSize, maxSize), shared};
     glGenTextures(1, &page.texture);
-    Specify(page, startSize);
+    Specify(page, startSize, startSize);
     if (page.shared) {
         // The white block: whole blocks, so every mip level of it is white too.
         const auto white = page.packer.Insert(kBlock, kBlock, kBlock);
@@ -80,20 +80,19 @@ int GlUiAtlas::NewPage(int startSize, int maxSize, bool shared) {
     return static_cast<int>(pages_.size()) - 1;
 }
 
-void GlUiAtlas::Grow(Page& page, int oldSize) {
+void GlUiAtlas::Grow(Page& page, int oldWidth, int oldHeight) {
     // What the page holds is read back once, to put into the bigger page at the same texels
     // (so regions stay valid); no copy is kept on our side.
     std::vector<std::vector<uint8_t>> levels(kMipLevels);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     for (int level = 0; level < kMipLevels; ++level) {
-        const int s = oldSize >> level;
-        levels[level].resize(static_cast<size_t>(s) * s * 4);
+        levels[level].resize(static_cast<size_t>(oldWidth >> level) * (oldHeight >> level) * 4);
         glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].data());
     }
-    Specify(page, page.packer.Size());
+    Specify(page, page.packer.Width(), page.packer.Height());
     for (int level = 0; level < kMipLevels; ++level)
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, oldSize >> level, oldSize >> level, GL_RGBA,
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, oldWidth >> level, oldHeight >> level, GL_RGBA,
                         GL_UNSIGNED_BYTE, levels[level].data());
 }
 
@@ -103,9 +102,9 @@ std::optional<AtlasPacker::Cell> GlUiAtlas::Allocate(int width, int height, int 
     for (size_t i = 0; i < pages_.size(); ++i) {
         Page& p = pages_[i];
         if (!p.shared || !p.texture) continue;
-        const int before = p.packer.Size();
+        const int w = p.packer.Width(), h = p.packer.Height();
         if (auto cell = p.packer.Insert(width, height, align)) {
-            if (p.packer.Size() != before) Grow(p, before);
+            if (p.packer.Width() != w || p.packer.Height() != h) Grow(p, w, h);
             *pageIndex = static_cast<int>(i);
             return cell;
         }
@@ -113,9 +112,9 @@ std::optional<AtlasPacker::Cell> GlUiAtlas::Allocate(int width, int height, int 
     if (width <= kMaxSize && height <= kMaxSize) {
         const int i = NewPage(kStartSize, kMaxSize, true);
         Page& p = pages_[static_cast<size_t>(i)];
-        const int before = p.packer.Size();
+        const int w = p.packer.Width(), h = p.packer.Height();
         auto cell = p.packer.Insert(width, height, align);
-        if (cell && p.packer.Size() != before) Grow(p, before);
+        if (cell && (p.packer.Width() != w || p.packer.Height() != h)) Grow(p, w, h);
         *pageIndex = i;
         return cell;
     }

@@ -42,7 +42,8 @@ public:
 
     // Every page holds an opaque white block at texel (0, 0): plain colour samples it there.
     GLuint Texture(int page) const { return pages_[static_cast<size_t>(page)].texture; }
-    int PageSize(int page) const { return pages_[static_cast<size_t>(page)].packer.Size(); }
+    int PageWidth(int page) const { return pages_[static_cast<size_t>(page)].packer.Width(); }
+    int PageHeight(int page) const { return pages_[static_cast<size_t>(page)].packer.Height(); }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // Texels of texture memory held by all pages (top levels only).
     int64_t Texels() const;
@@ -70,8 +71,8 @@ private:
     // A cell on some page (a new one when the others are full); its page index in `page`.
     std::optional<AtlasPacker::Cell> Allocate(int width, int height, int align, int* page);
     int NewPage(int startSize, int maxSize, bool shared);
-    void Specify(Page& page, int size) const;
-    void Grow(Page& page, int oldSize);
+    void Specify(Page& page, int width, int height) const;
+    void Grow(Page& page, int oldWidth, int oldHeight);
     void UploadPicture(const Image& image, int page, const AtlasPacker::Cell& cell);
     void Release(Entry& e);
 

@@ -101,8 +101,11 @@ void GlUiRenderer::Flush() {
     }
     Source source = batch_;
     if (!source.texture) source = {atlas_.FirstTexture(), 0};  // plain colour only
-    const float texel = source.page >= 0 ? 1.0f / float(atlas_.PageSize(source.page)) : 1.0f;
-    shader_.Set("uTexelScale", glm::vec2(texel));
+    const glm::vec2 texel = source.page >= 0
+                                ? 1.0f / glm::vec2(float(atlas_.PageWidth(source.page)),
+                                                   float(atlas_.PageHeight(source.page)))
+                                : glm::vec2(1.0f);
+    shader_.Set("uTexelScale", texel);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.texture);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -18,19 +18,22 @@ namespace {
 
 // What one step draws. The order is the order the first 3D frames need them in.
 struct Step {
-    bool sky;           // only the camera: sky, targets, and the scaled picture's stretch
-    bool shadows;       // the shown list's shadows, else none
-    int looks;          // bits: 1 plain, 2 textured, 4 unlit, 8 unlit textured,
-                        // 16 plain and textured not receiving shadows, 32 see-through
+    bool sky;      // only the camera: sky, targets, and the scaled picture's stretch
+    bool shadows;  // the shown list's shadows, else none
+    // bits: 1 plain, 2 textured, 4 unlit, 8 unlit textured, 16 plain not receiving shadows,
+    // 32 textured not receiving, 64 see-through, 128 see-through textured. One a step: each is
+    // an LLVM compile of its own where Mesa's cache does not have it (40-50 ms on 2 threads).
+    int looks;
     bool moved;         // the box moved since the step before: the layer of moving casters
     bool linesAndDots;  // lines and particles (the unlit program)
 };
 constexpr Step kSteps[] = {
-    {true, false, 0, false, false},  {false, false, 1, false, false},
-    {false, true, 1, false, false},  {false, true, 2, false, false},
-    {false, true, 2, true, false},   {false, true, 4 | 8, false, false},
-    {false, true, 16, false, false}, {false, true, 32, false, false},
-    {false, true, 0, false, true},
+    {true, false, 0, false, false},   {false, false, 1, false, false},
+    {false, true, 1, false, false},   {false, true, 2, false, false},
+    {false, true, 2, true, false},    {false, true, 4, false, false},
+    {false, true, 8, false, false},   {false, true, 16, false, false},
+    {false, true, 32, false, false},  {false, true, 64, false, false},
+    {false, true, 128, false, false}, {false, true, 0, false, true},
 };
 constexpr int kPerFog = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
 
@@ -102,14 +105,10 @@ RenderList GlWarmUp::StepList(int step, const RenderList& shown) const {
     if (s.looks & 2) add(textured_, true);
     if (s.looks & 4) add(unlit_, true);
     if (s.looks & 8) add(unlitTextured_, true);
-    if (s.looks & 16) {
-        add(plain_, false);
-        add(textured_, false);
-    }
-    if (s.looks & 32) {
-        add(glass_, true);
-        add(glassTextured_, true);
-    }
+    if (s.looks & 16) add(plain_, false);
+    if (s.looks & 32) add(textured_, false);
+    if (s.looks & 64) add(glass_, true);
+    if (s.looks & 128) add(glassTextured_, true);
     if (s.linesAndDots) {
         LineStrip line;
         line.points = {glm::vec3(-1, 0, 0), glm::vec3(1, 0, 0)};

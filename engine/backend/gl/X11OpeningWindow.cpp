@@ -39,6 +39,14 @@ std::string ClassName() {
     return slash ? slash + 1 : link;
 }
 
+// Xlib's own handler ends the process on any protocol error; while the plain window is made,
+// an error only means the game opens SDL's window instead.
+bool xFailed = false;
+int NoteError(Display*, XErrorEvent*) {
+    xFailed = true;
+    return 0;
+}
+
 }  // namespace
 
 std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& title, int width,
@@ -58,6 +66,8 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
         XCloseDisplay(d);
         return nullptr;
     }
+    xFailed = false;
+    XErrorHandler before = XSetErrorHandler(NoteError);
     std::unique_ptr<X11OpeningWindow> w(new X11OpeningWindow());
     w->display_ = d;
     w->depth_ = DefaultDepth(d, screen);
@@ -90,26 +100,35 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
     XFree(hints);
     XFree(klass);
     XStoreName(d, w->window_, title.c_str());
-    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    XChangeProperty(d, w->window_, XInternAtom(d, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(title.data()),
-                    static_cast<int>(title.size()));
+    // One round trip for every atom: each XInternAtom alone waits for the server's answer.
+    char* names[] = {
+        const_cast<char*>("UTF8_STRING"),         const_cast<char*>("_NET_WM_NAME"),
+        const_cast<char*>("_NET_WM_PID"),         const_cast<char*>("_NET_WM_WINDOW_TYPE_NORMAL"),
+        const_cast<char*>("_NET_WM_WINDOW_TYPE"), const_cast<char*>("_NET_WM_BYPASS_COMPOSITOR"),
+        const_cast<char*>("WM_DELETE_WINDOW"),    const_cast<char*>("WM_TAKE_FOCUS"),
+        const_cast<char*>("_NET_WM_PING"),        const_cast<char*>("WM_PROTOCOLS")};
+    Atom atoms[10];
+    XInternAtoms(d, names, 10, False, atoms);
+    auto set = [&](Atom property, Atom type, int format, const void* data, int count) {
+        XChangeProperty(d, w->window_, property, type, format, PropModeReplace,
+                        static_cast<const unsigned char*>(data), count);
+    };
+    set(atoms[1], atoms[0], 8, title.data(), static_cast<int>(title.size()));
     const long pid = static_cast<long>(getpid());
-    XChangeProperty(d, w->window_, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
-    const Atom normal = XInternAtom(d, "_NET_WM_WINDOW_TYPE_NORMAL", False);
-    XChangeProperty(d, w->window_, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(&normal), 1);
+    set(atoms[2], XA_CARDINAL, 32, &pid, 1);
+    set(atoms[4], XA_ATOM, 32, &atoms[3], 1);
     // A game's window wants no compositor between it and the screen, as SDL asks for its own.
     const long bypass = 1;
-    XChangeProperty(d, w->window_, XInternAtom(d, "_NET_WM_BYPASS_COMPOSITOR", False), XA_CARDINAL,
-                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(&bypass), 1);
-    Atom protocols[] = {XInternAtom(d, "WM_DELETE_WINDOW", False),
-                        XInternAtom(d, "WM_TAKE_FOCUS", False),
-                        XInternAtom(d, "_NET_WM_PING", False)};
-    XSetWMProtocols(d, w->window_, protocols, 3);
+    set(atoms[5], XA_CARDINAL, 32, &bypass, 1);
+    set(atoms[9], XA_ATOM, 32, &atoms[6], 3);  // what XSetWMProtocols writes, without its lookup
     XMapWindow(d, w->window_);
-    XFlush(d);
+    XFlush(d);  // the picture is on its way; the sync below only waits for the verdict
+    XSync(d, False);
+    XSetErrorHandler(before);
+    if (xFailed) {
+        w->window_ = 0;  // it may not exist; closing the connection takes whatever does
+        return nullptr;
+    }
     return w;
 }
 
