@@ -278,7 +278,9 @@ TEST(SdlWindowPresent, AWindowKeepingItsFrameRedrawsOnlyWhatChangedAndShowsTheWh
     struct Step {
         float border;
         bool reuse;
-        const char* expect;  // "whole", "part" or "none" of the frame composed
+        // "first" (a UI seen once is drawn over, nothing composed), or "whole", "part" or
+        // "none" of the frame composed
+        const char* expect;
     };
     const std::vector<Step> steps = {
         {0.50f, true, "first"}, {0.50f, true, "whole"}, {0.52f, true, "part"},
@@ -297,13 +299,18 @@ TEST(SdlWindowPresent, AWindowKeepingItsFrameRedrawsOnlyWhatChangedAndShowsTheWh
         reference.Render(list, size);
         EXPECT_LE(LargestDifference(shown, reference.ReadPixels()), 2);
         const std::string expect = steps[i].expect;
-        if (expect == "first") EXPECT_EQ(composed, -1) << "a UI seen once is drawn over";
-        if (expect == "whole") EXPECT_EQ(composed, whole);
-        if (expect == "part") {
+        if (expect == "first") {
+            EXPECT_EQ(composed, -1) << "a UI seen once is drawn over";
+        } else if (expect == "whole") {
+            EXPECT_EQ(composed, whole);
+        } else if (expect == "part") {
             EXPECT_GT(composed, 0);
             EXPECT_LT(composed, whole / 2);
+        } else if (expect == "none") {
+            EXPECT_EQ(composed, 0);
+        } else {
+            ADD_FAILURE() << "a step expects \"" << expect << "\", which checks nothing";
         }
-        if (expect == "none") EXPECT_EQ(composed, 0);
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
