@@ -331,7 +331,10 @@ void Input::BeginFrame() {
             case Event::Move: {
                 auto it = s.pointers.find(e.id);
                 if (it != s.pointers.end()) it->second.pos = e.pos;
-                if (e.id == 0) s.mouse = e.pos, s.mouseSeen = true;
+                if (e.id == 0) {
+                    s.mouse = e.pos;
+                    s.mouseSeen = true;
+                }
                 break;
             }
             case Event::Up: {

@@ -137,7 +137,9 @@ TEST(GlFrameComposite, ChangedScenePixelsMarkEveryTileThatSamplesThem) {
         EXPECT_EQ(reached > 0, !c.changed.empty());
         EXPECT_EQ(dirty[c.untouched.y * tiles.x + c.untouched.x], 0) << "a tile far away";
         const int marked = static_cast<int>(std::count(dirty.begin(), dirty.end(), 1));
-        if (c.changed.empty()) EXPECT_EQ(marked, 0);
+        if (c.changed.empty()) {
+            EXPECT_EQ(marked, 0);
+        }
     }
 }
 

@@ -53,11 +53,9 @@ RenderList Level() {
     return list;
 }
 
-// The same settings behind a full-screen panel: a loading screen before the level shows. Its
-// own scene has no fog; the level's has.
+// The same scene behind a full-screen panel: the level's loading screen before it shows.
 RenderList Covered(const RenderList& level) {
     RenderList list = level;
-    list.environment.fog = false;
     UiLayer panel;
     panel.canvasSize = {kWidth, kHeight};
     UiQuad cover;
@@ -102,13 +100,24 @@ TEST_F(GlWarmUpTest, StepsOnlyBehindFramesWithout3DAndAgainWhenTheQualityChanges
         {"the shadow map grows",
          [](RenderList& l) { l.shadows.resolution = ShadowResolution::High; }},
         {"the scene scale changes", [](RenderList& l) { l.sceneScale = 1.0f; }},
+        {"the next scene has no fog", [](RenderList& l) { l.environment.fog = false; }},
+    };
+    auto finish = [&] {
+        for (int i = 0; i < 100 && !warm.done(); ++i) {
+            fresh.Render(covered, size);
+            warm.AfterFrame(fresh, covered, size);
+        }
+        fresh.Render(covered, size);  // a frame without 3D, with nothing left to warm
     };
     for (const auto& c : changes) {
+        finish();
+        ASSERT_TRUE(warm.done()) << c.what;
         c.change(covered);
         fresh.Render(covered, size);
         EXPECT_TRUE(warm.AfterFrame(fresh, covered, size)) << c.what;
         EXPECT_FALSE(warm.done()) << c.what;
     }
+    finish();
     const glm::ivec2 narrower(kWidth / 2, kHeight);
     fresh.Render(covered, narrower);
     EXPECT_TRUE(warm.AfterFrame(fresh, covered, narrower)) << "a resized window";

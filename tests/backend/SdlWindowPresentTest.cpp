@@ -11,6 +11,18 @@
 namespace engine {
 namespace {
 
+// The largest difference of a colour channel between two pictures of one size.
+int LargestDifference(const Image& a, const Image& b) {
+    int most = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const glm::ivec4 d =
+                glm::abs(glm::ivec4(a.GetPixel(x, y)) - glm::ivec4(b.GetPixel(x, y)));
+            most = std::max({most, d.r, d.g, d.b});
+        }
+    return most;
+}
+
 // The window path: render, present to framebuffer 0, and find the frame there before the swap.
 TEST(SdlWindowPresent, FrameReachesTheWindowFramebuffer) {
     SKIP_WITHOUT_DISPLAY();
@@ -167,16 +179,6 @@ TEST(SdlWindowPresent, AKeptUiLooksAsTheUiDrawnOverTheSceneAndFollowsEveryChange
         context->SwapBuffers();
         return img;
     };
-    auto largestDifference = [](const Image& a, const Image& b) {
-        int most = 0;
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x) {
-                const glm::ivec4 d =
-                    glm::abs(glm::ivec4(a.GetPixel(x, y)) - glm::ivec4(b.GetPixel(x, y)));
-                most = std::max({most, d.r, d.g, d.b});
-            }
-        return most;
-    };
 
     auto near = [](glm::u8vec4 got, glm::ivec3 want) {
         const glm::ivec3 d = glm::abs(glm::ivec3(got) - want);
@@ -190,8 +192,8 @@ TEST(SdlWindowPresent, AKeptUiLooksAsTheUiDrawnOverTheSceneAndFollowsEveryChange
     const Image keptAgain = draw(list);
     EXPECT_EQ(renderer.Stats().uiDrawCalls, 0) << "nothing of the UI is drawn again";
     // Blending in two steps rounds twice: within a step or two of 255.
-    EXPECT_LE(largestDifference(drawnOver, kept), 2);
-    EXPECT_EQ(largestDifference(kept, keptAgain), 0);
+    EXPECT_LE(LargestDifference(drawnOver, kept), 2);
+    EXPECT_EQ(LargestDifference(kept, keptAgain), 0);
     EXPECT_TRUE(near(kept.GetPixel(70, 50), {51, 204, 77})) << "inside the panel";
 
     // The panel turns red: that very frame shows it.
@@ -273,20 +275,12 @@ TEST(SdlWindowPresent, AWindowKeepingItsFrameRedrawsOnlyWhatChangedAndShowsTheWh
         list.ui.push_back(ui);
         return list;
     };
-    auto largestDifference = [](const Image& a, const Image& b) {
-        int most = 0;
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x) {
-                const glm::ivec4 d =
-                    glm::abs(glm::ivec4(a.GetPixel(x, y)) - glm::ivec4(b.GetPixel(x, y)));
-                most = std::max({most, d.r, d.g, d.b});
-            }
-        return most;
-    };
     struct Step {
         float border;
         bool reuse;
-        const char* expect;  // "whole", "part" or "none" of the frame composed
+        // "first" (a UI seen once is drawn over, nothing composed), or "whole", "part" or
+        // "none" of the frame composed
+        const char* expect;
     };
     const std::vector<Step> steps = {
         {0.50f, true, "first"}, {0.50f, true, "whole"}, {0.52f, true, "part"},
@@ -303,15 +297,20 @@ TEST(SdlWindowPresent, AWindowKeepingItsFrameRedrawsOnlyWhatChangedAndShowsTheWh
         const int composed = window.Stats().composedPixels;
         context->SwapBuffers();
         reference.Render(list, size);
-        EXPECT_LE(largestDifference(shown, reference.ReadPixels()), 2);
+        EXPECT_LE(LargestDifference(shown, reference.ReadPixels()), 2);
         const std::string expect = steps[i].expect;
-        if (expect == "first") EXPECT_EQ(composed, -1) << "a UI seen once is drawn over";
-        if (expect == "whole") EXPECT_EQ(composed, whole);
-        if (expect == "part") {
+        if (expect == "first") {
+            EXPECT_EQ(composed, -1) << "a UI seen once is drawn over";
+        } else if (expect == "whole") {
+            EXPECT_EQ(composed, whole);
+        } else if (expect == "part") {
             EXPECT_GT(composed, 0);
             EXPECT_LT(composed, whole / 2);
+        } else if (expect == "none") {
+            EXPECT_EQ(composed, 0);
+        } else {
+            ADD_FAILURE() << "a step expects \"" << expect << "\", which checks nothing";
         }
-        if (expect == "none") EXPECT_EQ(composed, 0);
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

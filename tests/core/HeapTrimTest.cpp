@@ -49,6 +49,11 @@ TEST(HeapTrim, TrimsAgainOnceThePreviousScenesGpuCopiesAreGone) {
 
 // Megabytes freed below a block still in use stay resident until a trim hands them back.
 TEST(HeapTrim, TrimHandsFreedPagesBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizer's allocator keeps freed blocks itself (in quarantine): glibc's trim never
+    // sees them, so nothing comes back however well the trim works.
+    GTEST_SKIP() << "the sanitizer's allocator holds the freed blocks";
+#endif
     auto residentKiB = [] {
         std::ifstream statm("/proc/self/statm");
         long size = 0, resident = 0;

@@ -35,7 +35,7 @@ constexpr Step kSteps[] = {
     {false, true, 32, false, false},  {false, true, 64, false, false},
     {false, true, 128, false, false}, {false, true, 0, false, true},
 };
-constexpr int kPerFog = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
+constexpr int kStepCount = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
 
 std::shared_ptr<Material> MaterialOf(const std::shared_ptr<const Image>& texture, bool unlit,
                                      bool transparent) {
@@ -66,17 +66,15 @@ GlWarmUp::GlWarmUp() : box_(MeshFactory::Box(glm::vec3(1.0f))) {
 
 GlWarmUp::~GlWarmUp() = default;
 
-int GlWarmUp::StepCount() { return 2 * kPerFog; }
+int GlWarmUp::StepCount() { return kStepCount; }
 
 bool GlWarmUp::done() const { return next_ >= StepCount(); }
 
 RenderList GlWarmUp::StepList(int step, const RenderList& shown) const {
-    const Step& s = kSteps[step % kPerFog];
+    const Step& s = kSteps[step];
     RenderList list;
     list.sun = shown.sun;
     list.environment = shown.environment;
-    // Both fogs: the scene to come may have either; the shown one's first.
-    if (step >= kPerFog) list.environment.fog = !shown.environment.fog;
     list.shadows = shown.shadows;
     if (!s.shadows) list.shadows.quality = ShadowQuality::Off;
     list.sceneScale = shown.sceneScale;
@@ -123,11 +121,14 @@ bool GlWarmUp::AfterFrame(GlRenderer& renderer, const RenderList& shown, glm::iv
     // A frame that drew 3D compiled what it needed; the steps wait for one that showed none.
     if (renderer.Stats().cameras > 0) return false;
     const ShadowSettings& sh = shown.shadows;
+    // The fog too: a scene's loading screen covers its cameras with its own environment, so a
+    // foggy level is warmed before it shows.
     if (sh.quality != shadows_.quality || sh.resolution != shadows_.resolution ||
-        shown.sceneScale != sceneScale_ || outputSize != size_) {
+        shown.sceneScale != sceneScale_ || outputSize != size_ || shown.environment.fog != fog_) {
         shadows_ = sh;
         sceneScale_ = shown.sceneScale;
         size_ = outputSize;
+        fog_ = shown.environment.fog;
         if (!disabled_) next_ = 0;
     }
     if (done()) return false;

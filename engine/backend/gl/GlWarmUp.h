@@ -37,6 +37,7 @@ private:
     std::shared_ptr<Material> plain_, textured_, unlit_, unlitTextured_, glass_, glassTextured_;
     ShadowSettings shadows_{};  // what the steps were drawn for
     float sceneScale_ = -1.0f;
+    bool fog_ = false;
     glm::ivec2 size_{0};
     int next_ = 0;
     bool disabled_ = false;               // CURBSIDE_WARM_UP=0

@@ -36,9 +36,15 @@ void EscapePause::Pause() {
     engine::Time::SetTimeScale(0.0f);
     held_.clear();
     for (auto* car : engine::GameObject::FindObjectsOfType<CarEscape>())
-        if (car->enabled()) held_.push_back(car), car->SetEnabled(false);
+        if (car->enabled()) {
+            held_.push_back(car);
+            car->SetEnabled(false);
+        }
     for (auto* pick : engine::GameObject::FindObjectsOfType<EscapeKeyboardSelect>())
-        if (pick->enabled()) held_.push_back(pick), pick->SetEnabled(false);
+        if (pick->enabled()) {
+            held_.push_back(pick);
+            pick->SetEnabled(false);
+        }
     if (auto* p = pausePanel.get()) p->SetActive(true);
 }
 

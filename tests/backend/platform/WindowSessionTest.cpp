@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -153,6 +154,9 @@ bool PumpUntil(WindowSession& win, const std::function<bool()>& done) {
 // title, the player's keys reach the game and the close button quits.
 TEST(WindowSession, OpensInItsColourFirstAndThenWorksAsTheGamesWindow) {
     SKIP_WITHOUT_DISPLAY();
+    // On the test's X server (xvfb-run), even when started from a Wayland desktop.
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("CURBSIDE_OPENING_WINDOW");
     std::string error;
     WindowOptions options;
     options.width = 400;

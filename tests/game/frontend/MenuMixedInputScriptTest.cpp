@@ -52,17 +52,17 @@ TEST(MenuMixedInputScript, AMouseOverAButtonShowsItsOutlineFaintly) {
         int expects;
     } cases[] = {
         {"over a button",
-         "move 400 365\nframes 2\nexpect " + garage + ".Button.hovered == true\nexpect " +
-             outline + " == (1, 1, 1, 0.3333)\nexpect " + settings + ".Button.hovered == false\n",
+         "move 400 365\nframes 2\nexpect " + garage + ".Button.hovered == true\nexpect " + outline +
+             " == (1, 1, 1, 0.3333)\nexpect " + settings + ".Button.hovered == false\n",
          3},
         {"moved on to the next button",
          "move 400 365\nframes 2\nmove 400 486\nframes 2\nexpect " + garage +
              ".Button.hovered == false\nexpect " + outline + " == (1, 1, 1, 0)\nexpect " +
              settings + ".Button.hovered == true\n",
          3},
-        {"off every button", "move 400 365\nframes 2\nmove 1500 1000\nframes 2\nexpect " + garage +
-                                 ".Button.hovered == false\nexpect " + outline +
-                                 " == (1, 1, 1, 0)\n",
+        {"off every button",
+         "move 400 365\nframes 2\nmove 1500 1000\nframes 2\nexpect " + garage +
+             ".Button.hovered == false\nexpect " + outline + " == (1, 1, 1, 0)\n",
          2},
         {"pressed shows stronger than hovered",
          "move 400 365\nframes 2\npress 400 365\nframes 2\nexpect " + outline +
@@ -77,8 +77,9 @@ TEST(MenuMixedInputScript, AMouseOverAButtonShowsItsOutlineFaintly) {
          "device pointer touch\nmove 400 365\nframes 2\nexpect " + garage +
              ".Button.hovered == false\nexpect " + outline + " == (1, 1, 1, 0)\n",
          2},
-        {"a touch takes the hover away", "move 400 365\nframes 2\ndevice pointer touch\nframes 2\nexpect " +
-                                             garage + ".Button.hovered == false\n",
+        {"a touch takes the hover away",
+         "move 400 365\nframes 2\ndevice pointer touch\nframes 2\nexpect " + garage +
+             ".Button.hovered == false\n",
          1},
         {"a panel opening under a still mouse",
          "move 400 365\nframes 2\ncall " + settings + " Button.Press\nadvance 1\nexpect " +

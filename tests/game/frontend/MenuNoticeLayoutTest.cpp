@@ -25,6 +25,16 @@ Box RectOf(const std::string& out, const std::string& path) {
     return b;
 }
 
+// The value of `get EXPR` for an int read-out.
+int IntOf(const std::string& out, const std::string& expr) {
+    const std::string key = expr + " = ";
+    const size_t at = out.find(key);
+    int v = 0;
+    if (at == std::string::npos || std::sscanf(out.c_str() + at + key.size(), "%d", &v) != 1)
+        ADD_FAILURE() << "no " << expr << " in:\n" << out;
+    return v;
+}
+
 bool Overlap(const Box& a, const Box& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -70,9 +80,7 @@ TEST(MenuNoticeLayout, TheNoticeLeavesThePressedButtonInSightOnEveryWindowShape)
         ASSERT_EQ(run.status, 0) << run.out;
         const Box box = RectOf(run.out, kBox), pressed = RectOf(run.out, r.pressed);
         EXPECT_FALSE(Overlap(box, pressed)) << run.out;
-        int w = 0, h = 0;
-        std::sscanf(run.out.c_str() + run.out.find("screen.width = ") + 15, "%d", &w);
-        std::sscanf(run.out.c_str() + run.out.find("screen.height = ") + 16, "%d", &h);
+        const int w = IntOf(run.out, "screen.width"), h = IntOf(run.out, "screen.height");
         EXPECT_GE(box.y, 0.0f) << run.out;
         EXPECT_LE(box.y + box.h, static_cast<float>(h)) << run.out;
         EXPECT_GE(box.x, 0.0f) << run.out;

@@ -16,7 +16,6 @@
 using namespace game;
 
 constexpr float kEps = 0.05f;
-const glm::vec2 kRight{150, 0}, kLeft{-150, 0}, kUp{0, 150}, kDown{0, -150};
 
 TEST_F(EscapeSceneTest, ATapWithoutASwipeOnlyArms) {
     Open();
@@ -241,11 +240,7 @@ TEST_F(EscapeSceneTest, TheHeadlightsComeOnOnceTheWayOutIsFree) {
 TEST_F(EscapeSceneTest, TheBarrierHoldsThePlayersCarThenTheLevelIsWon) {
     Open();
     PastIntro();
-    Swipe("Car A", kUp);
-    UntilSettled();
-    Swipe("Car B", kUp);
-    UntilSettled();
-    Swipe("Player Car", kRight);
+    DriveOut();
     auto* follower = CarObject("Player Car")->GetComponent<engine::PathFollower>();
     int frames = 0;
     while (!follower->pause && frames++ < 600) Frames(1);
@@ -300,11 +295,7 @@ TEST_F(EscapeSceneTest, UndoAndHintOnTheSmallLot) {
     h->Undo();
     EXPECT_EQ(h->LiveState(), lot.start());
 
-    Swipe("Car A", kUp);
-    UntilSettled();
-    Swipe("Car B", kUp);
-    UntilSettled();
-    Swipe("Player Car", kRight);
+    DriveOut();
     UntilSettled();
     ASSERT_TRUE(Leaving("Player Car"));
     h->Undo();
@@ -436,11 +427,7 @@ TEST_F(EscapeSceneTest, EscPausesTheLotAndResumeGoesOnWhereItWas) {
 TEST_F(EscapeSceneTest, AWonLevelOffersNoPauseAndItsPanelGoesOnOrHome) {
     Open();
     PastIntro();
-    Swipe("Car A", kUp);
-    UntilSettled();
-    Swipe("Car B", kUp);
-    UntilSettled();
-    Swipe("Player Car", kRight);
+    DriveOut();
     UntilSettled();
     Seconds(9.0);
     ASSERT_TRUE(CarEscapeLevelComplete::carEscapeCompleted);
@@ -474,11 +461,7 @@ TEST_F(EscapeSceneTest, HomeOnTheWonPanelGoesToTheMenu) {
     Open();
     PastIntro();
     EXPECT_FALSE(Obj("Canvas/Complete/HomeBtn")->activeInHierarchy());
-    Swipe("Car A", kUp);
-    UntilSettled();
-    Swipe("Car B", kUp);
-    UntilSettled();
-    Swipe("Player Car", kRight);
+    DriveOut();
     UntilSettled();
     // HOME shows on the frame NEXT does, never before: the win sequence decides when.
     engine::GameObject* next = Obj("Canvas/Complete/NextBtn");

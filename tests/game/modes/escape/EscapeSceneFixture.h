@@ -12,6 +12,9 @@
 #include "game/modes/escape/EscapeMoveHistory.h"
 #include "tests/support/EngineTest.h"
 
+// Swipes in screen pixels, y up.
+inline const glm::vec2 kRight{150, 0}, kLeft{-150, 0}, kUp{0, 150}, kDown{0, -150};
+
 // The real "Escape Parking" scene on a chosen level, played through injected pointer input.
 // Level 0 is the small lot: the player's car P on the middle row, cars A and B standing across
 // it with an exit above each.
@@ -67,5 +70,14 @@ protected:
         auto* h = game::EscapeMoveHistory::instance.get();
         for (int i = 0; i < maxSeconds * 60 && !h->Settled(); ++i) Frames(1);
         Frames(2);
+    }
+    // The shortest way out of level 0: A and B up out of the way, then the player's car to
+    // the right. The last swipe is made; the car is still on its way.
+    void DriveOut() {
+        Swipe("Car A", kUp);
+        UntilSettled();
+        Swipe("Car B", kUp);
+        UntilSettled();
+        Swipe("Player Car", kRight);
     }
 };
