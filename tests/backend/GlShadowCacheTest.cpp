@@ -193,6 +193,37 @@ TEST_F(GlShadowCacheTest, AMovingCasterShadowsBesideTheStillOnes) {
     }
 }
 
+// The moving layer exists while something moves: a scene standing still for a few seconds gives
+// its memory back, and the next move makes it again, with every shadow right throughout.
+TEST_F(GlShadowCacheTest, TheMovingLayerGoesWhileNothingMovesAndComesBackWithAMove) {
+    Scene s;
+    s.Pillar(-3.0f, -3.0f);
+    const size_t car = s.Pillar(1.0f, -3.0f);
+    auto moveTo = [&](float x) {
+        s.list.items[car].model = At({x, 2.0f, -3.0f}, 0, {1.5f, 4.0f, 1.5f});
+    };
+    auto shadowsAt = [&](float x, const char* when) {
+        const Image img = RenderFrame(s.list);
+        EXPECT_TRUE(Shadowed(s, img, Behind(-3.0f, -3.0f))) << when;
+        EXPECT_TRUE(Shadowed(s, img, Behind(x, -3.0f))) << when;
+        EXPECT_FALSE(Shadowed(s, img, Behind(x - 2.0f, -3.0f))) << when;
+        return renderer_->Stats().shadowLayers;
+    };
+    for (int i = 0; i < kSettle; ++i) RenderFrame(s.list);
+    moveTo(1.5f);
+    EXPECT_EQ(shadowsAt(1.5f, "moving"), 2);
+    int frames = 0;
+    while (renderer_->Stats().shadowLayers == 2 && frames < 1000) {
+        RenderFrame(s.list);
+        ++frames;
+    }
+    EXPECT_GT(frames, 60) << "a short stop keeps the layer";
+    EXPECT_LT(frames, 400) << "a few seconds of standing still give it back";
+    EXPECT_EQ(shadowsAt(1.5f, "standing still, one layer"), 1);
+    moveTo(2.5f);
+    EXPECT_EQ(shadowsAt(2.5f, "moving again"), 2);
+}
+
 // The map's box moves in steps: a camera drifting a little keeps the still layer, one that
 // travels far gets it drawn again, and the shadows are right either way.
 TEST_F(GlShadowCacheTest, ACameraDriftingALittleKeepsTheStillLayer) {

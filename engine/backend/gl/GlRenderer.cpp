@@ -489,6 +489,9 @@ uint64_t MixBytes(uint64_t h, const T& value) {
 // Casters seen unchanged for this many frames in a row count as still: a car that misses one
 // physics step between two drawn frames is not still.
 constexpr int kStillFrames = 8;
+// Frames without a moving caster after which the moving layer's memory goes back: long enough
+// that a car stopping at a junction keeps it.
+constexpr int kFreeMovingLayerAfter = 180;
 }  // namespace
 
 void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& list) {
@@ -558,6 +561,10 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
     } else {
         shadow_.BindStill();  // sampled as it is when nothing moves
     }
+    // A scene that has stood still for a while (parked, paused, a panel up) gives the moving
+    // layer's memory back; the first caster to move again makes it anew.
+    movelessFrames_ = moving.empty() ? movelessFrames_ + 1 : 0;
+    if (movelessFrames_ >= kFreeMovingLayerAfter) shadow_.FreeMoving();
     if (!moving.empty()) {
         if (shadow_.BindMovingOverStill()) {
             DrawCasters(moving);
@@ -569,6 +576,7 @@ void GlRenderer::RenderShadowMap(const RenderCamera& camera, const RenderList& l
             shadow_.MarkStill(false);
         }
     }
+    stats_.shadowLayers = shadow_.Layers();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
 }

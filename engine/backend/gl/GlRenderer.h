@@ -55,6 +55,7 @@ struct GlRenderStats {
     int shadowCastersDrawn = 0;  // of which drawn this frame (the rest stood still and were kept)
     bool shadowStillDrawn = false;  // the layer of what stands still was drawn again
     int shadowMapSize = 0;          // texels per side of this frame's shadow map, 0 = none
+    int shadowLayers = 0;           // shadow map layers holding memory after this frame
     int culled = 0;                 // items skipped by a camera's frustum, or casters by the sun's
     int glErrors = 0;               // errors raised while rendering this frame
     int hiddenCameras = 0;          // screen cameras not drawn: a full-screen opaque panel hid them
@@ -201,6 +202,7 @@ private:
     bool ready_ = false;
     bool sceneProgramsBuilt_ = false;
     bool anyLookTried_ = false;
+    int movelessFrames_ = 0;  // shadow frames in a row without a moving caster
 };
 
 }  // namespace engine

@@ -95,6 +95,11 @@ void GlShadowMap::BindStill() {
     sampled_ = still_.texture;
 }
 
+void GlShadowMap::FreeMoving() {
+    if (sampled_ == moving_.texture) sampled_ = still_.texture;
+    Free(moving_);
+}
+
 bool GlShadowMap::BindMovingOverStill() {
     if (!moving_.fbo && !Make(moving_)) {
         Free(moving_);

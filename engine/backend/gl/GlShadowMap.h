@@ -29,6 +29,11 @@ public:
     // Copies the still layer into the moving one (made on first use) and binds that; false if
     // it cannot be made.
     bool BindMovingOverStill();
+    // Gives the moving layer back (a scene that has stood still a while needs only the still
+    // one); the next BindMovingOverStill makes it again.
+    void FreeMoving();
+    // 0, 1 or 2: the layers that hold memory now.
+    int Layers() const { return (still_.texture ? 1 : 0) + (moving_.texture ? 1 : 0); }
     // The layer the last Bind call drew into is the one to sample.
     GLuint Texture() const { return sampled_; }
     int Resolution() const { return resolution_; }
