@@ -126,6 +126,58 @@ TEST(SdlWindowPresent, AFrameDrawnIntoTheWindowSitsInItsRectangle) {
     }
 }
 
+// The 3D stretched into the window: a copy where it is at full size, filtered where it is
+// scaled up, so the hard edge between two cameras' halves comes out sharp or blended.
+TEST(SdlWindowPresent, TheSceneIsCopiedAtFullSizeAndFilteredWhenScaledUp) {
+    SKIP_WITHOUT_DISPLAY();
+    std::string error;
+    auto context = SdlGlContext::Create("Curbside test", 320, 200, false, &error);
+    ASSERT_NE(context, nullptr) << error;
+    const glm::ivec2 window = context->DrawableSize();
+    ASSERT_EQ(window, glm::ivec2(320, 200));
+    auto readWindow = [](int x, int y) {
+        glm::u8vec4 p{};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p[0]);
+        return glm::ivec3(p);
+    };
+    const glm::ivec3 red(255, 0, 0), blue(0, 0, 255);
+    auto blended = [](glm::ivec3 c) { return c.r > 0 && c.r < 255 && c.b > 0 && c.b < 255; };
+    for (float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE("scene scale " + std::to_string(scale));
+        GlRendererOptions options;
+        options.msaaSamples = 1;
+        GlRenderer renderer;  // a new one each time: no UI kept from the row before
+        ASSERT_TRUE(renderer.Init(options));
+        RenderList list;
+        RenderCamera all, left;
+        all.clear = left.clear = CameraClear::SolidColor;
+        all.clearColor = {0.0f, 0.0f, 1.0f, 1.0f};
+        left.clearColor = {1.0f, 0.0f, 0.0f, 1.0f};
+        left.viewport = {0.0f, 0.0f, 0.5f, 1.0f};
+        left.depth = 1.0f;
+        list.cameras = {all, left};
+        list.sceneScale = scale;
+        renderer.DrawIntoWindow(window, {0, 0, 320, 200});
+        renderer.Render(list, window);
+        EXPECT_EQ(renderer.Stats().glErrors, 0);
+        EXPECT_EQ(readWindow(150, 100), red);
+        EXPECT_EQ(readWindow(170, 100), blue);
+        if (scale == 1.0f) {
+            EXPECT_EQ(readWindow(159, 100), red) << "the last pixel of the left half";
+            EXPECT_EQ(readWindow(160, 100), blue) << "the first of the right";
+        } else {
+            for (int x : {159, 160}) {
+                const glm::ivec3 c = readWindow(x, 100);
+                EXPECT_TRUE(blended(c)) << "at " << x << ": " << c.r << ", " << c.g << ", " << c.b;
+            }
+        }
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        context->SwapBuffers();
+    }
+}
+
 // A UI that stays the same is kept and laid over the stretched scene in one pass: the picture
 // is the one the UI drawn over the scene gives, a change of the UI shows on its very frame, and
 // a UI showing a camera's picture follows that picture although the UI itself is unchanged.

@@ -62,6 +62,7 @@ GLuint PixelArray(GLuint* vbo) {
 GlFrameComposite::~GlFrameComposite() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (nearest_) glDeleteSamplers(1, &nearest_);
 }
 
 bool GlFrameComposite::Build() {
@@ -80,6 +81,11 @@ bool GlFrameComposite::Build() {
         shaders_[k].Set("uUi", 1);
     }
     vao_ = PixelArray(&vbo_);
+    glGenSamplers(1, &nearest_);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
@@ -203,7 +209,19 @@ void GlFrameComposite::KeepUi(uint64_t key) {
 
 int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uint8_t>* dirty) {
     if (!ready_ || !Build() || glm::ivec2(frame.z, frame.w) != size_) return -1;
-    const auto rects = Rects(kinds_, size_, dirty);
+    return DrawRects(scene, frame, Rects(kinds_, size_, dirty), false);
+}
+
+bool GlFrameComposite::Stretch(GLuint scene, glm::ivec2 sceneSize, glm::ivec4 frame) {
+    if (!Build()) return false;
+    std::array<std::vector<glm::ivec4>, 3> rects;
+    rects[static_cast<int>(Tile::Scene)] = {glm::ivec4(0, 0, frame.z, frame.w)};
+    DrawRects(scene, frame, rects, sceneSize == glm::ivec2(frame.z, frame.w));
+    return true;
+}
+
+int GlFrameComposite::DrawRects(GLuint scene, glm::ivec4 frame,
+                                const std::array<std::vector<glm::ivec4>, 3>& rects, bool nearest) {
     std::vector<float> vertices;
     std::array<GLint, 3> first{}, count{};
     int pixels = 0;
@@ -224,6 +242,8 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
     glBindTexture(GL_TEXTURE_2D, ui_.ColorTexture());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene);
+    // Pixel for pixel: the very texels, not a blend that rounding could tip either way.
+    if (nearest) glBindSampler(0, nearest_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
@@ -231,11 +251,12 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
     for (int k = 0; k < 3; ++k) {
         if (count[k] == 0) continue;
         shaders_[k].Use();
-        shaders_[k].Set("uSize", glm::vec2(size_));
+        shaders_[k].Set("uSize", glm::vec2(frame.z, frame.w));
         shaders_[k].Set("uFrame", glm::vec4(frame));
         glDrawArrays(GL_TRIANGLES, first[k], count[k]);
     }
     glBindVertexArray(0);
+    if (nearest) glBindSampler(0, 0);
     return pixels;
 }
 
