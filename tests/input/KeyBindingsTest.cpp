@@ -61,7 +61,9 @@ TEST_F(KeyBindingsTest, BindingAKeyFreeTakenKeptOrOwnFollowsTheRules) {
         EXPECT_EQ(Keys("gear"), r.gear) << what;
         EXPECT_EQ(Keys("brake"), r.brake) << what;
         EXPECT_EQ(Keys("handbrake"), r.handbrake) << what;
-        if (r.outcome == Outcome::Refused) EXPECT_FALSE(result.message.empty()) << what;
+        if (r.outcome == Outcome::Refused) {
+            EXPECT_FALSE(result.message.empty()) << what;
+        }
     }
     EXPECT_EQ(Keys("throttle"), "up,w");
     KeyBindings::BindKey("gear", 0, "s");

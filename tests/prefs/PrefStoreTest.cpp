@@ -154,9 +154,10 @@ TEST_F(PrefStoreTest, AKillInTheMiddleOfWritesLosesNoneThatReturned) {
 void MakeForeignDatabase(const std::string& file, bool wal) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    if (wal)
+    if (wal) {
         ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr),
                   SQLITE_OK);
+    }
     ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE songs(title TEXT); INSERT INTO songs VALUES ('a');",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);

@@ -46,7 +46,9 @@ TEST_F(PrefsStartupTest, PrefsOnAFileThatIsNotOurStoreExitsWithOneLineAndTouches
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
         EXPECT_NE(r.out.find("is not a Curbside preference store"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("left untouched"), std::string::npos) << r.out;
-        if (fs::is_regular_file(file)) EXPECT_EQ(Read(file), before) << file;
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(Read(file), before) << file;
+        }
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
         << "nothing set aside";

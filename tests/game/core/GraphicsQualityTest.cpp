@@ -31,7 +31,9 @@ TEST_F(GraphicsQualityTest, EachLevelPicksItsShadows) {
         QualitySettings::Reset();
         QualitySettings::ApplyLevel(c.level);
         EXPECT_EQ(QualitySettings::shadows(), c.shadows) << c.level;
-        if (c.distance > 0.0f) EXPECT_EQ(QualitySettings::shadowDistance(), c.distance) << c.level;
+        if (c.distance > 0.0f) {
+            EXPECT_EQ(QualitySettings::shadowDistance(), c.distance) << c.level;
+        }
     }
 }
 

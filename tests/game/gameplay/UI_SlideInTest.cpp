@@ -48,8 +48,9 @@ TEST_F(SlideInTest, EachEdgeStartsOffScreenAndEasesBackToTheSetUpPlace) {
         // Closing sends it off the top.
         c->GetComponent<game::UI_SlideIn>()->Close();
         Frames(60);
-        if (std::string(r.type) == "FromBottom" || std::string(r.type) == "FromTop")
+        if (std::string(r.type) == "FromBottom" || std::string(r.type) == "FromTop") {
             EXPECT_NEAR(rect->anchoredPosition.y, 1350.0f, 0.5f);
+        }
     }
 }
 

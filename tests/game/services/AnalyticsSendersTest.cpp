@@ -226,10 +226,12 @@ TEST(AnalyticsSenders, EverySenderUsesAnIdentifierOfTheTable) {
                     << "\" looks like an event but is not in the table";
         }
     EXPECT_STREQ(sdk::DailyRewards::kClaimEvent, game::events::RewardClaimed);
-    for (const game::ModeInfo& m : game::ModeTable::All())
-        if (*m.completedEvent)
+    for (const game::ModeInfo& m : game::ModeTable::All()) {
+        if (*m.completedEvent) {
             EXPECT_TRUE(ids.count(m.completedEvent))
                 << m.modeName << ": \"" << m.completedEvent << "\"";
+        }
+    }
 }
 
 }  // namespace
