@@ -106,12 +106,6 @@ TEST_F(SoundOutputTest, TheDevicePlaysTheMixWithinItsChannels) {
     }
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 // A source that starts while every voice channel is taken waits: the voices already heard keep
 // their channels even when the newcomer comes first in the frame's list.
 TEST_F(SoundOutputTest, VoicesHeardKeepTheirChannelsOverANewcomer) {
