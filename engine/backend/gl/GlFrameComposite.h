@@ -74,9 +74,11 @@ private:
     bool Build();
     // Draws each kind's rectangles (frame pixels) with its program; the pixels drawn.
     int DrawRects(GLuint scene, glm::ivec4 frame,
-                  const std::array<std::vector<glm::ivec4>, 3>& rects, bool nearest);
+                  const std::array<std::vector<glm::ivec4>, 3>& rects, bool nearest,
+                  bool stretchOnly);
 
     std::array<GlShader, 3> shaders_;  // by Tile
+    GlShader stretch_;                 // the scene alone, without a kept UI
     bool built_ = false, buildFailed_ = false;
     GLuint vao_ = 0, vbo_ = 0;
     GLuint nearest_ = 0;  // sampler for a stretch that is a copy
