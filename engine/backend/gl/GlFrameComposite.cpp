@@ -39,23 +39,6 @@ void main() {
 #endif
 }
 )";
-// The plain stretch: the coordinate comes interpolated from the corners, so a pixel pays one
-// filtered fetch and nothing else.
-constexpr const char* kStretchVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPixel;
-uniform vec2 uSize;
-out vec2 vUv;
-void main() {
-    vUv = aPixel / uSize;
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-constexpr const char* kStretchFragment = R"(#version 330 core
-uniform sampler2D uScene;
-in vec2 vUv;
-out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
-)";
 void PushRects(std::vector<float>& out, const std::vector<glm::ivec4>& rects) {
     for (const glm::ivec4& r : rects) {
         const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.z), y1 = float(r.y + r.w);
@@ -79,7 +62,6 @@ GLuint PixelArray(GLuint* vbo) {
 GlFrameComposite::~GlFrameComposite() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (nearest_) glDeleteSamplers(1, &nearest_);
 }
 
 bool GlFrameComposite::Build() {
@@ -97,18 +79,7 @@ bool GlFrameComposite::Build() {
         shaders_[k].Set("uScene", 0);
         shaders_[k].Set("uUi", 1);
     }
-    if (!stretch_.Build("scene stretch", kStretchVertex, kStretchFragment)) {
-        buildFailed_ = true;
-        return false;
-    }
-    stretch_.Use();
-    stretch_.Set("uScene", 0);
     vao_ = PixelArray(&vbo_);
-    glGenSamplers(1, &nearest_);
-    glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
@@ -232,20 +203,7 @@ void GlFrameComposite::KeepUi(uint64_t key) {
 
 int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uint8_t>* dirty) {
     if (!ready_ || !Build() || glm::ivec2(frame.z, frame.w) != size_) return -1;
-    return DrawRects(scene, frame, Rects(kinds_, size_, dirty), false, false);
-}
-
-bool GlFrameComposite::Stretch(GLuint scene, glm::ivec2 sceneSize, glm::ivec4 frame) {
-    if (!Build()) return false;
-    std::array<std::vector<glm::ivec4>, 3> rects;
-    rects[static_cast<int>(Tile::Scene)] = {glm::ivec4(0, 0, frame.z, frame.w)};
-    DrawRects(scene, frame, rects, sceneSize == glm::ivec2(frame.z, frame.w), true);
-    return true;
-}
-
-int GlFrameComposite::DrawRects(GLuint scene, glm::ivec4 frame,
-                                const std::array<std::vector<glm::ivec4>, 3>& rects, bool nearest,
-                                bool stretchOnly) {
+    const auto rects = Rects(kinds_, size_, dirty);
     std::vector<float> vertices;
     std::array<GLint, 3> first{}, count{};
     int pixels = 0;
@@ -266,22 +224,18 @@ int GlFrameComposite::DrawRects(GLuint scene, glm::ivec4 frame,
     glBindTexture(GL_TEXTURE_2D, ui_.ColorTexture());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene);
-    // Pixel for pixel: the very texels, not a blend that rounding could tip either way.
-    if (nearest) glBindSampler(0, nearest_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
                  vertices.data(), GL_STREAM_DRAW);
     for (int k = 0; k < 3; ++k) {
         if (count[k] == 0) continue;
-        GlShader& shader = stretchOnly ? stretch_ : shaders_[k];
-        shader.Use();
-        shader.Set("uSize", glm::vec2(frame.z, frame.w));
-        if (!stretchOnly) shader.Set("uFrame", glm::vec4(frame));
+        shaders_[k].Use();
+        shaders_[k].Set("uSize", glm::vec2(size_));
+        shaders_[k].Set("uFrame", glm::vec4(frame));
         glDrawArrays(GL_TRIANGLES, first[k], count[k]);
     }
     glBindVertexArray(0);
-    if (nearest) glBindSampler(0, 0);
     return pixels;
 }
 

@@ -46,12 +46,6 @@ public:
     // tiles marked are drawn again.
     // The pixels drawn, or -1 when it could not draw.
     int Draw(GLuint scene, glm::ivec4 frame, const std::vector<uint8_t>* dirty = nullptr);
-    // Draws `scene` (`sceneSize` pixels) stretched over the bound framebuffer's `frame`
-    // rectangle without the UI: texel for pixel where the sizes match, filtered otherwise.
-    // A program of ours rather than a scaling blit: Mesa's disk cache keeps its compiled
-    // form, while llvmpipe compiled the blit's own again at every start (30-40 ms, one frame).
-    // False when the programs could not be built.
-    bool Stretch(GLuint scene, glm::ivec2 sceneSize, glm::ivec4 frame);
     // Forgets the kept UI.
     void Drop() { ready_ = false; }
 
@@ -72,16 +66,10 @@ public:
 
 private:
     bool Build();
-    // Draws each kind's rectangles (frame pixels) with its program; the pixels drawn.
-    int DrawRects(GLuint scene, glm::ivec4 frame,
-                  const std::array<std::vector<glm::ivec4>, 3>& rects, bool nearest,
-                  bool stretchOnly);
 
     std::array<GlShader, 3> shaders_;  // by Tile
-    GlShader stretch_;                 // the scene alone, without a kept UI
     bool built_ = false, buildFailed_ = false;
     GLuint vao_ = 0, vbo_ = 0;
-    GLuint nearest_ = 0;  // sampler for a stretch that is a copy
     GlRenderTarget ui_;
     glm::ivec2 size_{0};
     uint64_t key_ = 0;

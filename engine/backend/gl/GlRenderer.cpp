@@ -286,15 +286,11 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         BindOutput();
         const glm::ivec4 to = direct_ ? windowFrame_ : glm::ivec4(0, 0, outputSize.x, outputSize.y);
         if (samples_ == 1) {
-            // Our own program, not a filtered blit: Mesa's disk cache keeps it, so a start pays
-            // nothing for it, and per frame it costs what the blit did.
-            if (!composite_.Stretch(screen_->ColorTexture(), screen_->Size(), to)) {
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->ResolvedFramebuffer());
-                glBlitFramebuffer(
-                    0, 0, screen_->Size().x, screen_->Size().y, to.x, to.y, to.x + to.z,
-                    to.y + to.w, GL_COLOR_BUFFER_BIT,
-                    screen_->Size() == glm::ivec2(to.z, to.w) ? GL_NEAREST : GL_LINEAR);
-            }
+            // A filtered blit: on a software rasteriser about half the cost of a quad.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->ResolvedFramebuffer());
+            glBlitFramebuffer(0, 0, screen_->Size().x, screen_->Size().y, to.x, to.y, to.x + to.z,
+                              to.y + to.w, GL_COLOR_BUFFER_BIT,
+                              screen_->Size() == glm::ivec2(to.z, to.w) ? GL_NEAREST : GL_LINEAR);
             BindOutput();
         } else {
             // A scaling blit into a multisampled target is not allowed: a textured quad instead.

@@ -18,9 +18,7 @@ namespace {
 
 // What one step draws. The order is the order the first 3D frames need them in.
 struct Step {
-    // Only the camera: sky, targets, and the scaled picture's stretch into the output, drawn
-    // as in play, with the filter the shown scale needs.
-    bool sky;
+    bool sky;      // only the camera: sky, targets, and the scaled picture's stretch
     bool shadows;  // the shown list's shadows, else none
     // bits: 1 plain, 2 textured, 4 unlit, 8 unlit textured, 16 plain not receiving shadows,
     // 32 textured not receiving, 64 see-through, 128 see-through textured. One a step: each is
