@@ -233,18 +233,15 @@ namespace {
 // The main menu as a player leaves it (the 3D showroom behind the buttons, the camera
 // drifting), on each quality level: median and 95th percentile of 300 frames at 1280x720,
 // each finished (glFinish) as a swap would wait for it.
-void BM_MainMenuFrame(benchmark::State& state) {
-    static const char* const kLevels[] = {"low", "medium", "high"};
-    const char* level = kLevels[state.range(0)];
-    auto view = OpenView(state);
-    if (!view) return;
+// Loads the menu scene on quality `level` and shows the main menu straight away: the title
+// screens in front of it are not what is measured. False (the benchmark skipped) when the
+// scene has no main menu panel.
+bool OpenMainMenu(benchmark::State& state, Runtime& rt, const char* level) {
     PlayerPrefs::Open(":memory:");
-    Runtime rt;
     QualitySettings::ApplyLevel(level);
     SceneManager::SetFlow("mode");
     SceneManager::Get()->LoadNow("Menu");
     for (int i = 0; i < 30; ++i) rt.Step(Runtime::kHeadlessFrame);
-    // Straight to the main menu: the title screens in front of it are not what is measured.
     for (const char* path :
          {"Canvas/LaunchingLoading", "Canvas/WelcomeScreen", "Canvas/StarterPanel"})
         if (GameObject* go = GameObject::Find(path)) go->SetActive(false);
@@ -253,9 +250,19 @@ void BM_MainMenuFrame(benchmark::State& state) {
     Transform* menu = canvas ? canvas->transform()->Find("MenuPanel") : nullptr;
     if (!menu) {
         state.SkipWithError("the menu scene has no Canvas/MenuPanel");
-        return;
+        return false;
     }
     menu->gameObject()->SetActive(true);
+    return true;
+}
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    static const char* const kLevels[] = {"low", "medium", "high"};
+    const char* level = kLevels[state.range(0)];
+    auto view = OpenView(state);
+    if (!view) return;
+    Runtime rt;
+    if (!OpenMainMenu(state, rt, level)) return;
     rt.Step(Runtime::kHeadlessFrame);
     view->Capture();
     TimeFrames(state, *view, [&] { rt.Step(Runtime::kHeadlessFrame); });
@@ -278,22 +285,8 @@ BENCHMARK(BM_MainMenuFrame)->DenseRange(0, 2)->Iterations(300)->Unit(benchmark::
 void BM_MainMenuUiOnly(benchmark::State& state) {
     auto view = OpenView(state);
     if (!view) return;
-    PlayerPrefs::Open(":memory:");
     Runtime rt;
-    QualitySettings::ApplyLevel("medium");
-    SceneManager::SetFlow("mode");
-    SceneManager::Get()->LoadNow("Menu");
-    for (int i = 0; i < 30; ++i) rt.Step(Runtime::kHeadlessFrame);
-    for (const char* path :
-         {"Canvas/LaunchingLoading", "Canvas/WelcomeScreen", "Canvas/StarterPanel"})
-        if (GameObject* go = GameObject::Find(path)) go->SetActive(false);
-    GameObject* canvas = GameObject::Find("Canvas");
-    Transform* menu = canvas ? canvas->transform()->Find("MenuPanel") : nullptr;
-    if (!menu) {
-        state.SkipWithError("the menu scene has no Canvas/MenuPanel");
-        return;
-    }
-    menu->gameObject()->SetActive(true);
+    if (!OpenMainMenu(state, rt, "medium")) return;
     for (Camera* cam : GameObject::FindObjectsOfType<Camera>()) cam->SetEnabled(false);
     rt.Step(Runtime::kHeadlessFrame);
     view->Capture();
