@@ -101,5 +101,31 @@ TEST_F(GlUiAtlasTest, PicturesSpillOntoANewPageWhenThePageIsFull) {
     }
 }
 
+// A picture bigger than a shared page gets a page of its own; once it is no longer drawn that
+// page goes, and the next such picture takes its place instead of adding another.
+TEST_F(GlUiAtlasTest, ABigPicturesOwnPageGoesWhenItIsNoLongerDrawn) {
+    GlUiAtlas atlas;
+    const int shared = [&] {
+        atlas.FirstTexture();
+        return atlas.PageCount();
+    }();
+    const int big = GlUiAtlas::kMaxSize + 16;
+    uint64_t frame = 1;
+    int ownPage = -1;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const Image image(big, big, glm::u8vec4{200, 10, 10, 255});
+        const auto region = atlas.Picture(image, frame);
+        ASSERT_TRUE(region.has_value());
+        EXPECT_EQ(atlas.PageCount(), shared + 1) << "the picture's own page";
+        EXPECT_EQ(atlas.PageWidth(region->page), 2 * GlUiAtlas::kMaxSize);
+        if (ownPage < 0) ownPage = region->page;
+        EXPECT_EQ(region->page, ownPage) << "the freed page's place is taken again";
+        frame += 100;
+        atlas.Evict(frame, 10);
+        EXPECT_EQ(atlas.PageCount(), shared) << "given back once not drawn";
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -76,8 +76,21 @@ int GlUiAtlas::NewPage(int startSize, int maxSize, bool shared) {
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, kBlock >> level, kBlock >> level, GL_RGBA,
                             GL_UNSIGNED_BYTE, texels.data());
     }
+    // A big picture's own page, once given back, leaves its slot free: regions name pages by
+    // index, so the slot is taken again rather than the list growing with every such picture.
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (!pages_[i].shared && !pages_[i].texture) {
+            pages_[i] = std::move(page);
+            return static_cast<int>(i);
+        }
     pages_.push_back(std::move(page));
     return static_cast<int>(pages_.size()) - 1;
+}
+
+int GlUiAtlas::PageCount() const {
+    int n = 0;
+    for (const Page& p : pages_) n += p.texture ? 1 : 0;
+    return n;
 }
 
 void GlUiAtlas::Grow(Page& page, int oldWidth, int oldHeight) {

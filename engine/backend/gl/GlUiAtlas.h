@@ -44,7 +44,8 @@ public:
     GLuint Texture(int page) const { return pages_[static_cast<size_t>(page)].texture; }
     int PageWidth(int page) const { return pages_[static_cast<size_t>(page)].packer.Width(); }
     int PageHeight(int page) const { return pages_[static_cast<size_t>(page)].packer.Height(); }
-    int PageCount() const { return static_cast<int>(pages_.size()); }
+    // Pages that hold a texture now.
+    int PageCount() const;
     // Texels of texture memory held by all pages (top levels only).
     int64_t Texels() const;
     // Whether `texture` is a shared page (which has the white block).
