@@ -357,15 +357,7 @@ TEST_F(GlRendererTest, TheScenesProgramsWaitForTheFirstFrameWithAVisibleCamera) 
     GlRenderer fresh;
     ASSERT_TRUE(fresh.Init());
     EXPECT_FALSE(fresh.sceneProgramsBuilt());
-    RenderList launching = SampleScene();
-    UiLayer panel;
-    panel.canvasSize = {kWidth, kHeight};
-    UiQuad cover;
-    cover.rect = {0.0f, 0.0f, float(kWidth), float(kHeight)};
-    cover.color = {0.08f, 0.13f, 0.24f, 1.0f};
-    panel.elements.push_back(cover);
-    launching.ui = {panel};
-    fresh.Render(launching, {kWidth, kHeight});
+    fresh.Render(Covered(SampleScene()), {kWidth, kHeight});
     EXPECT_EQ(fresh.Stats().glErrors, 0);
     EXPECT_FALSE(fresh.sceneProgramsBuilt()) << "a covered scene needs only the UI's program";
 

@@ -53,19 +53,6 @@ RenderList Level() {
     return list;
 }
 
-// The same scene behind a full-screen panel: the level's loading screen before it shows.
-RenderList Covered(const RenderList& level) {
-    RenderList list = level;
-    UiLayer panel;
-    panel.canvasSize = {kWidth, kHeight};
-    UiQuad cover;
-    cover.rect = {0.0f, 0.0f, float(kWidth), float(kHeight)};
-    cover.color = {0.08f, 0.13f, 0.24f, 1.0f};
-    panel.elements.push_back(cover);
-    list.ui = {panel};
-    return list;
-}
-
 // One step after each frame that shows no 3D, none after a frame that does, all of them in
 // the end, and again from the start when the quality changes what the 3D would need.
 TEST_F(GlWarmUpTest, StepsOnlyBehindFramesWithout3DAndAgainWhenTheQualityChanges) {

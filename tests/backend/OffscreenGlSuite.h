@@ -56,6 +56,18 @@ protected:
         return img;
     }
 
+    // `list` behind an opaque panel over the whole frame: a loading screen in front of a scene.
+    static RenderList Covered(RenderList list) {
+        UiLayer panel;
+        panel.canvasSize = {float(width_), float(height_)};
+        UiQuad cover;
+        cover.rect = {0.0f, 0.0f, float(width_), float(height_)};
+        cover.color = {0.08f, 0.13f, 0.24f, 1.0f};
+        panel.elements.push_back(cover);
+        list.ui = {panel};
+        return list;
+    }
+
     static inline GlContext* context_ = nullptr;
     static inline GlRenderer* renderer_ = nullptr;
     static inline int width_ = 0, height_ = 0;
