@@ -143,17 +143,8 @@ std::optional<AtlasPacker::Cell> GlUiAtlas::Allocate(int width, int height, int 
 
 void GlUiAtlas::UploadPicture(const Image& image, int page, const AtlasPacker::Cell& cell) {
     // The cell: the picture with its edge texels copied outwards to the cell's border.
-    const int w = image.Width(), h = image.Height();
-    MipLevel level{cell.width, cell.height, {}};
-    level.rgba.resize(static_cast<size_t>(cell.width) * cell.height * 4);
-    for (int y = 0; y < cell.height; ++y) {
-        const int sy = std::clamp(y - kPad, 0, h - 1);
-        for (int x = 0; x < cell.width; ++x) {
-            const int sx = std::clamp(x - kPad, 0, w - 1);
-            const uint8_t* s = image.Data() + (static_cast<size_t>(sy) * w + sx) * 4;
-            std::copy(s, s + 4, level.rgba.data() + (static_cast<size_t>(y) * cell.width + x) * 4);
-        }
-    }
+    MipLevel level =
+        PadWithEdges(image.Data(), image.Width(), image.Height(), kPad, cell.width, cell.height);
     glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(page)].texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int i = 0; i < kMipLevels; ++i) {
