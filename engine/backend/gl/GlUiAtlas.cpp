@@ -11,8 +11,6 @@ namespace {
 constexpr int kBlock = AtlasPacker::kRowAlign;  // a picture's cell is whole blocks
 static_assert(kBlock >> (GlUiAtlas::kMipLevels - 1) >= 1, "a block must survive every level");
 
-int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
-
 int PowerOfTwoAtLeast(int v) {
     int p = 1;
     while (p < v) p *= 2;
@@ -169,8 +167,8 @@ std::optional<GlUiAtlas::Region> GlUiAtlas::Picture(const Image& image, uint64_t
         }
     }
     if (it == pictures_.end()) {
-        const int cw = RoundUp(image.Width() + 2 * kPad, kBlock);
-        const int ch = RoundUp(image.Height() + 2 * kPad, kBlock);
+        const int cw = UiPictureCellSide(image.Width());
+        const int ch = UiPictureCellSide(image.Height());
         int page = 0;
         const auto cell = Allocate(cw, ch, kBlock, &page);
         if (!cell) return std::nullopt;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/gl/GlUiAtlas.h"
+#include "engine/render/UiPictureCell.h"
 
 namespace engine {
 
 namespace {
-int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
-
 int Wrap(int i, int n) {
     const int m = i % n;
     return m < 0 ? m + n : m;
@@ -24,12 +22,11 @@ glm::vec4 Texel(const MipLevel& level, int x, int y) {
 SoftwarePicture SoftwarePicture::OnAtlas(const Image& image) {
     // The very cell the atlas uploads: whole 8-texel blocks, the picture padded with its edges,
     // so every level below is made from the same texels.
-    constexpr int kPad = GlUiAtlas::kPad, kBlock = AtlasPacker::kRowAlign;
+    constexpr int kPad = kUiPicturePad;
     SoftwarePicture p;
-    const int w = RoundUp(image.Width() + 2 * kPad, kBlock);
-    const int h = RoundUp(image.Height() + 2 * kPad, kBlock);
+    const int w = UiPictureCellSide(image.Width()), h = UiPictureCellSide(image.Height());
     p.levels_.push_back(PadWithEdges(image.Data(), image.Width(), image.Height(), kPad, w, h));
-    for (int i = 1; i < GlUiAtlas::kMipLevels; ++i) {
+    for (int i = 1; i < kUiPictureLevels; ++i) {
         const MipLevel& above = p.levels_.back();
         p.levels_.push_back(HalfSize(above.rgba.data(), above.width, above.height));
     }
