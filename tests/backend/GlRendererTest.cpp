@@ -276,6 +276,33 @@ TEST_F(GlRendererTest, ProgramsMadeForOneLookDrawAsTheProgramForEveryLook) {
         }
 }
 
+// Once the programs of a scene are built the driver may let its compiler go; a look first
+// seen after that still gets a program of its own, and it draws what it would have drawn.
+TEST_F(GlRendererTest, ALookFirstSeenAfterTheCompilerWentStillDrawsRight) {
+    GlRenderer fresh;
+    ASSERT_TRUE(fresh.Init());
+    RenderList list = SampleScene();
+    list.environment.fog = false;
+    bool released = false;
+    for (int f = 0; f <= GlCompilerRelease::kQuietFrames + 1 && !released; ++f) {
+        fresh.Render(list, {kWidth, kHeight});
+        released = fresh.Stats().compilerReleased;
+    }
+    ASSERT_TRUE(released) << "the compiler is kept after the scene's programs were built";
+    const int looks = fresh.meshLooksBuilt();
+    list.environment.fog = true;
+    fresh.Render(list, {kWidth, kHeight});
+    EXPECT_EQ(fresh.Stats().glErrors, 0);
+    EXPECT_GT(fresh.meshLooksBuilt(), looks) << "fog is a look of its own";
+    const Image late = fresh.ReadPixels();
+    const Image usual = RenderFrame(list);
+    int differing = 0;
+    for (int y = 0; y < kHeight; y += 2)
+        for (int x = 0; x < kWidth; x += 2)
+            differing += late.GetPixel(x, y) != usual.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(GlRendererTest, CamerasDrawByDepthIntoTheirViewports) {
     RenderList list;
     RenderCamera left = MainCamera({0, 2, -5}, {0, 0, 0});

@@ -10,6 +10,7 @@
 #include "engine/backend/gl/GlErrors.h"
 #include "engine/backend/gl/GlShaderSources.h"
 #include "engine/backend/gl/ViewFrustum.h"
+#include "engine/core/HeapTrim.h"
 #include "engine/render/FrameFingerprint.h"
 
 namespace engine {
@@ -324,6 +325,13 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
 
     meshes_.Evict(frame_, kKeepUnusedFrames);
     textures_.Evict(frame_, kKeepUnusedFrames);
+    // A burst of new programs is over: the driver's compiler gives back what it holds, and the
+    // heap the pages that freed (they lie among live blocks, where no free returns them).
+    if (compilerRelease_.Frame(GlShader::BuildCount())) {
+        glReleaseShaderCompiler();
+        HeapTrim::Trim();
+        stats_.compilerReleased = true;
+    }
     stats_.glErrors = CheckGlErrors("GlRenderer::Render");
 }
 

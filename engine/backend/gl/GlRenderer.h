@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/gl/GlCompilerRelease.h"
 #include "engine/backend/gl/GlFrameComposite.h"
 #include "engine/backend/gl/GlInstanceBuffer.h"
 #include "engine/backend/gl/GlMeshCache.h"
@@ -63,6 +64,7 @@ struct GlRenderStats {
     // Pixels of the window drawn by laying a kept UI over the 3D in one pass (-1: not done this
     // way); fewer than the frame's where the window kept the rest from the last frame.
     int composedPixels = -1;
+    bool compilerReleased = false;  // the driver was told it may let its shader compiler go
 };
 
 // Draws a RenderList with OpenGL 3.3 core: lit flat-shaded meshes, sky, fog, shadow maps,
@@ -199,6 +201,7 @@ private:
     uint64_t frame_ = 0;
     GlRenderStats stats_;
     GlPassTimes passTimes_;
+    GlCompilerRelease compilerRelease_;
     bool ready_ = false;
     bool sceneProgramsBuilt_ = false;
     bool anyLookTried_ = false;

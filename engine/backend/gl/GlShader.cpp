@@ -32,6 +32,7 @@ GlShader::~GlShader() {
 }
 
 bool GlShader::Build(const char* name, const char* vs, const char* fs) {
+    ++builds_;
     GLuint v = Compile(name, GL_VERTEX_SHADER, vs);
     GLuint f = Compile(name, GL_FRAGMENT_SHADER, fs);
     if (!v || !f) {

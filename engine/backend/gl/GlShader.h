@@ -23,6 +23,8 @@ public:
     bool Build(const char* name, const char* vertexSource, const char* fragmentSource);
     void Use() const { glUseProgram(program_); }
     GLuint Program() const { return program_; }
+    // Programs compiled so far by every GlShader, failed ones too: each needed the compiler.
+    static int BuildCount() { return builds_; }
 
     void Set(const char* uniform, int v);
     void Set(const char* uniform, float v);
@@ -35,6 +37,7 @@ public:
 private:
     GLint Location(const char* uniform);
 
+    static inline int builds_ = 0;
     GLuint program_ = 0;
     std::unordered_map<std::string, GLint> locations_;
 };
