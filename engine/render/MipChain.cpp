@@ -30,4 +30,19 @@ MipLevel HalfSize(const uint8_t* rgba, int width, int height) {
     return out;
 }
 
+MipLevel PadWithEdges(const uint8_t* rgba, int pictureWidth, int pictureHeight, int pad, int width,
+                      int height) {
+    MipLevel cell{width, height, {}};
+    cell.rgba.resize(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const int sy = std::clamp(y - pad, 0, pictureHeight - 1);
+        for (int x = 0; x < width; ++x) {
+            const int sx = std::clamp(x - pad, 0, pictureWidth - 1);
+            const uint8_t* s = rgba + (static_cast<size_t>(sy) * pictureWidth + sx) * 4;
+            std::copy(s, s + 4, cell.rgba.data() + (static_cast<size_t>(y) * width + x) * 4);
+        }
+    }
+    return cell;
+}
+
 }  // namespace engine

@@ -17,4 +17,10 @@ struct MipLevel {
 // texel of the level above counts.
 MipLevel HalfSize(const uint8_t* rgba, int width, int height);
 
+// A `width` x `height` cell holding `rgba` (`pictureWidth` x `pictureHeight`) at (`pad`, `pad`),
+// its edge texels copied outwards to the cell's border, so filtering and the levels below never
+// pull in what lies beside the cell.
+MipLevel PadWithEdges(const uint8_t* rgba, int pictureWidth, int pictureHeight, int pad, int width,
+                      int height);
+
 }  // namespace engine

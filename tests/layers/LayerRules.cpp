@@ -59,7 +59,10 @@ const std::vector<Rule>& Rules() {
          {"engine/core", "engine/anim", "engine/device", "engine/input", "engine/render"},
          {}},
         {"engine/console", kHeadlessEngine, {}},
-        {"engine/backend/gl", {"engine/core", "engine/render"}, {}},
+        {"engine/backend/font", {"engine/core", "engine/render"}, {}},
+        {"engine/backend/gl", {"engine/core", "engine/render", "engine/backend/font"}, {}},
+        // The CPU painter stands in for the GL UI before GL is up: it shares the font, not GL.
+        {"engine/backend/soft", {"engine/core", "engine/render", "engine/backend/font"}, {}},
         {"engine/backend/sound", {"engine/core", "engine/audio"}, {}},
         {"engine/backend/scene", Plus({"engine/backend/gl"}, kHeadlessEngine), {"engine/console"}},
         {"engine/backend/platform", {"engine"}, {}},

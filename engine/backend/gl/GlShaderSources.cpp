@@ -257,6 +257,8 @@ out vec4 fragColor;
 void main() {
     vec4 c = vColor * textureLod(uTexture, vUv, vLod);
     float r = vShape.z;
+    // Rounded corners: the rule of RoundedCornerCoverage (engine/render/UiQuadShape.h), which
+    // the CPU painter uses; the two must stay the same.
     if (r > 0.0) {
         vec2 q = abs(vLocal) - (vShape.xy - vec2(r));
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;

@@ -11,8 +11,6 @@ namespace {
 constexpr int kBlock = AtlasPacker::kRowAlign;  // a picture's cell is whole blocks
 static_assert(kBlock >> (GlUiAtlas::kMipLevels - 1) >= 1, "a block must survive every level");
 
-int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
-
 int PowerOfTwoAtLeast(int v) {
     int p = 1;
     while (p < v) p *= 2;
@@ -143,17 +141,8 @@ std::optional<AtlasPacker::Cell> GlUiAtlas::Allocate(int width, int height, int 
 
 void GlUiAtlas::UploadPicture(const Image& image, int page, const AtlasPacker::Cell& cell) {
     // The cell: the picture with its edge texels copied outwards to the cell's border.
-    const int w = image.Width(), h = image.Height();
-    MipLevel level{cell.width, cell.height, {}};
-    level.rgba.resize(static_cast<size_t>(cell.width) * cell.height * 4);
-    for (int y = 0; y < cell.height; ++y) {
-        const int sy = std::clamp(y - kPad, 0, h - 1);
-        for (int x = 0; x < cell.width; ++x) {
-            const int sx = std::clamp(x - kPad, 0, w - 1);
-            const uint8_t* s = image.Data() + (static_cast<size_t>(sy) * w + sx) * 4;
-            std::copy(s, s + 4, level.rgba.data() + (static_cast<size_t>(y) * cell.width + x) * 4);
-        }
-    }
+    MipLevel level =
+        PadWithEdges(image.Data(), image.Width(), image.Height(), kPad, cell.width, cell.height);
     glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(page)].texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int i = 0; i < kMipLevels; ++i) {
@@ -178,8 +167,8 @@ std::optional<GlUiAtlas::Region> GlUiAtlas::Picture(const Image& image, uint64_t
         }
     }
     if (it == pictures_.end()) {
-        const int cw = RoundUp(image.Width() + 2 * kPad, kBlock);
-        const int ch = RoundUp(image.Height() + 2 * kPad, kBlock);
+        const int cw = UiPictureCellSide(image.Width());
+        const int ch = UiPictureCellSide(image.Height());
         int page = 0;
         const auto cell = Allocate(cw, ch, kBlock, &page);
         if (!cell) return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Image.h"
+#include "engine/render/UiPictureCell.h"
 
 namespace engine {
 
@@ -53,8 +54,8 @@ public:
     // Page 0, made on first need.
     GLuint FirstTexture();
 
-    static constexpr int kPad = 4;        // edge copies around a picture, texels
-    static constexpr int kMipLevels = 4;  // levels 0..3: pictures drawn down to an eighth
+    static constexpr int kPad = kUiPicturePad;
+    static constexpr int kMipLevels = kUiPictureLevels;
     static constexpr int kStartSize = 512, kMaxSize = 1024;
 
 private:
