@@ -228,6 +228,9 @@ void App::OpenWindow() {
         o.fullscreen = cl_.fullscreen.value_or(saved.fullscreen);
         const Color c = game::kOpeningColor;
         o.openingColor = glm::vec3(c.r, c.g, c.b);
+        // The flow's first scene opens on the launching screen, which is drawn without GL
+        // while GL comes up behind it; a scene or level asked for by name shows 3D at once.
+        o.glOnLoadingThread = cl_.scene.empty() && !cl_.mode;
         // SDL would fall back to an invisible driver; a player with no screen gets the demo.
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -272,6 +275,11 @@ void App::OpenPresenter() {
 // saved settings untouched.
 void App::ApplyQuality() {
 #ifdef CURBSIDE_HAS_BACKEND
+    if (presenter_ && presenter_->window && !presenter_->window->glReady()) {
+        // The default depends on the driver, which the loading thread has not loaded yet.
+        presenter_->window->SetOnRendererKnown([] { game::GraphicsQuality::SettleAndApply(); });
+        return;
+    }
     if (presenter_ && (presenter_->window || presenter_->offscreen))
         game::GraphicsQuality::SettleAndApply();
 #endif
@@ -412,8 +420,10 @@ int App::RunWindow() {
     // The cap: --fps, else the player's "FrameRateCap" (0 uncapped), else the display's rate
     // when the swap does not wait for it.
     const int asked = cl_.fps ? *cl_.fps : PlayerPrefs::GetInt("FrameRateCap", -1);
-    const int refresh = win.window().refreshRate();
+    int refresh = win.window().refreshRate();
     FrameSchedule schedule(asked, win.window().vsync(), refresh);
+    // Where GL comes up behind the first frames, its swap (and vsync) is known only then.
+    auto probeFrom = start;
     // Uncapped is for measuring what a frame costs: draw every one.
     win.SetSkipStillFrames(asked != 0);
     // Some drivers accept a swap interval and then do not wait: if the first second of frames
@@ -429,6 +439,12 @@ int App::RunWindow() {
             std::min(std::chrono::duration<double>(now - last).count(), schedule.maxStep());
         last = now;
         if (!win.Pump(dt)) break;
+        if (win.TakeGlReady()) {
+            refresh = win.window().refreshRate();
+            schedule = FrameSchedule(asked, win.window().vsync(), refresh);
+            probeFrames = 0;
+            probeFrom = Clock::now();
+        }
         const double t = seconds(now);
         IdlePresentation& idle = schedule.idle();
         idle.SetEnabled(game::SettingsStore::current().powerSaving);
@@ -450,7 +466,7 @@ int App::RunWindow() {
             win.PlaySound();
         }
         if (schedule.swapWaits() && ++probeFrames == 60 &&
-            seconds(Clock::now()) < 0.5 * 60.0 / refresh)
+            seconds(Clock::now()) - seconds(probeFrom) < 0.5 * 60.0 / refresh)
             schedule.SwapDoesNotWait();
         const FrameSchedule::Rest rest = schedule.After(seconds(Clock::now()));
         if (rest.seconds <= 0.0) continue;
@@ -461,7 +477,7 @@ int App::RunWindow() {
             std::this_thread::sleep_for(std::chrono::duration<double>(rest.seconds));
     }
     SaveWindowSettings();
-    return 0;
+    return win.broken() ? 1 : 0;
 #else
     std::fprintf(stderr, "curbside: this build has no window backend; running headless\n");
     return RunHeadless();

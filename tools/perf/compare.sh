@@ -191,6 +191,9 @@ first=$([ -n "$shown" ] && echo $((shown - launched)) || echo "?")
 # The window's opening frame (the launching screen's colour, before the first drawn frame).
 opened=$(sed -n 's/.*opening frame shown at unix ms \([0-9]*\).*/\1/p' "$tmp/err" | head -1)
 opening=$([ -n "$opened" ] && echo $((opened - launched)) || echo "?")
+# The first whole picture (the launching screen drawn on the CPU, or the first frame by GL).
+whole=$(sed -n 's/.*first whole picture shown at unix ms \([0-9]*\).*/\1/p' "$tmp/err" | head -1)
+wholems=$([ -n "$whole" ] && echo $((whole - launched)) || echo "?")
 # The frames inside the measured window, slowest last.
 sed -n "$((f0 + 1)),${f1}p" "$tmp/frametime_(ms)" >"$tmp/ordered"
 [ -n "$keep" ] && cp "$tmp/ordered" "$keep"
@@ -199,13 +202,14 @@ n=$(wc -l <"$tmp/window")
 pct() { [ "$n" -gt 0 ] && sed -n "$(( (n * $1 + 99) / 100 ))p" "$tmp/window" || echo "?"; }
 [ -z "$label" ] && label=${scene:-menu}${mode:+, $mode level $level}
 awk -v label="$label" -v threads="$threads" -v first="$first" -v opening="$opening" -v n="$n" \
+    -v whole="$wholems" \
     -v ns=$((t1 - t0)) -v ticks=$((cpu1 - cpu0)) -v hz="$hz" -v rss="$rss" -v peak="$peak" \
     -v over="$(awk -v m="$(pct 50)" '$1 > 2 * m' "$tmp/window" | wc -l)" \
     -v p50="$(pct 50)" -v p95="$(pct 95)" -v p99="$(pct 99)" -v max="$(tail -1 "$tmp/window")" \
     'BEGIN {
        s = ns / 1e9; cpu = ticks / hz
-       printf "%s (threads %s): opening frame %s ms, first frame %s ms, %.1f fps, frame p50 %s p95 %s p99 %s max %s ms, ",
-              label, threads, opening, first, n / s, p50, p95, p99, max
+       printf "%s (threads %s): opening frame %s ms, first whole picture %s ms, first frame %s ms, %.1f fps, frame p50 %s p95 %s p99 %s max %s ms, ",
+              label, threads, opening, whole, first, n / s, p50, p95, p99, max
        printf "CPU %.1f%% of a core, %.1f ms CPU per frame, RSS %.1f MiB (peak %.1f), ",
               100 * cpu / s, n ? 1000 * cpu / n : 0, rss / 1024, peak / 1024
        printf "%d frames over twice the median\n", over
@@ -215,5 +219,8 @@ echo "$memory"
 sed -n 's/.*start-up: /start-up: /p' "$tmp/err" | head -1
 # What the 3D warm-up behind the screens without 3D cost, and each scene's first 3D frame.
 sed -n 's/.*render: \(3D programs warmed.*\)/\1/p; s/.*window: \(first frame with 3D.*\)/\1/p' "$tmp/err"
+# GL brought up on the loading thread, and the longest main-thread frame until it and the
+# 3D warm-up were done.
+sed -n 's/.*window: \(GL brought up on the loading thread.*\)/\1/p; s/.*window: \(GL could not come up.*\)/\1/p; s/.*window: \(start-up frames.*\)/\1/p' "$tmp/err"
 # With CURBSIDE_PASS_TIMES=1 the game logs where its frames went, pass by pass.
 grep "pass times" "$tmp/err" | tail -1 || true

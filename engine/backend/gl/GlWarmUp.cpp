@@ -120,6 +120,10 @@ RenderList GlWarmUp::StepList(int step, const RenderList& shown) const {
 bool GlWarmUp::AfterFrame(GlRenderer& renderer, const RenderList& shown, glm::ivec2 outputSize) {
     // A frame that drew 3D compiled what it needed; the steps wait for one that showed none.
     if (renderer.Stats().cameras > 0) return false;
+    return DrawNextStep(renderer, shown, outputSize);
+}
+
+bool GlWarmUp::DrawNextStep(GlRenderer& renderer, const RenderList& shown, glm::ivec2 outputSize) {
     const ShadowSettings& sh = shown.shadows;
     // The fog too: a scene's loading screen covers its cameras with its own environment, so a
     // foggy level is warmed before it shows.

@@ -27,6 +27,9 @@ public:
     // shown list carries (a quality change starts them again), draws the next step into the
     // renderer's output, which the next frame draws over. True when a step was drawn.
     bool AfterFrame(GlRenderer& renderer, const RenderList& shown, glm::ivec2 outputSize);
+    // The next step whatever the renderer drew last (on a loading thread, where no frame is
+    // shown between steps); false when none is left.
+    bool DrawNextStep(GlRenderer& renderer, const RenderList& shown, glm::ivec2 outputSize);
     bool done() const;
     static int StepCount();
 

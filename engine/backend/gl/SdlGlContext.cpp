@@ -73,11 +73,13 @@ void CentreOnTheFirstDisplay(SDL_Window* window) {
     if (cx != x || cy != y) SDL_SetWindowPosition(window, cx, cy);
 }
 
-void DropWindow(SDL_GLContext& context, SDL_Window*& window) {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    context = nullptr;
-    window = nullptr;
+void SetGlAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The renderer keeps its own multisampled framebuffer; the window needs no depth or MSAA.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 }  // namespace
@@ -86,95 +88,122 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
                                                    bool hidden, std::string* error,
                                                    std::optional<glm::vec3> openingColor) {
     StartupTimes::Mark("before the window");
-    std::unique_ptr<X11OpeningWindow> opening;
-    int64_t openedAt = 0;
-    if (!hidden && openingColor && PlainX11WindowFirst()) {
-        opening = X11OpeningWindow::Open(title, width, height, *openingColor);
-        if (opening) {
-            openedAt = UnixMs();
-            StartupTimes::Mark("opening window");
+    std::unique_ptr<SdlGlContext> out;
+    if (!hidden && openingColor) out = OpenPlain(title, width, height, *openingColor);
+    if (out) {
+        // Anything the adopted window cannot do sends the game down the usual path: the plain
+        // window goes and SDL makes its own, which costs a second window, not the game.
+        std::string why;
+        const bool adopted = out->StartVideo(&why) && out->LoadDriver(&why) &&
+                             out->AdoptWindow(&why) && (StartupTimes::Mark("gl window"), true) &&
+                             out->CreateContext(&why);
+        if (adopted) {
+            StartupTimes::Mark("gl context");
+            return out;
         }
+        Log::Warn("window",
+                  "the opening window cannot take GL (" + why + "); opening SDL's own window");
+        out.reset();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
     StartupTimes::Mark("display");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The renderer keeps its own multisampled framebuffer; the window needs no depth or MSAA.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    if (opening) {
-        // Anything the adopted window cannot do sends the game down the usual path: the plain
-        // window goes and SDL makes its own, which costs a second window, not the game.
-        std::string why;
-        const char* driver = SDL_GetCurrentVideoDriver();
-        if (driver && std::strcmp(driver, "x11") == 0) {
-            SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
-            window = SDL_CreateWindowFrom(reinterpret_cast<void*>(opening->id()));
-            SDL_ResetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL);
-            if (!window) why = SDL_GetError();
-        } else {
-            why = std::string("SDL chose the ") + (driver ? driver : "?") + " video driver";
-        }
-        if (window && opening->HandOver(window, &why)) {
-            StartupTimes::Mark("gl window");
-            context = SDL_GL_CreateContext(window);
-            if (!context) why = std::string("3.3 core context: ") + SDL_GetError();
-        }
-        if (context) {
-            const int depth = CurrentGlxDepth();
-            if (depth != 0 && !opening->FitsDepth(depth))
-                why = "GL wants " + std::to_string(depth) + "-bit frames";
-        }
-        if (!why.empty()) {
-            Log::Warn("window",
-                      "the opening window cannot take GL (" + why + "); opening SDL's own window");
-            DropWindow(context, window);
-            opening.reset();
-            openedAt = 0;
-        } else {
-            CentreOnTheFirstDisplay(window);
-        }
-    }
+    SetGlAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
-        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-        flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, flags);
-        if (!window) {
-            if (error) *error = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return nullptr;
-        }
-        StartupTimes::Mark("gl window");
-        context = SDL_GL_CreateContext(window);
-        if (!context) {
-            if (error) *error = std::string("3.3 core context: ") + SDL_GetError();
-            SDL_DestroyWindow(window);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return nullptr;
-        }
+        if (error) *error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    StartupTimes::Mark("gl window");
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        if (error) *error = std::string("3.3 core context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
     }
     StartupTimes::Mark("gl context");
-    std::unique_ptr<SdlGlContext> out(new SdlGlContext());
+    out.reset(new SdlGlContext());
     out->window_ = window;
     out->context_ = context;
     out->hidden_ = hidden;
-    out->opening_ = std::move(opening);
-    out->openedUnixMs_ = openedAt;
+    out->videoStarted_ = true;
     return out;
 }
 
+std::unique_ptr<SdlGlContext> SdlGlContext::OpenPlain(const std::string& title, int width,
+                                                      int height, glm::vec3 color) {
+    if (!PlainX11WindowFirst()) return nullptr;
+    std::unique_ptr<X11OpeningWindow> opening = X11OpeningWindow::Open(title, width, height, color);
+    if (!opening) return nullptr;
+    std::unique_ptr<SdlGlContext> out(new SdlGlContext());
+    out->openedUnixMs_ = UnixMs();
+    StartupTimes::Mark("opening window");
+    out->opening_ = std::move(opening);
+    return out;
+}
+
+bool SdlGlContext::StartVideo(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    StartupTimes::Mark("display");
+    SetGlAttributes();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) return true;
+    if (error) *error = std::string("SDL chose the ") + (driver ? driver : "?") + " video driver";
+    return false;
+}
+
+bool SdlGlContext::LoadDriver(std::string* error) {
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        if (error) *error = std::string("no GL library: ") + SDL_GetError();
+        return false;
+    }
+    driverLoaded_ = true;
+    return true;
+}
+
+bool SdlGlContext::AdoptWindow(std::string* error) {
+    SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+    window_ = SDL_CreateWindowFrom(reinterpret_cast<void*>(opening_->id()));
+    SDL_ResetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL);
+    if (!window_) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    if (!opening_->HandOver(window_, error)) return false;
+    CentreOnTheFirstDisplay(window_);
+    return true;
+}
+
+bool SdlGlContext::CreateContext(std::string* error) {
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        if (error) *error = std::string("3.3 core context: ") + SDL_GetError();
+        return false;
+    }
+    const int depth = CurrentGlxDepth();
+    if (depth == 0 || opening_->FitsDepth(depth)) return true;
+    if (error) *error = "GL wants " + std::to_string(depth) + "-bit frames";
+    return false;
+}
+
+void SdlGlContext::Release() { SDL_GL_MakeCurrent(window_, nullptr); }
+
 SdlGlContext::~SdlGlContext() {
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driverLoaded_) SDL_GL_UnloadLibrary();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlGlContext::MakeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
@@ -196,8 +225,11 @@ void SdlGlContext::ShowColor(float r, float g, float b) {
     SwapBuffers();
 }
 
+unsigned long SdlGlContext::plainWindow() const { return opening_ ? opening_->id() : 0; }
+
 void SdlGlContext::ForwardWindowManagerMessages() {
-    if (opening_) opening_->ForwardMessages();
+    // Not before SDL listens on the window: what waits in the queue is passed on then.
+    if (opening_ && window_) opening_->ForwardMessages();
 }
 
 bool SdlGlContext::SetVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }

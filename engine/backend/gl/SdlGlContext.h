@@ -24,6 +24,20 @@ public:
                                                 std::optional<glm::vec3> openingColor = {});
     ~SdlGlContext() override;
 
+    // The same window brought up in steps, so the GL driver can load on another thread while
+    // this one keeps the window alive: the plain X window in `color` now (null where it
+    // cannot be, then Create is the way), then on this thread StartVideo, on any thread
+    // LoadDriver (libGL, the DRI driver, LLVM: most of the cost), on this thread AdoptWindow,
+    // and CreateContext on the thread that is to build with it first (it is current there).
+    static std::unique_ptr<SdlGlContext> OpenPlain(const std::string& title, int width, int height,
+                                                   glm::vec3 color);
+    bool StartVideo(std::string* error);
+    bool LoadDriver(std::string* error);
+    bool AdoptWindow(std::string* error);
+    bool CreateContext(std::string* error);
+    // Leaves the context current on no thread (before another thread makes it current).
+    void Release();
+
     bool MakeCurrent() override;
     void SwapBuffers() override;
     glm::ivec2 DrawableSize() const override;
@@ -38,6 +52,8 @@ public:
     // When the window showed the opening colour before GL was loaded: the wall-clock time
     // (unix ms) it was mapped; 0 when it opened the usual way.
     int64_t openedUnixMs() const { return openedUnixMs_; }
+    // The plain X window SDL adopts (0 when it opened the usual way).
+    unsigned long plainWindow() const;
     // Passes the window manager's messages on to SDL where the window is not SDL's own.
     void ForwardWindowManagerMessages();
 
@@ -47,6 +63,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool hidden_ = false;
+    bool videoStarted_ = false, driverLoaded_ = false;
     std::unique_ptr<X11OpeningWindow> opening_;  // outlives the SDL window it backs
     int64_t openedUnixMs_ = 0;
 };

@@ -51,6 +51,10 @@ int NoteError(Display*, XErrorEvent*) {
 
 std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& title, int width,
                                                          int height, glm::vec3 color) {
+    // GL is brought up on a loading thread that talks to the same X server through SDL's
+    // connection while this thread pumps events: Xlib must lock every connection, and it can
+    // only be told so before its first call.
+    XInitThreads();
     Display* d = XOpenDisplay(nullptr);
     if (!d) return nullptr;
     const int screen = DefaultScreen(d);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -17,6 +19,7 @@
 #include "engine/core/StartupTimes.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 
@@ -28,11 +31,32 @@ int64_t UnixMs() {
                std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
+
+double MsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// For comparing the two starts on one build.
+bool LoadingThreadAllowed() {
+    const char* where = std::getenv("CURBSIDE_GL_LOADER");
+    return !(where && std::strcmp(where, "main") == 0);
+}
 }  // namespace
 
 std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& options,
                                                      std::string* error) {
     std::unique_ptr<WindowSession> s(new WindowSession());
+    if (options.glOnLoadingThread && LoadingThreadAllowed() &&
+        (s->window_ = GameWindow::OpenPlain(options))) {
+        // The plain window shows the colour; SDL and GL follow the first frame (AdvanceStart).
+        s->start_ = Start::Plain;
+        s->failLoader_ = options.failLoadingThread;
+        StartupTimes::Mark("window");
+        Log::Info("window", "opening frame shown at unix ms " +
+                                std::to_string(s->window_->context().openedUnixMs()));
+        SceneView::SetScreen(glm::ivec2(s->Mapping().frame.z, s->Mapping().frame.w));
+        return s;
+    }
     s->window_ = GameWindow::Create(options, error);
     if (!s->window_) return nullptr;
     StartupTimes::Mark("window");
@@ -58,14 +82,18 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
 }
 
 WindowSession::~WindowSession() {
+    // The loading thread lets the context go before it ends.
+    stopLoading_ = true;
+    loader_.reset();
     // The inspector and the renderer need the context alive: let them go before the window.
-    window_->context().MakeCurrent();
+    if (window_->sdl()) window_->context().MakeCurrent();
 }
 
 ScreenMapping WindowSession::Mapping() const {
     ScreenMapping m;
     m.window = window_->windowSize();
-    m.drawable = window_->drawableSize();
+    // Until SDL has the window the drawable is the window (X11 has no other scale).
+    m.drawable = window_->sdl() ? window_->drawableSize() : m.window;
     m.frame = Letterbox::Frame(m.drawable, Device::isPortrait());
     return m;
 }
@@ -111,7 +139,12 @@ bool FromThePlayer(const SDL_Event& e) {
 }  // namespace
 
 bool WindowSession::Pump(double realDt) {
+    frameStart_ = std::chrono::steady_clock::now();
     frameTime_.Record(realDt);
+    if (start_ != Start::Ready && !AdvanceStart()) return false;
+    sawInput_ = false;
+    // Before SDL is up the window manager's messages wait in the plain window's queue.
+    if (start_ == Start::Plain) return true;
     window_->context().ForwardWindowManagerMessages();
     ScreenMapping map = Mapping();
     WindowActions actions;
@@ -156,7 +189,7 @@ bool WindowSession::Pump(double realDt) {
     pads_.Update(static_cast<float>(realDt));
     if (actions.toggleFullscreen) window_->ToggleFullscreen();
     if (actions.toggleFrameTime) showFrameTime_ = !showFrameTime_;
-    if (actions.toggleInspector) {
+    if (actions.toggleInspector && start_ == Start::Ready) {
         if (!inspectorTried_) {
             inspectorTried_ = true;
             if (!inspector_.Init(window_->sdl(), SDL_GL_GetCurrentContext()))
@@ -170,6 +203,10 @@ bool WindowSession::Pump(double realDt) {
 }
 
 void WindowSession::Present(double realSeconds) {
+    if (start_ != Start::Ready) {
+        PresentWhileLoading(realSeconds);
+        return;
+    }
     StartupTimes::Mark("first step");
     window_->context().MakeCurrent();
     const ScreenMapping map = Mapping();
@@ -221,9 +258,14 @@ void WindowSession::Present(double realSeconds) {
         StartupTimes::Mark("swap");
         ++framesDrawn_;
     }
+    if (!glShown_) {
+        glShown_ = true;
+        const std::string at = std::to_string(UnixMs());
+        Log::Info("window", "first frame shown at unix ms " + at);
+        Log::Info("window", "first whole picture shown at unix ms " + at + " (by GL)");
+    }
     if (!shownFirstFrame_) {
         shownFirstFrame_ = true;
-        Log::Info("window", "first frame shown at unix ms " + std::to_string(UnixMs()));
         Log::Info("window", "start-up: " + StartupTimes::Finish());
         OpenDevices();
     } else if (drawn) {
@@ -239,6 +281,150 @@ void WindowSession::PlaySound() {
         if (sound_) sound_->Update(audio->mixdown());
         audio->ClearOneShots();  // submitted: none may play twice
     }
+    NoteFrameWorkDone();
+}
+
+void WindowSession::NoteFrameWorkDone() {
+    if (startOver_ || frameStart_ == std::chrono::steady_clock::time_point{}) return;
+    // Events, the step and the drawing of this frame: what holds the next one back.
+    longestFrameMs_ = std::max(longestFrameMs_, MsSince(frameStart_));
+    ++startFrames_;
+    if (start_ != Start::Ready || !warmUp_.done()) return;
+    startOver_ = true;
+    char line[160];
+    std::snprintf(line, sizeof(line),
+                  "start-up frames: longest %.1f ms of %d, until GL was up and the 3D warmed",
+                  longestFrameMs_, startFrames_);
+    Log::Info("window", line);
+}
+
+void WindowSession::PresentWhileLoading(double realSeconds) {
+    lastSeconds_ = realSeconds;
+    if (!shownFirstFrame_) {
+        // The first scene's first frame, ready without GL: the plain window shows it.
+        shownFirstFrame_ = true;
+        Log::Info("window", "start-up: " + StartupTimes::Finish());
+        OpenDevices();
+    }
+    PlaySound();
+}
+
+bool WindowSession::AdvanceStart() {
+    std::string why;
+    if (start_ == Start::Plain) {
+        // The first picture first: SDL's video start costs the main thread a frame's time.
+        if (!shownFirstFrame_) return true;
+        if (!window_->context().StartVideo(&why)) return FallBack(why);
+        StartLoadingThread();
+        start_ = Start::Loading;
+        return true;
+    }
+    if (loader_->over()) {
+        if (loader_->failed()) return FallBack(loader_->error());
+        TakeOver();
+        return true;
+    }
+    const int finished = loader_->finished();
+    if (finished >= 1 && !adopted_) {
+        // The driver is loaded, so SDL adopting the window as a GL window costs little now.
+        if (!window_->Adopt(&why)) return FallBack(why);
+        adopted_ = true;
+        loader_->Allow(1);
+    }
+    if (finished >= 2 && !rendererKnown_) {
+        rendererKnown_ = true;
+        QualitySettings::SetSoftwareRasteriser(SceneView::IsSoftware(loaderRenderer_));
+        if (onRendererKnown_) onRendererKnown_();
+        // What the warm-up needs of the shown list: the settings just applied.
+        warmMap_ = Mapping();
+        const RenderList& shown =
+            view_.BuildList(glm::ivec2(warmMap_.frame.z, warmMap_.frame.w), lastSeconds_);
+        warmList_ = RenderList{};
+        warmList_.sun = shown.sun;
+        warmList_.environment = shown.environment;
+        warmList_.shadows = shown.shadows;
+        warmList_.sceneScale = shown.sceneScale;
+        loader_->Allow(2);
+    }
+    return true;
+}
+
+void WindowSession::StartLoadingThread() {
+    using Clock = std::chrono::steady_clock;
+    std::vector<LoadingSteps::Step> steps;
+    steps.push_back([this](std::string* error) {
+        const auto t0 = Clock::now();
+        const bool ok = window_->context().LoadDriver(error);
+        driverMs_ = MsSince(t0);
+        return ok;
+    });
+    steps.push_back([this](std::string* error) {
+        const auto t0 = Clock::now();
+        if (failLoader_) {
+            *error = "made to fail";
+            return false;
+        }
+        if (!window_->context().CreateContext(error) || !view_.InitRenderer(error)) return false;
+        loaderRenderer_ = GlContext::RendererString();
+        view_.renderer().BuildScenePrograms();
+        rendererMs_ = MsSince(t0);
+        return true;
+    });
+    steps.push_back([this](std::string*) {
+        const auto t0 = Clock::now();
+        // Into the back buffer, which the first frame drawn by GL covers.
+        const glm::ivec2 frame(warmMap_.frame.z, warmMap_.frame.w);
+        view_.renderer().DrawIntoWindow(warmMap_.drawable, warmMap_.frame);
+        while (!stopLoading_ && warmUp_.DrawNextStep(view_.renderer(), warmList_, frame)) {
+        }
+        warmMs_ = MsSince(t0);
+        return true;
+    });
+    loader_ = std::make_unique<LoadingSteps>(std::move(steps), [this] {
+        if (window_->sdl()) window_->context().Release();
+    });
+    loader_->Allow(0);
+}
+
+void WindowSession::TakeOver() {
+    loader_.reset();
+    if (!window_->TakeContext()) {
+        FallBack(std::string("the context would not move to the main thread: ") + SDL_GetError());
+        return;
+    }
+    start_ = Start::Ready;
+    glJustReady_ = true;
+    Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
+    SoftwareRasteriser::Report(GlContext::RendererString());
+    keepsPicture_ = SceneView::SoftwareRenderer();
+    repaintDue_ = true;
+    char line[200];
+    std::snprintf(line, sizeof(line),
+                  "GL brought up on the loading thread: driver %.1f ms, context and renderer "
+                  "%.1f ms, 3D warm-up %.1f ms; taken over at unix ms %lld",
+                  driverMs_, rendererMs_, warmMs_, static_cast<long long>(UnixMs()));
+    Log::Info("window", line);
+}
+
+bool WindowSession::FallBack(const std::string& why) {
+    Log::Warn("window", "GL could not come up on the loading thread (" + why +
+                            "); bringing it up on the main thread");
+    stopLoading_ = true;
+    loader_.reset();
+    std::string error;
+    if (!window_->Reopen(&error) || !view_.Init(&error)) {
+        Log::Error("window", "no GL window: " + error);
+        broken_ = true;
+        return false;
+    }
+    start_ = Start::Ready;
+    glJustReady_ = true;
+    keepsPicture_ = SceneView::SoftwareRenderer();
+    repaintDue_ = true;
+    if (!rendererKnown_ && onRendererKnown_) onRendererKnown_();
+    rendererKnown_ = true;
+    view_.renderer().BuildScenePrograms();
+    return true;
 }
 
 bool WindowSession::WaitForEvent(double seconds) {
@@ -269,8 +455,9 @@ void WindowSession::OpenDevices() {
     const double t0 = StartupTimes::Since();
     sound_ = std::make_unique<SoundOutput>();
     pads_.Open();
-    // And the scene's shader programs, which the first frame (a launching screen) did not need.
-    view_.renderer().BuildScenePrograms();
+    // And the scene's shader programs, which the first frame (a launching screen) did not need
+    // (the loading thread builds them where GL comes up there).
+    if (start_ == Start::Ready) view_.renderer().BuildScenePrograms();
     char line[120];
     std::snprintf(line, sizeof(line),
                   "sound, game controllers and scene programs ready after it in %.1f ms",

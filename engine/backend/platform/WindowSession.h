@@ -1,6 +1,10 @@
 #pragma once
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/backend/gl/GlWarmUp.h"
 #include "engine/backend/platform/FrameTimeOverlay.h"
@@ -10,6 +14,7 @@
 #include "engine/backend/platform/SdlInputPump.h"
 #include "engine/backend/scene/SceneView.h"
 #include "engine/backend/sound/SoundOutput.h"
+#include "engine/core/LoadingSteps.h"
 #include "engine/render/MotionGauge.h"
 
 namespace engine {
@@ -50,6 +55,16 @@ public:
     std::string SaveScreenshot();
 
     GameWindow& window() { return *window_; }
+    // While GL comes up on the loading thread (WindowOptions::glOnLoadingThread) frames are
+    // stepped and the window shows them without GL. Called on this thread once the GL driver
+    // is known and before anything is built for it: the place to settle graphics settings.
+    void SetOnRendererKnown(std::function<void()> call) { onRendererKnown_ = std::move(call); }
+    bool glReady() const { return start_ == Start::Ready; }
+    // True once, on the first Pump after GL took over from the loading thread (the swap and
+    // its vsync are known from then on).
+    bool TakeGlReady() { return std::exchange(glJustReady_, false); }
+    // GL could not be brought up at all: the window is gone.
+    bool broken() const { return broken_; }
     // Whether a frame that would look the same as the last is skipped (on unless measuring
     // the uncapped rate).
     void SetSkipStillFrames(bool skip) { skipStillFrames_ = skip; }
@@ -61,7 +76,32 @@ private:
     WindowSession() = default;
     ScreenMapping Mapping() const;
     void OpenDevices();
+    // The steps of the start on the loading thread, moved on from the main thread each Pump;
+    // false when the window could not be made at all.
+    bool AdvanceStart();
+    void StartLoadingThread();
+    bool FallBack(const std::string& why);
+    void TakeOver();
+    void PresentWhileLoading(double realSeconds);
+    // The longest main-thread frame until GL is up and the 3D warmed, logged once.
+    void NoteFrameWorkDone();
 
+    enum class Start { Ready, Plain, Loading };
+    Start start_ = Start::Ready;
+    std::unique_ptr<LoadingSteps> loader_;
+    std::atomic<bool> stopLoading_{false};
+    bool failLoader_ = false, adopted_ = false, rendererKnown_ = false, glJustReady_ = false;
+    bool broken_ = false;
+    std::function<void()> onRendererKnown_;
+    std::string loaderRenderer_;  // GL_RENDERER, as the loading thread read it
+    RenderList warmList_;         // the settings the loading thread warms for
+    ScreenMapping warmMap_;
+    double driverMs_ = 0, rendererMs_ = 0, warmMs_ = 0;  // on the loading thread
+    bool glShown_ = false;
+    std::chrono::steady_clock::time_point frameStart_{};
+    double longestFrameMs_ = 0.0;
+    int startFrames_ = 0;
+    bool startOver_ = false;
     std::unique_ptr<GameWindow> window_;
     SceneView view_;
     std::unique_ptr<SoundOutput> sound_;

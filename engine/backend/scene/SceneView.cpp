@@ -12,8 +12,9 @@
 
 namespace engine {
 
-bool SceneView::SoftwareRenderer() {
-    const std::string r = GlContext::RendererString();
+bool SceneView::SoftwareRenderer() { return IsSoftware(GlContext::RendererString()); }
+
+bool SceneView::IsSoftware(const std::string& r) {
     return r.find("llvmpipe") != std::string::npos || r.find("softpipe") != std::string::npos ||
            r.find("SWR") != std::string::npos;
 }
@@ -29,6 +30,11 @@ int SceneView::DefaultMaxShadowResolution() {
 }
 
 bool SceneView::Init(std::string* error, int msaaSamples) {
+    QualitySettings::SetSoftwareRasteriser(SoftwareRenderer());
+    return InitRenderer(error, msaaSamples);
+}
+
+bool SceneView::InitRenderer(std::string* error, int msaaSamples) {
     GlRendererOptions options;
     options.msaaSamples = msaaSamples >= 1 ? msaaSamples : DefaultSamples();
     options.maxShadowResolution = DefaultMaxShadowResolution();
@@ -42,7 +48,6 @@ bool SceneView::Init(std::string* error, int msaaSamples) {
     // of metres deep, so a step is still well under a millimetre.
     if (SoftwareRenderer()) options.shadowDepthBits = 16;
     options.fontDirectory = Assets::Root() + "/fonts";  // installed, or the source tree's
-    QualitySettings::SetSoftwareRasteriser(SoftwareRenderer());
     if (renderer_.Init(options)) return true;
     if (error) *error = "the GL renderer could not start on this context (see the log)";
     return false;
@@ -61,6 +66,12 @@ void SceneView::Render(glm::ivec2 frameSize, double realSeconds,
     list_.ui.insert(list_.ui.end(), overlay.begin(), overlay.end());
     renderer_.Render(list_, frameSize);
     drawn_ = false;  // a frame drawn this way is never compared against
+}
+
+const RenderList& SceneView::BuildList(glm::ivec2 frameSize, double realSeconds) {
+    SetScreen(frameSize);
+    bridge_.Build(list_, realSeconds);
+    return list_;
 }
 
 bool SceneView::RenderIfChanged(glm::ivec2 frameSize, double realSeconds,

@@ -17,9 +17,15 @@ public:
     // picks for the driver: 4 on a GPU, none on a software rasteriser, where multisampling
     // costs more than the whole rest of the frame.
     bool Init(std::string* error, int msaaSamples = 0);
+    // Init without telling the engine's settings what the driver is, for a loading thread
+    // (the main thread then calls QualitySettings::SetSoftwareRasteriser itself).
+    bool InitRenderer(std::string* error, int msaaSamples = 0);
+    // Builds the frame's list without drawing it (while there is no GL yet, or for a copy).
+    const RenderList& BuildList(glm::ivec2 frameSize, double realSeconds);
     static int DefaultSamples();
     // Mesa's CPU rasterisers, where every pixel and draw call costs CPU time.
     static bool SoftwareRenderer();
+    static bool IsSoftware(const std::string& rendererString);
     // The shadow map cap: none on a GPU; 2048 (the Medium setting) on a software rasteriser,
     // where clearing and drawing a 4096 map costs more than the rest of the frame.
     // CURBSIDE_SHADOW_MAP=N overrides.

@@ -205,5 +205,128 @@ TEST(WindowSession, OpensInItsColourFirstAndThenWorksAsTheGamesWindow) {
     Input::Reset();
 }
 
+// A start that brings GL up on the loading thread, on the test's X server.
+WindowOptions LoadingStart() {
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("CURBSIDE_OPENING_WINDOW");
+    unsetenv("CURBSIDE_GL_LOADER");
+    WindowOptions options;
+    options.width = 400;
+    options.height = 300;
+    options.openingColor = glm::vec3(0.8f, 0.4f, 0.2f);
+    options.glOnLoadingThread = true;
+    return options;
+}
+
+// Frames (pumped and presented as the game loop does) until GL took over; how many it took.
+int FramesUntilGl(WindowSession& win, const std::function<void()>& eachFrame = {}) {
+    int frames = 0;
+    for (; frames < 500 && !win.glReady(); ++frames) {
+        if (!win.Pump(0.01)) break;
+        if (win.glReady()) break;  // this frame is GL's
+        win.Present(frames * 0.01);
+        if (eachFrame) eachFrame();
+        SDL_Delay(5);
+    }
+    return frames;
+}
+
+// The window shows its colour and the first frames without SDL or GL; SDL starts after the
+// first frame, GL and the 3D warm-up come up on the loading thread while frames go on, and
+// the window then draws with that same context in the same X window.
+TEST(WindowSession, BringsGlUpOnTheLoadingThreadBehindThePlainWindow) {
+    SKIP_WITHOUT_DISPLAY();
+    std::string error;
+    auto win = WindowSession::Create(LoadingStart(), &error);
+    ASSERT_NE(win, nullptr) << error;
+    EXPECT_FALSE(win->glReady());
+    EXPECT_EQ(win->window().sdl(), nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL and the GL driver wait for the first frame";
+    const ::Window xw = win->window().context().plainWindow();
+    ASSERT_NE(xw, 0u);
+    OtherClient other;
+    ASSERT_NE(other.d, nullptr);
+    EXPECT_EQ(other.PixelAt(xw, 160, 100), 0xCC6633u);
+
+    ASSERT_TRUE(win->Pump(0.01));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "not before the first frame was shown";
+    bool knownBeforeGl = false;
+    win->SetOnRendererKnown([&] { knownBeforeGl = !win->glReady(); });
+    bool colourKept = true;
+    const int frames = FramesUntilGl(
+        *win, [&] { colourKept = colourKept && other.PixelAt(xw, 160, 100) == 0xCC6633u; });
+    ASSERT_TRUE(win->glReady()) << "after " << frames << " frames";
+    EXPECT_GT(frames, 2) << "the frames go on while GL loads";
+    EXPECT_TRUE(colourKept) << "nothing else shows in the window before GL's first frame";
+    EXPECT_TRUE(knownBeforeGl) << "graphics settings are settled before GL builds for them";
+    EXPECT_TRUE(win->TakeGlReady());
+    EXPECT_FALSE(win->TakeGlReady()) << "told once";
+    EXPECT_GT(win->view().renderer().meshLooksBuilt(), 0)
+        << "the 3D was warmed on the loading thread, on the context the window draws with now";
+
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(win->window().sdl(), &wm));
+    EXPECT_EQ(wm.info.x11.window, xw) << "SDL adopted the plain window";
+    EXPECT_TRUE(SDL_GetWindowFlags(win->window().sdl()) & SDL_WINDOW_OPENGL);
+    win->Present(5.0);
+    EXPECT_EQ(win->framesDrawn(), 1u);
+    win->window().context().ShowColor(0.0f, 1.0f, 0.0f);
+    EXPECT_EQ(other.PixelAt(xw, 160, 100), 0x00FF00u);
+    Input::Reset();
+}
+
+// A loading thread that cannot make its context gives way to the usual start on the main
+// thread: SDL's own window, drawn with GL as before.
+TEST(WindowSession, FallsBackToTheMainThreadWhenTheLoadingThreadFails) {
+    SKIP_WITHOUT_DISPLAY();
+    WindowOptions options = LoadingStart();
+    options.failLoadingThread = true;
+    std::string error;
+    auto win = WindowSession::Create(options, &error);
+    ASSERT_NE(win, nullptr) << error;
+    bool known = false;
+    win->SetOnRendererKnown([&] { known = true; });
+    FramesUntilGl(*win);
+    ASSERT_TRUE(win->glReady());
+    EXPECT_FALSE(win->broken());
+    EXPECT_TRUE(known) << "the settings are settled on the fallback too";
+    EXPECT_EQ(win->window().context().plainWindow(), 0u) << "SDL's own window";
+    SDL_Window* sdl = win->window().sdl();
+    ASSERT_NE(sdl, nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(sdl) & SDL_WINDOW_OPENGL);
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &wm));
+    win->Present(1.0);
+    EXPECT_EQ(win->framesDrawn(), 1u);
+    win->window().context().ShowColor(0.0f, 1.0f, 0.0f);
+    OtherClient other;
+    EXPECT_EQ(other.PixelAt(wm.info.x11.window, 160, 100), 0x00FF00u);
+    Input::Reset();
+}
+
+// The close button pressed before SDL listens on the window still quits: the message waits
+// in the plain window's queue and is passed on once SDL has the window. Quitting while GL is
+// still coming up ends the loading thread cleanly.
+TEST(WindowSession, AskedToCloseWhileGlLoadsItQuits) {
+    SKIP_WITHOUT_DISPLAY();
+    std::string error;
+    auto win = WindowSession::Create(LoadingStart(), &error);
+    ASSERT_NE(win, nullptr) << error;
+    OtherClient other;
+    other.AskToClose(win->window().context().plainWindow());
+    bool open = true;
+    int frames = 0;
+    for (; frames < 300 && open; ++frames) {
+        open = win->Pump(0.01);
+        if (open) win->Present(frames * 0.01);
+        SDL_Delay(5);
+    }
+    EXPECT_FALSE(open) << "the close button quits";
+    win.reset();
+    Input::Reset();
+}
+
 }  // namespace
 }  // namespace engine
