@@ -34,23 +34,30 @@ void Paint(engine::GameObject* lamp, const engine::Color& c) {
 }
 }  // namespace
 
-void DashboardLamps::Update() {
+// A HUD turned on part-way through a frame (after the intro) is drawn before that frame's
+// Update reaches it; painted only there, the pills would show once in their scene colour, white
+// under their white labels.
+void DashboardLamps::OnEnable() { Refresh(); }
+
+void DashboardLamps::Update() { Refresh(); }
+
+void DashboardLamps::Refresh() {
     auto* go = car.get();
     if (!go)
         if (auto* cam = chaseCamera.get())
             if (auto* chase = cam->GetComponent<ChaseCamera>()) go = chase->playerCar.get();
     auto* c = go ? go->GetComponent<CarController>() : nullptr;
-    if (!c) return;
-    // The car's lamps do the blinking; the tell-tales blink with them.
-    if (auto* lights = go->GetComponent<CarLights>()) {
-        leftOn = lights->leftLit();
-        rightOn = lights->rightLit();
+    if (!c) {
+        // No car to read yet: every tell-tale off, never the scene's undecided colour.
+        leftOn = rightOn = headOn = engineOn = false;
     } else {
-        leftOn = c->leftIndicatorOn();
-        rightOn = c->rightIndicatorOn();
+        // The car's lamps do the blinking; the tell-tales blink with them.
+        auto* lights = go->GetComponent<CarLights>();
+        leftOn = lights ? lights->leftLit() : c->leftIndicatorOn();
+        rightOn = lights ? lights->rightLit() : c->rightIndicatorOn();
+        headOn = c->headLightsOn;
+        engineOn = c->engineRunning;
     }
-    headOn = c->headLightsOn;
-    engineOn = c->engineRunning;
     Paint(leftLamp.get(), leftOn ? indicatorColor : dimColor);
     Paint(rightLamp.get(), rightOn ? indicatorColor : dimColor);
     Paint(headLamp.get(), headOn ? headColor : dimColor);

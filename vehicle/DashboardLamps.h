@@ -23,7 +23,11 @@ public:
     // ---- runtime only: what the lamps show this frame
     bool leftOn = false, rightOn = false, headOn = false, engineOn = false;
 
+    void OnEnable() override;
     void Update() override;
+
+private:
+    void Refresh();
 };
 
 }  // namespace vehicle

@@ -138,6 +138,16 @@ bool TakenByTheChosen(GameObject* chosen, glm::vec2 dir) {
 }
 }  // namespace
 
+namespace {
+bool PointerPressedThisFrame() {
+    for (int b = 0; b < 3; ++b)
+        if (Input::GetMouseButtonDown(b)) return true;
+    for (const Touch& t : Input::touches())
+        if (t.phase == TouchPhase::Began) return true;
+    return false;
+}
+}  // namespace
+
 bool EventSystem::Move(glm::vec2 dir) {
     auto all = Navigable();
     if (all.empty()) return false;
@@ -238,11 +248,18 @@ void EventSystem::BeginFrame() {
     bool submit = typing ? Input::GetKeyDown("return")
                          : Input::GetButtonDown("Submit") || Input::GetKeyDown("return");
     if (submit) Submit();
+
+    if (PointerPressedThisFrame())
+        selectionShown_ = false;
+    else if (move != glm::vec2(0.0f) || submit || Input::GetKeyDown("tab") ||
+             Input::GetButtonDown("Cancel"))
+        selectionShown_ = true;
 }
 
 void EventSystem::OnRestart() {
     selected_ = nullptr;
     lastAxis_ = glm::vec2(0.0f);
+    selectionShown_ = false;
 }
 
 }  // namespace engine::ui

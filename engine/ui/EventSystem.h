@@ -38,6 +38,12 @@ public:
     bool MoveNext(bool backwards);
     bool Submit();
 
+    // Whether the keyboard's choice is drawn: from the first time the keys or a pad work the UI
+    // (a move, Tab, Submit or Cancel) until the next click or touch. A player who only points
+    // never sees a strong outline on a button they did not aim at beside the faint one under
+    // the mouse, while Return and the arrows still start from the panel's choice as before.
+    bool selectionShown() const { return selectionShown_; }
+
     void BeginFrame() override;
     void OnRestart() override;
 
@@ -45,6 +51,7 @@ private:
     bool registered_ = false;
     Ref<GameObject> selected_;
     glm::vec2 lastAxis_{0.0f};
+    bool selectionShown_ = false;
 };
 
 }  // namespace engine::ui

@@ -83,6 +83,12 @@ void Selectable::OnDisable() {
     if (Graphic* g = targetGraphic.get()) g->tint = Color::White();
 }
 
+bool Selectable::SelectionDrawn() const {
+    // A text box the pointer put the caret in shows it has the keys, whatever did that.
+    auto* es = EventSystem::current();
+    return SelectsOnPointerPress() || (es && es->selectionShown());
+}
+
 void Selectable::ApplyTint() {
     Graphic* g = targetGraphic.get();
     if (!g) return;
@@ -90,7 +96,7 @@ void Selectable::ApplyTint() {
         g->tint = colors.disabledColor;
     else if (pressed_)
         g->tint = colors.pressedColor;
-    else if (isSelected())
+    else if (isSelected() && SelectionDrawn())
         g->tint = colors.selectedColor;
     else if (hovered)
         g->tint = colors.highlightedColor;

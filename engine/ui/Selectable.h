@@ -46,6 +46,8 @@ public:
 
 protected:
     void ApplyTint();
+    // Whether being the selection shows (the keys are in use, or this takes typing).
+    bool SelectionDrawn() const;
     bool pressed_ = false;
 };
 

@@ -95,3 +95,67 @@ TEST(MenuMixedInputScript, AMouseOverAButtonShowsItsOutlineFaintly) {
             << r.out;
     }
 }
+
+// The keys' choice is drawn once the keys or a pad work the menu, never for a player who only
+// clicks: after taps, PLAY (and a level list's play control) is still the choice that Return and
+// the arrows start from, but it shows no outline beside the faint one under the mouse.
+TEST(MenuMixedInputScript, TheKeysChoiceShowsOnlyOnceTheKeysOrAPadAreUsed) {
+    auto focus = [](const std::string& button) {
+        return "\"Canvas/" + button + "/Focus\".Image.tint.a";
+    };
+    auto press = [](const std::string& kind, const std::string& name) {
+        return kind + " " + name + " down\nframes 1\n" + kind + " " + name + " up\nframes 2\n";
+    };
+    const std::string play = focus("MenuPanel/PlayBtn");
+    const std::string garage = focus("MenuPanel/GarageBtn");
+    const std::string mode0 = focus("ModeSelection/ModeScroll/Viewport/Content/Mode0");
+    // The same opening by keys only: Return through the first screens, Escape for the prize.
+    const std::string keysToMainMenu = "advance 4.1\n" + press("key", "return") + "advance 7\n" +
+                                       press("key", "return") + "advance 2\n" +
+                                       press("key", "escape");
+    struct Case {
+        const char* name;
+        std::string steps;
+        int expects;
+    } cases[] = {
+        {"clicks only: PLAY is the choice, undrawn, beside the hover",
+         std::string(kToMainMenu) + "move 400 365\nframes 2\n" +
+             "expect nav.selected == \"Canvas/MenuPanel/PlayBtn\"\nexpect " + play +
+             " == 0\nexpect " + garage + " == 0.3333\n",
+         3},
+        {"clicks only: the level list's play control, undrawn",
+         std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/PlayBtn\"\nadvance 1\n" +
+             "tap \"Canvas/ModeSelection/ModeScroll/Viewport/Content/Mode1\"\nadvance 2\n" +
+             "tap \"Canvas/LevelSelectionGeneric/Scroll/Viewport/Content/Level0\"\nframes 2\n" +
+             "expect nav.selected == \"Canvas/LevelSelectionGeneric/PlayBtn\"\nexpect " +
+             focus("LevelSelectionGeneric/PlayBtn") + " == 0\n",
+         2},
+        {"after clicks, the first Return still presses PLAY",
+         std::string(kToMainMenu) + press("key", "return") +
+             "expect \"Canvas/ModeSelection\".active == true\nexpect " + mode0 + " == 1\n",
+         2},
+        {"after clicks, the first arrow still moves on from PLAY",
+         std::string(kToMainMenu) + press("key", "down") +
+             "expect nav.selected == \"Canvas/MenuPanel/GarageBtn\"\nexpect " + garage +
+             " == 1\nexpect " + play + " == 0\n",
+         3},
+        {"the pad's A counts as the keys",
+         std::string(kToMainMenu) + press("button", "Submit") + "expect " + mode0 + " == 1\n", 1},
+        {"keys only: PLAY drawn from the start", keysToMainMenu + "expect " + play + " == 1\n", 1},
+        {"a mouse moved by a keyboard player leaves the choice drawn",
+         keysToMainMenu + "move 400 365\nframes 2\nexpect " + play + " == 1\nexpect " + garage +
+             " == 0.3333\n",
+         2},
+        {"a click after the keys hides it again",
+         keysToMainMenu + "tap 1500 1000\nframes 2\nexpect " + play + " == 0\n" +
+             press("key", "down") + "expect " + garage + " == 1\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuRun r = RunMenuScript(c.steps);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(std::to_string(c.expects) + " passed, 0 failed"), std::string::npos)
+            << r.out;
+    }
+}
