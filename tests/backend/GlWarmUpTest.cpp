@@ -75,7 +75,7 @@ TEST_F(GlWarmUpTest, StepsOnlyBehindFramesWithout3DAndAgainWhenTheQualityChanges
         EXPECT_EQ(fresh.Stats().glErrors, 0) << "step " << steps;
         ++steps;
     }
-    EXPECT_EQ(steps, GlWarmUp::StepCount());
+    EXPECT_EQ(steps, GlWarmUp::StepCount(covered));
     fresh.Render(covered, size);
     EXPECT_FALSE(warm.AfterFrame(fresh, covered, size)) << "nothing is left to warm";
 
@@ -109,6 +109,47 @@ TEST_F(GlWarmUpTest, StepsOnlyBehindFramesWithout3DAndAgainWhenTheQualityChanges
     fresh.Render(covered, narrower);
     EXPECT_TRUE(warm.AfterFrame(fresh, covered, narrower)) << "a resized window";
     EXPECT_EQ(fresh.Stats().glErrors, 0);
+}
+
+// Only the looks in use are warmed: the plain one a scene of plain boxes needs, with the
+// quality's shadows and no other's; another quality's when it is chosen; and a level's own
+// looks when its loading screen brings them, so that its first frame builds nothing.
+TEST_F(GlWarmUpTest, WarmsOnlyTheLooksInUseAndTheNewOnesWhenAsked) {
+    GlRenderer fresh;
+    ASSERT_TRUE(fresh.Init());
+    GlWarmUp warm;
+    const glm::ivec2 size(kWidth, kHeight);
+    RenderList boxes = Level();
+    boxes.items = {Item("box", glm::mat4(1.0f), ""),
+                   Item("box", glm::translate(glm::mat4(1.0f), {2.0f, 0.5f, 0.0f}), "")};
+    boxes.shadows.quality = ShadowQuality::Hard;
+    RenderList shadowless = boxes;
+    shadowless.shadows.quality = ShadowQuality::Off;
+    RenderList level = Level();
+    level.shadows.quality = ShadowQuality::Off;
+    const struct {
+        const char* what;
+        const RenderList* list;
+        int looks;  // programs of looks built once it is warmed
+    } phases[] = {
+        {"plain boxes, hard shadows", &boxes, 1},
+        {"the same with shadows off", &shadowless, 2},
+        {"a level's textured and unlit looks", &level, 4},
+        {"back to plain boxes without shadows", &shadowless, 4},
+    };
+    for (const auto& p : phases) {
+        SCOPED_TRACE(p.what);
+        const RenderList covered = Covered(*p.list);
+        for (int i = 0; i < 100; ++i) {
+            fresh.Render(covered, size);
+            if (!warm.AfterFrame(fresh, covered, size)) break;
+        }
+        EXPECT_TRUE(warm.done());
+        EXPECT_EQ(fresh.meshLooksBuilt(), p.looks);
+        fresh.Render(*p.list, size);
+        EXPECT_EQ(fresh.Stats().glErrors, 0);
+        EXPECT_EQ(fresh.meshLooksBuilt(), p.looks) << "the scene needed a look the warm-up missed";
+    }
 }
 
 // What the warm-up drew leaves no trace in the level's picture, and the level's first frame

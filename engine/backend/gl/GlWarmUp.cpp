@@ -23,19 +23,41 @@ struct Step {
     // bits: 1 plain, 2 textured, 4 unlit, 8 unlit textured, 16 plain not receiving shadows,
     // 32 textured not receiving, 64 see-through, 128 see-through textured. One a step: each is
     // an LLVM compile of its own where Mesa's cache does not have it (40-50 ms on 2 threads).
+    // 0: drawn whatever the scene's items look like.
     int looks;
     bool moved;         // the box moved since the step before: the layer of moving casters
     bool linesAndDots;  // lines and particles (the unlit program)
 };
 constexpr Step kSteps[] = {
-    {true, false, 0, false, false},   {false, false, 1, false, false},
-    {false, true, 1, false, false},   {false, true, 2, false, false},
-    {false, true, 2, true, false},    {false, true, 4, false, false},
-    {false, true, 8, false, false},   {false, true, 16, false, false},
-    {false, true, 32, false, false},  {false, true, 64, false, false},
-    {false, true, 128, false, false}, {false, true, 0, false, true},
+    {true, false, 0, false, false},  {false, true, 1, false, false},
+    {false, true, 1, true, false},   {false, true, 2, false, false},
+    {false, true, 4, false, false},  {false, true, 8, false, false},
+    {false, true, 16, false, false}, {false, true, 32, false, false},
+    {false, true, 64, false, false}, {false, true, 128, false, false},
+    {false, true, 0, false, true},
 };
 constexpr int kStepCount = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
+
+// The look bits of the shown list's items, and the plain lit look every scene of ours draws
+// (a start-up screen with no scene behind it yet still warms that one).
+int LooksUsed(const RenderList& shown) {
+    int used = 1;
+    for (const DrawItem& item : shown.items) {
+        const Material* m = item.material.get();
+        if (!m) continue;  // the renderer's default: plain
+        const bool textured = m->texture || !m->textureName.empty();
+        if (m->transparent) used |= textured ? 128 : 64;
+        if (m->unlit)
+            used |= textured ? 8 : 4;
+        else if (!item.receiveShadows)
+            used |= textured ? 32 : 16;
+        else if (!m->transparent)
+            used |= textured ? 2 : 1;
+    }
+    return used;
+}
+
+bool Needed(const Step& step, int used) { return step.looks == 0 || (step.looks & used) != 0; }
 
 std::shared_ptr<Material> MaterialOf(const std::shared_ptr<const Image>& texture, bool unlit,
                                      bool transparent) {
@@ -53,7 +75,7 @@ GlWarmUp::GlWarmUp() : box_(MeshFactory::Box(glm::vec3(1.0f))) {
     // For measuring what the first 3D frame costs without it.
     const char* off = std::getenv("CURBSIDE_WARM_UP");
     disabled_ = off && std::strcmp(off, "0") == 0;
-    if (disabled_) next_ = StepCount();
+    done_ = disabled_;
     // A texture like the game's: RGBA with mip levels, sampled with the same settings.
     auto image = std::make_shared<Image>(8, 8, glm::u8vec4(200, 180, 160, 255));
     plain_ = MaterialOf(nullptr, false, false);
@@ -66,9 +88,13 @@ GlWarmUp::GlWarmUp() : box_(MeshFactory::Box(glm::vec3(1.0f))) {
 
 GlWarmUp::~GlWarmUp() = default;
 
-int GlWarmUp::StepCount() { return kStepCount; }
+int GlWarmUp::StepCount(const RenderList& shown) {
+    const int used = LooksUsed(shown);
+    return static_cast<int>(std::count_if(std::begin(kSteps), std::end(kSteps),
+                                          [&](const Step& s) { return Needed(s, used); }));
+}
 
-bool GlWarmUp::done() const { return next_ >= StepCount(); }
+bool GlWarmUp::done() const { return done_; }
 
 RenderList GlWarmUp::StepList(int step, const RenderList& shown) const {
     const Step& s = kSteps[step];
@@ -133,23 +159,34 @@ bool GlWarmUp::DrawNextStep(GlRenderer& renderer, const RenderList& shown, glm::
         sceneScale_ = shown.sceneScale;
         size_ = outputSize;
         fog_ = shown.environment.fog;
-        if (!disabled_) next_ = 0;
+        drawn_ = 0;
     }
-    if (done()) return false;
+    if (disabled_) return false;
+    const int used = LooksUsed(shown);
+    auto pending = [&](int i) { return !(drawn_ & (1u << i)) && Needed(kSteps[i], used); };
+    int step = 0;
+    while (step < kStepCount && !pending(step)) ++step;
+    done_ = step == kStepCount;
+    if (done_) return false;
     const auto t0 = std::chrono::steady_clock::now();
-    renderer.Render(StepList(next_++, shown), outputSize);
+    renderer.Render(StepList(step, shown), outputSize);
+    drawn_ |= 1u << step;
+    ++stepsDrawn_;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     slowest_ = std::max(slowest_, ms);
     total_ += ms;
-    if (done()) {
+    while (step < kStepCount && !pending(step)) ++step;
+    done_ = step == kStepCount;
+    if (done_) {
         char line[128];
         std::snprintf(line, sizeof(line),
                       "3D programs warmed in %d steps behind frames without 3D: %.1f ms, "
                       "slowest step %.1f ms",
-                      StepCount(), total_, slowest_);
+                      stepsDrawn_, total_, slowest_);
         Log::Info("render", line);
         slowest_ = total_ = 0.0;
+        stepsDrawn_ = 0;
     }
     return true;
 }

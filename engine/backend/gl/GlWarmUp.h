@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 
@@ -26,12 +27,16 @@ public:
     // After a frame was drawn: when it showed no 3D and steps are left for the settings the
     // shown list carries (a quality change starts them again), draws the next step into the
     // renderer's output, which the next frame draws over. True when a step was drawn.
+    // Only the looks in use are warmed: the plain lit one every scene has, and those the
+    // shown list's items use (a level behind its loading screen brings its own). Each look is
+    // a program and LLVM variants of a megabyte or two that stay for the run.
     bool AfterFrame(GlRenderer& renderer, const RenderList& shown, glm::ivec2 outputSize);
     // The next step whatever the renderer drew last (on a loading thread, where no frame is
     // shown between steps); false when none is left.
     bool DrawNextStep(GlRenderer& renderer, const RenderList& shown, glm::ivec2 outputSize);
     bool done() const;
-    static int StepCount();
+    // The steps `shown` needs warmed, of any settings.
+    static int StepCount(const RenderList& shown);
 
 private:
     RenderList StepList(int step, const RenderList& shown) const;
@@ -42,7 +47,9 @@ private:
     float sceneScale_ = -1.0f;
     bool fog_ = false;
     glm::ivec2 size_{0};
-    int next_ = 0;
+    uint32_t drawn_ = 0;                  // bits of the steps drawn for those settings
+    bool done_ = false;                   // the last list asked for had nothing left to warm
+    int stepsDrawn_ = 0;                  // since the last log line
     bool disabled_ = false;               // CURBSIDE_WARM_UP=0
     double slowest_ = 0.0, total_ = 0.0;  // ms, for the log line at the end
 };

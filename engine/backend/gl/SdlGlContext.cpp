@@ -225,6 +225,10 @@ void SdlGlContext::ShowColor(float r, float g, float b) {
     SwapBuffers();
 }
 
+bool SdlGlContext::ShowPicture(const Image& picture, int x, int y, bool whole) {
+    return opening_ && opening_->Show(picture, x, y, whole);
+}
+
 unsigned long SdlGlContext::plainWindow() const { return opening_ ? opening_->id() : 0; }
 
 void SdlGlContext::ForwardWindowManagerMessages() {

@@ -14,6 +14,7 @@ namespace engine {
 // GL 3.3 core context on an SDL window: the game's window, or a hidden one for offscreen use
 // where EGL is missing but an X server (Xvfb) is there.
 class X11OpeningWindow;
+class Image;
 
 class SdlGlContext final : public GlContext {
 public:
@@ -52,6 +53,10 @@ public:
     // When the window showed the opening colour before GL was loaded: the wall-clock time
     // (unix ms) it was mapped; 0 when it opened the usual way.
     int64_t openedUnixMs() const { return openedUnixMs_; }
+    // Shows a picture painted on the CPU in the plain window, before GL draws into it (`whole`:
+    // all of it, not only what changed since the last; see X11OpeningWindow::Show); false
+    // where there is no plain window or its format is not one to write into.
+    bool ShowPicture(const Image& picture, int x, int y, bool whole);
     // The plain X window SDL adopts (0 when it opened the usual way).
     unsigned long plainWindow() const;
     // Passes the window manager's messages on to SDL where the window is not SDL's own.

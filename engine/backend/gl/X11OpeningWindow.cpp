@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/render/Image.h"
 
 namespace engine {
 namespace {
@@ -74,11 +77,13 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
     XErrorHandler before = XSetErrorHandler(NoteError);
     std::unique_ptr<X11OpeningWindow> w(new X11OpeningWindow());
     w->display_ = d;
+    w->visual_ = visual;
     w->depth_ = DefaultDepth(d, screen);
     const Window root = RootWindow(d, screen);
     XSetWindowAttributes a{};
     a.background_pixel = Channel(color.r, visual->red_mask) | Channel(color.g, visual->green_mask) |
                          Channel(color.b, visual->blue_mask);
+    w->background_ = a.background_pixel;
     a.border_pixel = 0;
     a.colormap = XCreateColormap(d, root, visual, AllocNone);
     const int x = std::max(0, (DisplayWidth(d, screen) - width) / 2);
@@ -138,8 +143,73 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
 
 X11OpeningWindow::~X11OpeningWindow() {
     if (!display_) return;
+    if (gc_) XFreeGC(Dpy(display_), static_cast<GC>(gc_));
     if (window_) XDestroyWindow(Dpy(display_), window_);
     XCloseDisplay(Dpy(display_));
+}
+
+namespace {
+int ShiftOf(unsigned long mask) {
+    int shift = 0;
+    while (mask && !((mask >> shift) & 1ul)) ++shift;
+    return shift;
+}
+}  // namespace
+
+bool X11OpeningWindow::Show(const Image& picture, int x, int y, bool whole) {
+    Display* d = Dpy(display_);
+    Visual* visual = static_cast<Visual*>(visual_);
+    const int w = picture.Width(), h = picture.Height();
+    if (w <= 0 || h <= 0 || depth_ != 24) return false;
+    const size_t count = static_cast<size_t>(w) * h;
+    if (whole || pixels_.size() != count || shownAt_ != glm::ivec2(x, y)) {
+        // What the window shows where it was repainted: its background, which the picture
+        // mostly repeats.
+        pixels_.assign(count, static_cast<uint32_t>(background_));
+        shownAt_ = glm::ivec2(x, y);
+    }
+    XImage* image = XCreateImage(d, visual, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                 reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(w),
+                                 static_cast<unsigned>(h), 32, w * 4);
+    if (!image) return false;
+    // Our words in this machine's byte order; Xlib swaps them where the server's differs.
+    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    if (image->bits_per_pixel != 32) {
+        image->data = nullptr;  // ours
+        XDestroyImage(image);
+        return false;
+    }
+    if (!gc_) gc_ = XCreateGC(d, window_, 0, nullptr);
+    // 8-bit channels placed by the visual's masks (a 24-bit TrueColor visual: 0x00RRGGBB).
+    const int r = ShiftOf(visual->red_mask), g = ShiftOf(visual->green_mask),
+              b = ShiftOf(visual->blue_mask);
+    // Only what changed goes to the server, band by band: a full 1280x720 picture is 3.5 MiB
+    // through the socket (several ms), a launching screen's moving parts a small part of it.
+    constexpr int kBand = 16;
+    const uint8_t* rgba = picture.Data();
+    for (int top = 0; top < h; top += kBand) {
+        const int bottom = std::min(h, top + kBand);
+        int left = w, right = -1;
+        for (int row = top; row < bottom; ++row) {
+            uint32_t* to = pixels_.data() + static_cast<size_t>(row) * w;
+            const uint8_t* from = rgba + static_cast<size_t>(row) * w * 4;
+            for (int col = 0; col < w; ++col, from += 4) {
+                const uint32_t p =
+                    (uint32_t{from[0]} << r) | (uint32_t{from[1]} << g) | (uint32_t{from[2]} << b);
+                if (p == to[col]) continue;
+                to[col] = p;
+                left = std::min(left, col);
+                right = std::max(right, col);
+            }
+        }
+        if (right >= left)
+            XPutImage(d, window_, static_cast<GC>(gc_), image, left, top, x + left, y + top,
+                      static_cast<unsigned>(right - left + 1), static_cast<unsigned>(bottom - top));
+    }
+    image->data = nullptr;
+    XDestroyImage(image);
+    XFlush(d);
+    return true;
 }
 
 bool X11OpeningWindow::HandOver(SDL_Window* adopted, std::string* error) {

@@ -1,11 +1,16 @@
 #pragma once
+#include <cstdint>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
 namespace engine {
+
+class Image;
 
 // A plain X window opened before SDL and the GL driver: the X server paints its background
 // the moment it is mapped, so the player sees the game start while libGL, the DRI driver and
@@ -33,13 +38,23 @@ public:
     // The window manager's messages to the window (close, ping, take focus) are sent to the
     // client that made it: pass them on to SDL, which answers them. Call once a frame.
     void ForwardMessages();
+    // Shows an RGBA picture with its top left at (x, y) of the window: frames painted on the
+    // CPU before GL draws. Only what differs from the last picture is sent, unless `whole`
+    // (the window lost what it showed). False where the visual is not 24 bits in 32 (nothing
+    // is shown).
+    bool Show(const Image& picture, int x, int y, bool whole = false);
 
 private:
     X11OpeningWindow() = default;
 
     void* display_ = nullptr;  // Display*, kept opaque so the header needs no Xlib
+    void* visual_ = nullptr;   // Visual*
+    void* gc_ = nullptr;       // GC, made with the first picture
     unsigned long window_ = 0;
     int depth_ = 0;
+    unsigned long background_ = 0;  // the background pixel
+    std::vector<uint32_t> pixels_;  // what the window shows, in the visual's format
+    glm::ivec2 shownAt_{0};
 };
 
 }  // namespace engine

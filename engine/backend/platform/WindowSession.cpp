@@ -21,6 +21,8 @@
 #include "engine/device/Paths.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/input/Input.h"
+#include "engine/render/FrameFingerprint.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -51,6 +53,9 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
         // The plain window shows the colour; SDL and GL follow the first frame (AdvanceStart).
         s->start_ = Start::Plain;
         s->failLoader_ = options.failLoadingThread;
+        // Before the loading thread starts: the font library is set up on this thread. (The
+        // loading thread draws no text, so the two never open fonts at once.)
+        s->painterReady_ = s->painter_.Init(Assets::Root() + "/fonts");
         StartupTimes::Mark("window");
         Log::Info("window", "opening frame shown at unix ms " +
                                 std::to_string(s->window_->context().openedUnixMs()));
@@ -262,7 +267,9 @@ void WindowSession::Present(double realSeconds) {
         glShown_ = true;
         const std::string at = std::to_string(UnixMs());
         Log::Info("window", "first frame shown at unix ms " + at);
-        Log::Info("window", "first whole picture shown at unix ms " + at + " (by GL)");
+        if (!wholeShown_)
+            Log::Info("window", "first whole picture shown at unix ms " + at + " (by GL)");
+        wholeShown_ = true;
     }
     if (!shownFirstFrame_) {
         shownFirstFrame_ = true;
@@ -300,6 +307,13 @@ void WindowSession::NoteFrameWorkDone() {
 
 void WindowSession::PresentWhileLoading(double realSeconds) {
     lastSeconds_ = realSeconds;
+    const ScreenMapping map = Mapping();
+    const RenderList& list = view_.BuildList(glm::ivec2(map.frame.z, map.frame.w), realSeconds);
+    if (PaintOnCpu(list, map) && !wholeShown_) {
+        wholeShown_ = true;
+        Log::Info("window", "first whole picture shown at unix ms " + std::to_string(UnixMs()) +
+                                " (on the CPU)");
+    }
     if (!shownFirstFrame_) {
         // The first scene's first frame, ready without GL: the plain window shows it.
         shownFirstFrame_ = true;
@@ -307,6 +321,45 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
         OpenDevices();
     }
     PlaySound();
+}
+
+bool WindowSession::PaintOnCpu(const RenderList& list, const ScreenMapping& map) {
+    // Nothing to show (no scene yet): the window keeps its colour.
+    if (!painterReady_ || list.ui.empty()) return false;
+    const UiDrawOrder ui = OrderUi(list);
+    // Without GL only a screen whose UI hides its 3D (or that has none) can be shown.
+    if (!ui.covered && !list.cameras.empty()) return false;
+    const glm::ivec2 size(map.frame.z, map.frame.w);
+    const uint64_t print = FrameFingerprint(list);
+    if (cpuPainted_ && !repaintDue_ && print == cpuPrint_ &&
+        glm::ivec2(cpuFrame_.Width(), cpuFrame_.Height()) == size)
+        return true;  // the window still shows it
+    // What GL clears a frame without cameras to; a covered frame paints over all of it.
+    const glm::u8vec4 black(0, 0, 0, 255);
+    if (glm::ivec2(cpuFrame_.Width(), cpuFrame_.Height()) != size)
+        cpuFrame_ = Image(size.x, size.y, black);
+    else
+        for (int i = 0; i < size.x * size.y; ++i) std::memcpy(cpuFrame_.Data() + 4 * i, &black, 4);
+    // As GL draws it: from the covering element on.
+    for (size_t li = ui.covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
+        const UiLayer& layer = *ui.layers[li];
+        if (ui.covered && li == ui.coverLayer && ui.coverElement > 0) {
+            UiLayer visible = layer;
+            visible.elements.assign(layer.elements.begin() + static_cast<long>(ui.coverElement),
+                                    layer.elements.end());
+            painter_.Paint(visible, cpuFrame_);
+        } else {
+            painter_.Paint(layer, cpuFrame_);
+        }
+    }
+    // After a resize or an uncovering the window shows its background where it lost the picture.
+    if (!window_->context().ShowPicture(cpuFrame_, map.frame.x, map.frame.y,
+                                        repaintDue_ && cpuPainted_))
+        return false;
+    cpuPainted_ = true;
+    cpuPrint_ = print;
+    repaintDue_ = false;
+    return true;
 }
 
 bool WindowSession::AdvanceStart() {

@@ -13,6 +13,7 @@
 #include "engine/backend/platform/Inspector.h"
 #include "engine/backend/platform/SdlInputPump.h"
 #include "engine/backend/scene/SceneView.h"
+#include "engine/backend/soft/SoftwareUiPainter.h"
 #include "engine/backend/sound/SoundOutput.h"
 #include "engine/core/LoadingSteps.h"
 #include "engine/render/MotionGauge.h"
@@ -83,6 +84,9 @@ private:
     bool FallBack(const std::string& why);
     void TakeOver();
     void PresentWhileLoading(double realSeconds);
+    // Paints the frame's UI on the CPU into the plain window; false when it cannot be shown
+    // that way (3D that shows, no painter), and the window keeps what it showed.
+    bool PaintOnCpu(const RenderList& list, const ScreenMapping& map);
     // The longest main-thread frame until GL is up and the 3D warmed, logged once.
     void NoteFrameWorkDone();
 
@@ -97,7 +101,11 @@ private:
     RenderList warmList_;         // the settings the loading thread warms for
     ScreenMapping warmMap_;
     double driverMs_ = 0, rendererMs_ = 0, warmMs_ = 0;  // on the loading thread
-    bool glShown_ = false;
+    bool glShown_ = false, wholeShown_ = false;
+    SoftwareUiPainter painter_;  // the frames before GL
+    bool painterReady_ = false, cpuPainted_ = false;
+    Image cpuFrame_;
+    uint64_t cpuPrint_ = 0;
     std::chrono::steady_clock::time_point frameStart_{};
     double longestFrameMs_ = 0.0;
     int startFrames_ = 0;

@@ -7,7 +7,12 @@
 
 #include "engine/backend/platform/WindowSession.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/Display.h"
+#include "tests/support/EngineTest.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 #include <SDL2/SDL_syswm.h>
@@ -105,6 +110,18 @@ struct OtherClient {
     Display* d = XOpenDisplay(nullptr);
     ~OtherClient() {
         if (d) XCloseDisplay(d);
+    }
+    // The window's pixels (0xRRGGBB), row by row from the top.
+    std::vector<uint32_t> Grab(::Window w, int width, int height) {
+        std::vector<uint32_t> out;
+        XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), AllPlanes, ZPixmap);
+        if (!img) return out;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                out.push_back(static_cast<uint32_t>(XGetPixel(img, x, y)) & 0xFFFFFFu);
+        XDestroyImage(img);
+        return out;
     }
     uint32_t PixelAt(::Window w, int x, int y) {
         XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
@@ -326,6 +343,96 @@ TEST(WindowSession, AskedToCloseWhileGlLoadsItQuits) {
     EXPECT_FALSE(open) << "the close button quits";
     win.reset();
     Input::Reset();
+}
+
+// The pixels of two pictures of one size that differ by more than `tolerance` in a channel.
+int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int tolerance) {
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                         static_cast<int>((b[i] >> shift) & 0xFF)) > tolerance) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+// A runtime of its own, stepped by the test's frames, for a screen the window shows.
+class WindowHandOver : public EngineTest {
+protected:
+    ui::RectTransform* Rect(const char* name, Transform* parent, glm::vec2 min, glm::vec2 max) {
+        GameObject* go = Make(name, parent);
+        auto* r = go->AddComponent<ui::RectTransform>();
+        r->anchorMin = min;
+        r->anchorMax = max;
+        r->sizeDelta = {0.0f, 0.0f};
+        return r;
+    }
+};
+
+// A title screen (an opaque panel, a box, a title) is painted on the CPU into the plain
+// window from the first frame, before SDL and GL; the first frame GL draws after taking over
+// looks the same, so the hand-over neither flashes nor jumps.
+TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
+    SKIP_WITHOUT_DISPLAY();
+    Device::SetHeadlessScreen(false);
+    GameObject* canvas = Make("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Rect("Panel", canvas->transform(), {0, 0}, {1, 1})
+        ->gameObject()
+        ->AddComponent<ui::Image>()
+        ->color = Color(0.1f, 0.2f, 0.5f, 1.0f);
+    Rect("Box", canvas->transform(), {0.3f, 0.2f}, {0.7f, 0.4f})
+        ->gameObject()
+        ->AddComponent<ui::Image>()
+        ->color = Color(0.95f, 0.6f, 0.1f, 1.0f);
+    auto* title = Rect("Title", canvas->transform(), {0.1f, 0.55f}, {0.9f, 0.9f})
+                      ->gameObject()
+                      ->AddComponent<ui::Text>();
+    title->text = "CURBSIDE 42";
+    title->fontSize = 120;
+    title->alignment = ui::TextAnchor::MiddleCenter;
+
+    std::string error;
+    auto win = WindowSession::Create(LoadingStart(), &error);
+    ASSERT_NE(win, nullptr) << error;
+    const ::Window xw = win->window().context().plainWindow();
+    OtherClient other;
+    ASSERT_NE(other.d, nullptr);
+    const uint32_t panel = 0x1A3380u, box = 0xF29A1Au;  // the two colours, rounded to bytes
+    auto near = [](uint32_t a, uint32_t b) { return Differing({a}, {b}, 2) == 0; };
+
+    ASSERT_TRUE(win->Pump(0.01));
+    Frames(1);
+    win->Present(0.0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_TRUE(near(other.PixelAt(xw, 5, 5), panel))
+        << std::hex << other.PixelAt(xw, 5, 5) << ": the first frame shows before SDL and GL";
+    EXPECT_TRUE(near(other.PixelAt(xw, 200, 210), box)) << std::hex << other.PixelAt(xw, 200, 210);
+
+    std::vector<uint32_t> lastCpu;
+    for (int i = 1; i < 500 && !win->glReady(); ++i) {
+        ASSERT_TRUE(win->Pump(0.01));
+        if (win->glReady()) break;
+        Frames(1);
+        win->Present(i * 0.01);
+        lastCpu = other.Grab(xw, 400, 300);
+        SDL_Delay(5);
+    }
+    ASSERT_TRUE(win->glReady());
+    ASSERT_EQ(lastCpu.size(), 400u * 300u);
+    Frames(1);
+    win->Present(5.0);
+    ASSERT_EQ(win->framesDrawn(), 1u);
+    const std::vector<uint32_t> gl = other.Grab(xw, 400, 300);
+    EXPECT_TRUE(near(gl[5 * 400 + 5], panel)) << std::hex << gl[5 * 400 + 5];
+    // The title's edges may round a level or two apart; nothing may move or change colour.
+    EXPECT_LT(Differing(lastCpu, gl, 40), 400 * 300 / 200)
+        << Differing(lastCpu, gl, 40) << " pixels differ";
+    int titlePixels = 0;
+    for (int x = 40; x < 360; ++x) titlePixels += gl[83 * 400 + x] != gl[5 * 400 + 5];
+    EXPECT_GT(titlePixels, 0) << "the title is drawn across the row";
 }
 
 }  // namespace
