@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <thread>
+#include <tuple>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlContext.h"
@@ -22,6 +24,7 @@
 #include "engine/graphics/QualitySettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 
@@ -397,6 +400,24 @@ bool WindowSession::AdvanceStart() {
         warmList_.environment = shown.environment;
         warmList_.shadows = shown.shadows;
         warmList_.sceneScale = shown.sceneScale;
+        // The looks the scene's items use, each once, on materials of the loading thread's own
+        // (the scene's may change under it).
+        std::set<std::tuple<bool, bool, bool, bool>> looks;
+        for (const DrawItem& item : shown.items) {
+            const Material* m = item.material.get();
+            if (!m) continue;
+            const bool textured = m->texture || !m->textureName.empty();
+            if (!looks.emplace(textured, m->transparent, m->unlit, item.receiveShadows).second)
+                continue;
+            auto look = std::make_shared<Material>("look", m->color);
+            look->textureName = textured ? "look" : "";
+            look->transparent = m->transparent;
+            look->unlit = m->unlit;
+            DrawItem stand;
+            stand.material = std::move(look);
+            stand.receiveShadows = item.receiveShadows;
+            warmList_.items.push_back(std::move(stand));
+        }
         loader_->Allow(2);
     }
     return true;
