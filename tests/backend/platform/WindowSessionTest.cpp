@@ -375,7 +375,7 @@ protected:
 
 // A title screen (an opaque panel, a box, a title, over a scene's 3D) is painted on the CPU
 // into the plain window from the first frame, before SDL and GL, while the loading thread
-// warms the looks of the 3D behind it; the first frame GL draws after taking over
+// warms the looks of the 3D behind it and the UI's states and fonts; the first frame GL draws after taking over
 // looks the same, so the hand-over neither flashes nor jumps.
 TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
     SKIP_WITHOUT_DISPLAY();
@@ -434,6 +434,8 @@ TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
     ASSERT_TRUE(win->glReady());
     EXPECT_GE(win->view().renderer().meshLooksBuilt(), 2)
         << "the plain look and the scene's textured one were warmed on the loading thread";
+    EXPECT_EQ(win->view().renderer().Ui().fontsOpen(), 1)
+        << "the title's font and size were opened for GL on the loading thread";
     ASSERT_EQ(lastCpu.size(), 400u * 300u);
     Frames(1);
     win->Present(5.0);
