@@ -149,7 +149,7 @@ bool FromThePlayer(const SDL_Event& e) {
 bool WindowSession::Pump(double realDt) {
     frameStart_ = std::chrono::steady_clock::now();
     frameTime_.Record(realDt);
-    if (start_ != Start::Ready && !AdvanceStart()) return false;
+    if (broken_ || (start_ != Start::Ready && !AdvanceStart())) return false;
     sawInput_ = false;
     // Before SDL is up the window manager's messages wait in the plain window's queue.
     if (start_ == Start::Plain) return true;
@@ -263,6 +263,7 @@ void WindowSession::Present(double realSeconds) {
         if (showInspector_) inspector_.Draw();
         inspectorDrawn_ = showInspector_;
         window_->context().SwapBuffers();
+        NoteFrameShown();
         StartupTimes::Mark("swap");
         ++framesDrawn_;
     }
@@ -294,17 +295,33 @@ void WindowSession::PlaySound() {
     NoteFrameWorkDone();
 }
 
+void WindowSession::NoteFrameShown() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!startOver_ && lastShown_ != std::chrono::steady_clock::time_point{})
+        longestGapMs_ = std::max(
+            longestGapMs_, std::chrono::duration<double, std::milli>(now - lastShown_).count());
+    lastShown_ = now;
+}
+
 void WindowSession::NoteFrameWorkDone() {
     if (startOver_ || frameStart_ == std::chrono::steady_clock::time_point{}) return;
     // Events, the step and the drawing of this frame: what holds the next one back.
-    longestFrameMs_ = std::max(longestFrameMs_, MsSince(frameStart_));
+    const double ms = MsSince(frameStart_);
+    if (ms > longestFrameMs_) {
+        longestFrameMs_ = ms;
+        longestFrame_ = startFrames_;
+        longestWhile_ = start_ == Start::Plain     ? "before SDL"
+                        : start_ == Start::Loading ? "while GL loaded"
+                                                   : "with GL";
+    }
     ++startFrames_;
     if (start_ != Start::Ready || !warmUp_.done()) return;
     startOver_ = true;
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof(line),
-                  "start-up frames: longest %.1f ms of %d, until GL was up and the 3D warmed",
-                  longestFrameMs_, startFrames_);
+                  "start-up frames: longest %.1f ms (frame %d, %s) of %d, until GL was up "
+                  "and the 3D warmed; longest gap between two shown %.1f ms",
+                  longestFrameMs_, longestFrame_, longestWhile_, startFrames_, longestGapMs_);
     Log::Info("window", line);
 }
 
@@ -312,7 +329,9 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
     lastSeconds_ = realSeconds;
     const ScreenMapping map = Mapping();
     const RenderList& list = view_.BuildList(glm::ivec2(map.frame.z, map.frame.w), realSeconds);
-    if (PaintOnCpu(list, map) && !wholeShown_) {
+    const bool painted = PaintOnCpu(list, map);
+    if (painted) NoteFrameShown();
+    if (painted && !wholeShown_) {
         wholeShown_ = true;
         Log::Info("window", "first whole picture shown at unix ms " + std::to_string(UnixMs()) +
                                 " (on the CPU)");
@@ -322,6 +341,12 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
         shownFirstFrame_ = true;
         Log::Info("window", "start-up: " + StartupTimes::Finish());
         OpenDevices();
+    } else if (start_ == Start::Plain) {
+        // SDL's video start holds this thread for 10-20 ms (X round trips) and must be made
+        // here: right after a cheap frame went out, it takes the time the loop would have
+        // rested before the next one. (After the first, dearer, frame it would make the
+        // second late.)
+        BeginGl();  // on failure `broken_`, and the next Pump ends the loop
     }
     PlaySound();
 }
@@ -365,15 +390,21 @@ bool WindowSession::PaintOnCpu(const RenderList& list, const ScreenMapping& map)
     return true;
 }
 
+bool WindowSession::BeginGl() {
+    std::string why;
+    if (!window_->context().StartVideo(&why)) return FallBack(why);
+    StartLoadingThread();
+    start_ = Start::Loading;
+    return true;
+}
+
 bool WindowSession::AdvanceStart() {
     std::string why;
     if (start_ == Start::Plain) {
-        // The first picture first: SDL's video start costs the main thread a frame's time.
-        if (!shownFirstFrame_) return true;
-        if (!window_->context().StartVideo(&why)) return FallBack(why);
-        StartLoadingThread();
-        start_ = Start::Loading;
-        return true;
+        // Normally begun after a shown frame (PresentWhileLoading); here only when frames go
+        // on without being shown.
+        if (!shownFirstFrame_ || ++pumpsWithoutGl_ < 4) return true;
+        return BeginGl();
     }
     if (loader_->over()) {
         if (loader_->failed()) return FallBack(loader_->error());
