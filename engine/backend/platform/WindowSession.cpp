@@ -358,6 +358,7 @@ bool WindowSession::PaintOnCpu(const RenderList& list, const ScreenMapping& map)
     // Without GL only a screen whose UI hides its 3D (or that has none) can be shown.
     if (!ui.covered && !list.cameras.empty()) return false;
     const glm::ivec2 size(map.frame.z, map.frame.w);
+    if (window_->context().PlainWindowExposed()) repaintDue_ = true;
     const uint64_t print = FrameFingerprint(list);
     if (cpuPainted_ && !repaintDue_ && print == cpuPrint_ &&
         glm::ivec2(cpuFrame_.Width(), cpuFrame_.Height()) == size)
@@ -449,6 +450,23 @@ bool WindowSession::AdvanceStart() {
             stand.receiveShadows = item.receiveShadows;
             warmList_.items.push_back(std::move(stand));
         }
+        // The UI's states too: its quads (plain, rounded, with a picture of the thread's own)
+        // and the screen's texts, fonts and sizes (their glyph atlases), into a window that
+        // GL's first frame then draws at full speed.
+        warmUi_ = RenderList{};
+        UiLayer layer;
+        if (!shown.ui.empty()) layer.canvasSize = shown.ui.front().canvasSize;
+        UiQuad plain;
+        plain.rect = {0.0f, 0.0f, 8.0f, 8.0f};
+        UiQuad rounded = plain;
+        rounded.cornerRadius = 3.0f;
+        UiQuad picture = plain;
+        picture.image = std::make_shared<const Image>(4, 4, glm::u8vec4(200, 180, 160, 255));
+        layer.elements = {plain, rounded, picture};
+        for (const UiLayer& l : shown.ui)
+            for (const UiElement& e : l.elements)
+                if (const auto* text = std::get_if<UiText>(&e)) layer.elements.push_back(*text);
+        warmUi_.ui.push_back(std::move(layer));
         loader_->Allow(2);
     }
     return true;
@@ -482,6 +500,7 @@ void WindowSession::StartLoadingThread() {
         view_.renderer().DrawIntoWindow(warmMap_.drawable, warmMap_.frame);
         while (!stopLoading_ && warmUp_.DrawNextStep(view_.renderer(), warmList_, frame)) {
         }
+        if (!stopLoading_) view_.renderer().Render(warmUi_, frame);
         warmMs_ = MsSince(t0);
         return true;
     });

@@ -105,6 +105,7 @@ private:
     std::function<void()> onRendererKnown_;
     std::string loaderRenderer_;  // GL_RENDERER, as the loading thread read it
     RenderList warmList_;         // the settings the loading thread warms for
+    RenderList warmUi_;           // and the UI it draws once
     ScreenMapping warmMap_;
     double driverMs_ = 0, rendererMs_ = 0, warmMs_ = 0;  // on the loading thread
     bool glShown_ = false, wholeShown_ = false;
