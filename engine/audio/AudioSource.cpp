@@ -14,12 +14,14 @@ namespace engine {
 
 void AudioSource::SetClip(const std::string& name) {
     clipName_ = name;
-    clip_ = name.empty() ? nullptr : ClipLibrary::Get(name);
+    clipPending_ = false;
+    clip_ = name.empty() ? nullptr : ClipLibrary::GetIfMade(name, &clipPending_);
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     clip_ = std::move(clip);
     clipName_ = clip_ ? clip_->name : std::string();
+    clipPending_ = false;
 }
 
 bool AudioSource::CanPlay(const char* what) const {
@@ -31,7 +33,7 @@ bool AudioSource::CanPlay(const char* what) const {
 
 void AudioSource::Play() {
     if (!CanPlay("Play")) return;
-    if (!clip_) {
+    if (!clip_ && !clipPending_) {
         Log::Warn("AUDIO", "Play on \"" + gameObject()->name + "\" has no clip to play; set clip");
         return;
     }
@@ -81,7 +83,7 @@ bool AudioSource::isPlaying() const { return (playing_ && !paused_) || !oneShotL
 
 void AudioSource::OnEnable() {
     if (auto* sys = AudioSystem::Get()) sys->Add(this);
-    if (playOnAwake && clip_) Play();
+    if (playOnAwake && (clip_ || clipPending_)) Play();
 }
 
 void AudioSource::OnDisable() {
@@ -98,6 +100,14 @@ void AudioSource::OnDestroy() {
 void AudioSource::Advance(float realDt) {
     for (float& left : oneShotLeft_) left -= realDt;
     std::erase_if(oneShotLeft_, [](float left) { return left <= 0.0f; });
+    if (clipPending_) {
+        clip_ = ClipLibrary::GetIfMade(clipName_, &clipPending_);
+        if (clipPending_) return;
+        if (playing_) {  // from its start, the frame it arrives
+            restart_ = true;
+            time_ = 0.0f;
+        }
+    }
     if (!playing_ || paused_ || !clip_) return;
     time_ += realDt * pitch;
     if (clip_->length <= 0.0f) {

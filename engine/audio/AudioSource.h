@@ -59,6 +59,9 @@ private:
     bool CanPlay(const char* what) const;
     std::string clipName_;
     std::shared_ptr<const AudioClip> clip_;
+    // The clip is still being made on the loading thread (a window's start): the source plays
+    // it from the frame it arrives, instead of holding the first frame back for it.
+    bool clipPending_ = false;
     // ---- runtime only
     bool playing_ = false;
     bool paused_ = false;

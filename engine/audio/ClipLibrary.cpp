@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <map>
@@ -81,6 +82,12 @@ struct Loader {
         pending.erase(it);
         return clip;
     }
+    // Whether the loading thread has the clip still to finish.
+    bool Pending(std::string_view name) const {
+        auto it = pending.find(name);
+        return it != pending.end() &&
+               it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
     void Stop() {
         if (thread.joinable()) thread.join();
         pending.clear();
@@ -116,6 +123,11 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
     }
     cache.emplace(std::string(name), clip);
     return clip;
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::GetIfMade(std::string_view name, bool* pending) {
+    *pending = TheLoader().Pending(name);
+    return *pending ? nullptr : Get(name);
 }
 
 std::vector<std::string> ClipLibrary::Names() {

@@ -16,6 +16,9 @@ class ClipLibrary {
 public:
     // The cached clip, or nullptr (with one warning per name) for a name it does not know.
     static std::shared_ptr<const AudioClip> Get(std::string_view name);
+    // Get, without waiting for the loading thread: null with `pending` set while it is still
+    // making the clip (ask again later), as Get otherwise.
+    static std::shared_ptr<const AudioClip> GetIfMade(std::string_view name, bool* pending);
     // A freshly synthesised clip, bypassing the cache; nullptr for an unknown name.
     static std::shared_ptr<const AudioClip> Generate(std::string_view name);
     // Every name Get() knows, in a fixed order.

@@ -146,6 +146,18 @@ bool PointerPressedThisFrame() {
         if (t.phase == TouchPhase::Began) return true;
     return false;
 }
+
+// Any key or pad button, as the player reaching for them (a pad's Start, a driving key), but not
+// a modifier alone: a mouse player's Alt+Tab back into the window is not a keyboard player.
+bool KeyOrPadPressedThisFrame() {
+    if (!Input::padButtonsDown().empty()) return true;
+    for (const std::string& k : Input::keysDown()) {
+        const bool modifier = k.ends_with(" shift") || k.ends_with(" ctrl") ||
+                              k.ends_with(" alt") || k.ends_with(" cmd");
+        if (!modifier) return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool EventSystem::Move(glm::vec2 dir) {
@@ -251,8 +263,8 @@ void EventSystem::BeginFrame() {
 
     if (PointerPressedThisFrame())
         selectionShown_ = false;
-    else if (move != glm::vec2(0.0f) || submit || Input::GetKeyDown("tab") ||
-             Input::GetButtonDown("Cancel"))
+    else if (move != glm::vec2(0.0f) || submit || Input::GetButtonDown("Cancel") ||
+             KeyOrPadPressedThisFrame())
         selectionShown_ = true;
 }
 

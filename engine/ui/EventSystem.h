@@ -38,9 +38,9 @@ public:
     bool MoveNext(bool backwards);
     bool Submit();
 
-    // Whether the keyboard's choice is drawn: from the first time the keys or a pad work the UI
-    // (a move, Tab, Submit or Cancel) until the next click or touch. A player who only points
-    // never sees a strong outline on a button they did not aim at beside the faint one under
+    // Whether the keyboard's choice is drawn: from the first press of a key (other than a
+    // modifier) or a pad button, or a stick move, until the next click or touch. A player who only
+    // points never sees a strong outline on a button they did not aim at beside the faint one under
     // the mouse, while Return and the arrows still start from the panel's choice as before.
     bool selectionShown() const { return selectionShown_; }
 

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -140,4 +143,28 @@ TEST_F(AudioSourceTest, SceneSourceStartsWhenItsObjectIsShown) {
     s->gameObject()->SetActive(true);
     EXPECT_TRUE(s->isPlaying()) << "play on awake is the default";
     EXPECT_EQ(AudioLog::Count("menu_music"), 1);
+}
+
+// In a window the clips are made on the loading thread: a source that wakes before its clip is
+// made counts as playing and starts the clip from the frame it arrives, instead of holding its
+// scene's load (and the first picture) back until it is made.
+TEST_F(AudioSourceTest, ASourceWakingBeforeItsClipIsMadePlaysItFromWhenItArrives) {
+    ClipLibrary::Clear();
+    ClipLibrary::StartLoading();
+    AudioSource* s = Source("game_music", true);  // the loading thread makes it last
+    if (!s->clip()) {
+        EXPECT_TRUE(s->isPlaying()) << "waiting for its clip, it plays";
+        EXPECT_FALSE(s->voice().clip) << "nothing to mix yet";
+    }
+    for (int i = 0; i < 5000 && !s->clip(); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(s->clip(), nullptr);
+    EXPECT_EQ(s->clip()->name, "game_music");
+    EXPECT_TRUE(s->isPlaying());
+    const Voice v = s->voice();
+    EXPECT_TRUE(v.playing);
+    EXPECT_EQ(v.clip, ClipLibrary::Get("game_music"));
+    ClipLibrary::Clear();
 }

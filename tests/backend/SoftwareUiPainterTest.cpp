@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/backend/OffscreenGlSuite.h"
+#include "tests/backend/PaintedDifference.h"
 
 namespace engine {
 namespace {
@@ -24,44 +25,9 @@ const glm::u8vec4 kBlack{0, 0, 0, 255};
 // How far the painter's picture is from GL's: pixels with a channel off by more than a few
 // steps, the mean over all channels, and how many pixels either picture changed from the black
 // it started on.
-// A pixel may be off by a few steps (GL filters with 8-bit weights), and a few pixels more where
-// a slanted edge passes within rounding of their centres; a shape in the wrong place, a lost
-// clip or a mixed-up alpha moves whole edges and areas.
-constexpr int kWorstStep = 12;
-constexpr int kStrayPixels = 8;
-constexpr double kMeanStep = 0.05;
-
-struct Difference {
-    int stray = 0;
-    double mean = 0.0;
-    int drawn = 0;
-};
-
-Difference Compare(const Image& gl, const Image& painted) {
-    Difference d;
-    double sum = 0.0;
-    for (int y = 0; y < gl.Height(); ++y)
-        for (int x = 0; x < gl.Width(); ++x) {
-            const glm::u8vec4 a = gl.GetPixel(x, y), b = painted.GetPixel(x, y);
-            if (glm::u8vec3(a) != glm::u8vec3(kBlack) || glm::u8vec3(b) != glm::u8vec3(kBlack))
-                ++d.drawn;
-            int worst = 0;
-            for (int c = 0; c < 3; ++c) {
-                const int e = std::abs(int(a[c]) - int(b[c]));
-                worst = std::max(worst, e);
-                sum += e;
-            }
-            if (worst > kWorstStep) ++d.stray;
-        }
-    d.mean = sum / (double(gl.Width()) * gl.Height() * 3.0);
-    return d;
-}
-
-void SaveWhenAsked(const std::string& name, const Image& gl, const Image& painted) {
-    if (!std::getenv("CURBSIDE_TEST_PNG")) return;
-    WritePng("/tmp/paint-" + name + "-gl.png", gl);
-    WritePng("/tmp/paint-" + name + "-soft.png", painted);
-}
+using Difference = PaintedDifference;
+constexpr int kStrayPixels = Difference::kStrayPixels;
+constexpr double kMeanStep = Difference::kMeanStep;
 
 Image Painted(SoftwareUiPainter& painter, const std::vector<const UiLayer*>& layers) {
     Image out(kWidth, kHeight, kBlack);
@@ -263,8 +229,8 @@ TEST_F(SoftwareUiPainterTest, PaintsEachUiFeatureAsGlDrawsIt) {
         const Image painted = Painted(painter_, {&layer});
         std::string file = row.name;
         std::replace(file.begin(), file.end(), ' ', '-');
-        SaveWhenAsked(file, gl, painted);
-        const Difference d = Compare(gl, painted);
+        SavePaintedWhenAsked(file, gl, painted);
+        const Difference d = Difference::Of(gl, painted);
         EXPECT_GT(d.drawn, 1000) << "the row must draw something";
         EXPECT_LE(d.stray, kStrayPixels);
         EXPECT_LE(d.mean, kMeanStep);
@@ -286,8 +252,8 @@ TEST_F(LaunchingScreenPaintTest, PaintsTheFirstFrameAsGlDrawsIt) {
     ASSERT_TRUE(painter.Init(Assets::Root() + "/fonts"));
     Image painted(gl.Width(), gl.Height(), kBlack);
     for (const UiLayer* layer : OrderUi(list).layers) painter.Paint(*layer, painted);
-    SaveWhenAsked("launching", gl, painted);
-    const Difference d = Compare(gl, painted);
+    SavePaintedWhenAsked("launching", gl, painted);
+    const Difference d = Difference::Of(gl, painted);
     EXPECT_EQ(d.drawn, gl.Width() * gl.Height());
     EXPECT_LE(d.stray, kStrayPixels);
     EXPECT_LE(d.mean, kMeanStep);

@@ -264,7 +264,7 @@ def gameplay_hud():
 
 
 def stars_row():
-    return node("Stars", [rect((0, 40), (700, 130))],
+    return node("Stars", [rect((0, -210), (700, 130))],
                 [node("Star%d" % i, [rect((-260 + i * 130, 0), (110, 110)), image("#FFFFFFFF", "Star", False)],
                       active=False) for i in range(5)])
 
@@ -272,7 +272,8 @@ def stars_row():
 def panels():
     btn = lambda name, cap, x, y, op, color, target=UI, typ="UiManager": button(  # noqa: E731
         name, cap, (x, y), (300, 110), [ui_call(op, target=target, typ=typ)], color, fs=40)
-    great = panel("GreatJobPanel", [title("GREAT JOB!", 200, 96), stars_row()], color="#00000060")
+    # Below the "P" sign that pops up on arrival and stays (see sign below), not written across it.
+    great = panel("GreatJobPanel", [title("GREAT JOB!", -70, 96), stars_row()], color="#00000060")
     cleared = panel("ClearedPanel", [
         node("Window", [rect((0, 0), (1100, 700)), image(PALETTE["panel"], "Panel")], [
             title("LEVEL CLEARED", 250, 80),

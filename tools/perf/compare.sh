@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the game in a window on a private Xvfb for a while and prints what the frame costs:
-# opening-frame time (the window's first picture, the launching screen's colour), first-frame
-# time (the first frame the renderer drew) and where it went, frames a second, p50/p95/p99
+# opening-frame time (the window's first picture, the launching screen's colour), the first
+# whole picture (the launching screen painted on the CPU, or GL's first frame), first-frame
+# time (the first frame GL drew) and where it went, the longest main-thread frame until GL
+# was up and warmed, frames a second, p50/p95/p99
 # frame time (from Mesa's HUD dump, which needs no code of ours), CPU per drawn frame, CPU in
 # cores, resident memory and what it is made of. Saves, logs and the
 # pictures folder live in a throw-away folder, never in the player's own.

@@ -3,14 +3,25 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
+namespace {
+// Faces open and close one at a time: they share FreeType's library, which is not safe to
+// change from two threads at once (the window's loading thread draws text for GL while the
+// main thread paints its first frames); glyphs of different faces may be drawn at once.
+std::mutex& FaceMutex() {
+    static std::mutex m;
+    return m;
+}
+}  // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         std::fprintf(stderr, "FONT: TTF_Init failed: %s\n", TTF_GetError());
         return nullptr;
     }
+    std::lock_guard lock(FaceMutex());
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
         std::fprintf(stderr, "FONT: cannot open %s: %s\n", path.c_str(), TTF_GetError());
@@ -26,6 +37,7 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize)
 }
 
 FontFace::~FontFace() {
+    std::lock_guard lock(FaceMutex());
     if (font_) TTF_CloseFont(font_);
 }
 

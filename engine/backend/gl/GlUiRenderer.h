@@ -44,6 +44,8 @@ public:
     // Width and height of `text` in output pixels at `pixelSize`, without wrapping.
     glm::vec2 MeasureText(const std::string& font, int pixelSize, const std::string& text);
     const GlUiAtlas& Atlas() const { return atlas_; }
+    // Fonts opened for drawing so far, one a font and size.
+    int fontsOpen() const { return static_cast<int>(fonts_.size()); }
 
 private:
     // u, v: texels on an atlas page, or 0..1 on a texture of its own; lod: the mip level the

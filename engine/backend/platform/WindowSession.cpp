@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <thread>
+#include <tuple>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlContext.h"
@@ -22,6 +24,7 @@
 #include "engine/graphics/QualitySettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 
@@ -146,7 +149,7 @@ bool FromThePlayer(const SDL_Event& e) {
 bool WindowSession::Pump(double realDt) {
     frameStart_ = std::chrono::steady_clock::now();
     frameTime_.Record(realDt);
-    if (start_ != Start::Ready && !AdvanceStart()) return false;
+    if (broken_ || (start_ != Start::Ready && !AdvanceStart())) return false;
     sawInput_ = false;
     // Before SDL is up the window manager's messages wait in the plain window's queue.
     if (start_ == Start::Plain) return true;
@@ -260,6 +263,7 @@ void WindowSession::Present(double realSeconds) {
         if (showInspector_) inspector_.Draw();
         inspectorDrawn_ = showInspector_;
         window_->context().SwapBuffers();
+        NoteFrameShown();
         StartupTimes::Mark("swap");
         ++framesDrawn_;
     }
@@ -291,17 +295,33 @@ void WindowSession::PlaySound() {
     NoteFrameWorkDone();
 }
 
+void WindowSession::NoteFrameShown() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!startOver_ && lastShown_ != std::chrono::steady_clock::time_point{})
+        longestGapMs_ = std::max(
+            longestGapMs_, std::chrono::duration<double, std::milli>(now - lastShown_).count());
+    lastShown_ = now;
+}
+
 void WindowSession::NoteFrameWorkDone() {
     if (startOver_ || frameStart_ == std::chrono::steady_clock::time_point{}) return;
     // Events, the step and the drawing of this frame: what holds the next one back.
-    longestFrameMs_ = std::max(longestFrameMs_, MsSince(frameStart_));
+    const double ms = MsSince(frameStart_);
+    if (ms > longestFrameMs_) {
+        longestFrameMs_ = ms;
+        longestFrame_ = startFrames_;
+        longestWhile_ = start_ == Start::Plain     ? "before SDL"
+                        : start_ == Start::Loading ? "while GL loaded"
+                                                   : "with GL";
+    }
     ++startFrames_;
     if (start_ != Start::Ready || !warmUp_.done()) return;
     startOver_ = true;
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof(line),
-                  "start-up frames: longest %.1f ms of %d, until GL was up and the 3D warmed",
-                  longestFrameMs_, startFrames_);
+                  "start-up frames: longest %.1f ms (frame %d, %s) of %d, until GL was up "
+                  "and the 3D warmed; longest gap between two shown %.1f ms",
+                  longestFrameMs_, longestFrame_, longestWhile_, startFrames_, longestGapMs_);
     Log::Info("window", line);
 }
 
@@ -309,7 +329,9 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
     lastSeconds_ = realSeconds;
     const ScreenMapping map = Mapping();
     const RenderList& list = view_.BuildList(glm::ivec2(map.frame.z, map.frame.w), realSeconds);
-    if (PaintOnCpu(list, map) && !wholeShown_) {
+    const bool painted = PaintOnCpu(list, map);
+    if (painted) NoteFrameShown();
+    if (painted && !wholeShown_) {
         wholeShown_ = true;
         Log::Info("window", "first whole picture shown at unix ms " + std::to_string(UnixMs()) +
                                 " (on the CPU)");
@@ -319,6 +341,12 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
         shownFirstFrame_ = true;
         Log::Info("window", "start-up: " + StartupTimes::Finish());
         OpenDevices();
+    } else if (start_ == Start::Plain) {
+        // SDL's video start holds this thread for 10-20 ms (X round trips) and must be made
+        // here: right after a cheap frame went out, it takes the time the loop would have
+        // rested before the next one. (After the first, dearer, frame it would make the
+        // second late.)
+        BeginGl();  // on failure `broken_`, and the next Pump ends the loop
     }
     PlaySound();
 }
@@ -362,15 +390,21 @@ bool WindowSession::PaintOnCpu(const RenderList& list, const ScreenMapping& map)
     return true;
 }
 
+bool WindowSession::BeginGl() {
+    std::string why;
+    if (!window_->context().StartVideo(&why)) return FallBack(why);
+    StartLoadingThread();
+    start_ = Start::Loading;
+    return true;
+}
+
 bool WindowSession::AdvanceStart() {
     std::string why;
     if (start_ == Start::Plain) {
-        // The first picture first: SDL's video start costs the main thread a frame's time.
-        if (!shownFirstFrame_) return true;
-        if (!window_->context().StartVideo(&why)) return FallBack(why);
-        StartLoadingThread();
-        start_ = Start::Loading;
-        return true;
+        // Normally begun after a shown frame (PresentWhileLoading); here only when frames go
+        // on without being shown.
+        if (!shownFirstFrame_ || ++pumpsWithoutGl_ < 4) return true;
+        return BeginGl();
     }
     if (loader_->over()) {
         if (loader_->failed()) return FallBack(loader_->error());
@@ -397,6 +431,41 @@ bool WindowSession::AdvanceStart() {
         warmList_.environment = shown.environment;
         warmList_.shadows = shown.shadows;
         warmList_.sceneScale = shown.sceneScale;
+        // The looks the scene's items use, each once, on materials of the loading thread's own
+        // (the scene's may change under it).
+        std::set<std::tuple<bool, bool, bool, bool>> looks;
+        for (const DrawItem& item : shown.items) {
+            const Material* m = item.material.get();
+            if (!m) continue;
+            const bool textured = m->texture || !m->textureName.empty();
+            if (!looks.emplace(textured, m->transparent, m->unlit, item.receiveShadows).second)
+                continue;
+            auto look = std::make_shared<Material>("look", m->color);
+            look->textureName = textured ? "look" : "";
+            look->transparent = m->transparent;
+            look->unlit = m->unlit;
+            DrawItem stand;
+            stand.material = std::move(look);
+            stand.receiveShadows = item.receiveShadows;
+            warmList_.items.push_back(std::move(stand));
+        }
+        // The UI's states too: its quads (plain, rounded, with a picture of the thread's own)
+        // and the screen's texts, fonts and sizes (their glyph atlases), into a window that
+        // GL's first frame then draws at full speed.
+        warmUi_ = RenderList{};
+        UiLayer layer;
+        if (!shown.ui.empty()) layer.canvasSize = shown.ui.front().canvasSize;
+        UiQuad plain;
+        plain.rect = {0.0f, 0.0f, 8.0f, 8.0f};
+        UiQuad rounded = plain;
+        rounded.cornerRadius = 3.0f;
+        UiQuad picture = plain;
+        picture.image = std::make_shared<const Image>(4, 4, glm::u8vec4(200, 180, 160, 255));
+        layer.elements = {plain, rounded, picture};
+        for (const UiLayer& l : shown.ui)
+            for (const UiElement& e : l.elements)
+                if (const auto* text = std::get_if<UiText>(&e)) layer.elements.push_back(*text);
+        warmUi_.ui.push_back(std::move(layer));
         loader_->Allow(2);
     }
     return true;
@@ -430,6 +499,7 @@ void WindowSession::StartLoadingThread() {
         view_.renderer().DrawIntoWindow(warmMap_.drawable, warmMap_.frame);
         while (!stopLoading_ && warmUp_.DrawNextStep(view_.renderer(), warmList_, frame)) {
         }
+        if (!stopLoading_) view_.renderer().Render(warmUi_, frame);
         warmMs_ = MsSince(t0);
         return true;
     });

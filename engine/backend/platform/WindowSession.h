@@ -80,6 +80,8 @@ private:
     // The steps of the start on the loading thread, moved on from the main thread each Pump;
     // false when the window could not be made at all.
     bool AdvanceStart();
+    // SDL's video, then the loading thread; false when not even the fallback has a window.
+    bool BeginGl();
     void StartLoadingThread();
     bool FallBack(const std::string& why);
     void TakeOver();
@@ -89,6 +91,9 @@ private:
     bool PaintOnCpu(const RenderList& list, const ScreenMapping& map);
     // The longest main-thread frame until GL is up and the 3D warmed, logged once.
     void NoteFrameWorkDone();
+    // A frame reached the window (painted or swapped): the gaps between them, over the same
+    // start-up frames.
+    void NoteFrameShown();
 
     enum class Start { Ready, Plain, Loading };
     Start start_ = Start::Ready;
@@ -96,9 +101,11 @@ private:
     std::atomic<bool> stopLoading_{false};
     bool failLoader_ = false, adopted_ = false, rendererKnown_ = false, glJustReady_ = false;
     bool broken_ = false;
+    int pumpsWithoutGl_ = 0;
     std::function<void()> onRendererKnown_;
     std::string loaderRenderer_;  // GL_RENDERER, as the loading thread read it
     RenderList warmList_;         // the settings the loading thread warms for
+    RenderList warmUi_;           // and the UI it draws once
     ScreenMapping warmMap_;
     double driverMs_ = 0, rendererMs_ = 0, warmMs_ = 0;  // on the loading thread
     bool glShown_ = false, wholeShown_ = false;
@@ -107,8 +114,10 @@ private:
     Image cpuFrame_;
     uint64_t cpuPrint_ = 0;
     std::chrono::steady_clock::time_point frameStart_{};
-    double longestFrameMs_ = 0.0;
-    int startFrames_ = 0;
+    double longestFrameMs_ = 0.0, longestGapMs_ = 0.0;
+    std::chrono::steady_clock::time_point lastShown_{};
+    int startFrames_ = 0, longestFrame_ = 0;
+    const char* longestWhile_ = "";
     bool startOver_ = false;
     std::unique_ptr<GameWindow> window_;
     SceneView view_;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/backend/platform/WindowSession.h"
+#include "engine/camera/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -371,8 +373,9 @@ protected:
     }
 };
 
-// A title screen (an opaque panel, a box, a title) is painted on the CPU into the plain
-// window from the first frame, before SDL and GL; the first frame GL draws after taking over
+// A title screen (an opaque panel, a box, a title, over a scene's 3D) is painted on the CPU
+// into the plain window from the first frame, before SDL and GL, while the loading thread
+// warms the looks of the 3D behind it and the UI's states and fonts; the first frame GL draws after taking over
 // looks the same, so the hand-over neither flashes nor jumps.
 TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
     SKIP_WITHOUT_DISPLAY();
@@ -393,6 +396,14 @@ TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
     title->text = "CURBSIDE 42";
     title->fontSize = 120;
     title->alignment = ui::TextAnchor::MiddleCenter;
+
+    // Behind the panel, the 3D the screen leads to: a textured box the warm-up must know of.
+    Make("Camera")->AddComponent<Camera>();
+    GameObject* crate = Make("Crate");
+    crate->transform()->SetPosition({0.0f, 0.0f, 5.0f});
+    auto* look = crate->AddComponent<MeshRenderer>();
+    look->mesh = "box";
+    look->SetTexture(std::string("crate"));
 
     std::string error;
     auto win = WindowSession::Create(LoadingStart(), &error);
@@ -421,6 +432,10 @@ TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
         SDL_Delay(5);
     }
     ASSERT_TRUE(win->glReady());
+    EXPECT_GE(win->view().renderer().meshLooksBuilt(), 2)
+        << "the plain look and the scene's textured one were warmed on the loading thread";
+    EXPECT_EQ(win->view().renderer().Ui().fontsOpen(), 1)
+        << "the title's font and size were opened for GL on the loading thread";
     ASSERT_EQ(lastCpu.size(), 400u * 300u);
     Frames(1);
     win->Present(5.0);

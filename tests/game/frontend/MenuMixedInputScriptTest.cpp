@@ -141,6 +141,10 @@ TEST(MenuMixedInputScript, TheKeysChoiceShowsOnlyOnceTheKeysOrAPadAreUsed) {
          3},
         {"the pad's A counts as the keys",
          std::string(kToMainMenu) + press("button", "Submit") + "expect " + mode0 + " == 1\n", 1},
+        {"any other pad button counts too",
+         std::string(kToMainMenu) + press("pad", "x") + "expect " + play + " == 1\n", 1},
+        {"a modifier alone does not (Alt+Tab back into the window)",
+         std::string(kToMainMenu) + press("key", "\"left alt\"") + "expect " + play + " == 0\n", 1},
         {"keys only: PLAY drawn from the start", keysToMainMenu + "expect " + play + " == 1\n", 1},
         {"a mouse moved by a keyboard player leaves the choice drawn",
          keysToMainMenu + "move 400 365\nframes 2\nexpect " + play + " == 1\nexpect " + garage +
