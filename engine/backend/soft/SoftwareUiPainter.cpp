@@ -28,13 +28,15 @@ UiPixelRect Area(const Image& target, bool clip, const UiRect& clipRect, glm::ve
 // Pixel centres (i + 0.5) in [a, b) across and in (a, b] down, within [lo, hi): the GL
 // rasteriser's rule for a pixel whose centre lies on an edge (its rows count from the bottom, so
 // a rectangle's lower edge takes the centres on it).
+// (Edges far outside the target are held just outside it first, so the casts stay in range.)
+float Near(float v, int lo, int hi) { return std::clamp(v, float(lo) - 1.0f, float(hi) + 1.0f); }
 void Columns(float a, float b, int lo, int hi, int* first, int* end) {
-    *first = std::max(lo, static_cast<int>(std::ceil(a - 0.5f)));
-    *end = std::min(hi, static_cast<int>(std::ceil(b - 0.5f)));
+    *first = std::max(lo, static_cast<int>(std::ceil(Near(a, lo, hi) - 0.5f)));
+    *end = std::min(hi, static_cast<int>(std::ceil(Near(b, lo, hi) - 0.5f)));
 }
 void Rows(float a, float b, int lo, int hi, int* first, int* end) {
-    *first = std::max(lo, static_cast<int>(std::floor(a - 0.5f)) + 1);
-    *end = std::min(hi, static_cast<int>(std::floor(b - 0.5f)) + 1);
+    *first = std::max(lo, static_cast<int>(std::floor(Near(a, lo, hi) - 0.5f)) + 1);
+    *end = std::min(hi, static_cast<int>(std::floor(Near(b, lo, hi) - 0.5f)) + 1);
 }
 
 // A 0..1 value as a stored byte: times 255 in float, then to nearest with halves to even, as
