@@ -358,6 +358,7 @@ bool WindowSession::PaintOnCpu(const RenderList& list, const ScreenMapping& map)
     // Without GL only a screen whose UI hides its 3D (or that has none) can be shown.
     if (!ui.covered && !list.cameras.empty()) return false;
     const glm::ivec2 size(map.frame.z, map.frame.w);
+    if (window_->context().PlainWindowExposed()) repaintDue_ = true;
     const uint64_t print = FrameFingerprint(list);
     if (cpuPainted_ && !repaintDue_ && print == cpuPrint_ &&
         glm::ivec2(cpuFrame_.Width(), cpuFrame_.Height()) == size)
