@@ -2,10 +2,12 @@
 
 #include "App.h"
 #include "CommandLine.h"
+#include "engine/core/HeapTrim.h"
 #include "engine/core/StartupTimes.h"
 
 int main(int argc, char** argv) {
     engine::StartupTimes::Begin();
+    engine::HeapTrim::MapLargeBlocks();
     CommandLine cl;
     std::string error = cl.Parse(argc, argv);
     if (!error.empty()) {

@@ -26,4 +26,10 @@ void HeapTrim::Trim() {
 #endif
 }
 
+void HeapTrim::MapLargeBlocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace engine

@@ -18,6 +18,14 @@ public:
     bool Frame(const void* activeScene);
     // Returns the free pages (glibc's malloc_trim); elsewhere it does nothing.
     static void Trim();
+    // Once, first thing: blocks of kLargeBlock bytes and more get mappings of their own, given
+    // back the moment they are freed. glibc raises that bound itself each time such a block is
+    // freed (up to 32 MiB), after which pictures, render targets and the GL driver's texture
+    // storage come from the heap and, freed, stay resident until a trim. Smaller blocks (a
+    // frame's vertices and scratch) stay in the heap, whose reuse costs no page faults: a
+    // bound of 128 KiB cost the menu a tenth of its frame rate.
+    static void MapLargeBlocks();
+    static constexpr int kLargeBlock = 1 << 20;
 
 private:
     const void* scene_ = nullptr;

@@ -10,6 +10,15 @@
 
 using engine::HeapTrim;
 
+namespace {
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+}  // namespace
+
 // One trim for each scene shown, a few frames after it appears; none while no scene is up and
 // none again while the same scene stays.
 TEST(HeapTrim, TrimsOnceAFewFramesAfterEachSceneIsShown) {
@@ -54,12 +63,6 @@ TEST(HeapTrim, TrimHandsFreedPagesBackToTheSystem) {
     // sees them, so nothing comes back however well the trim works.
     GTEST_SKIP() << "the sanitizer's allocator holds the freed blocks";
 #endif
-    auto residentKiB = [] {
-        std::ifstream statm("/proc/self/statm");
-        long size = 0, resident = 0;
-        statm >> size >> resident;
-        return resident * (sysconf(_SC_PAGESIZE) / 1024);
-    };
     std::vector<std::unique_ptr<char[]>> blocks;
     for (int i = 0; i < 16 * 1024; ++i) {  // 16 MiB in blocks well under the mmap threshold
         blocks.emplace_back(new char[1024]);
@@ -67,7 +70,31 @@ TEST(HeapTrim, TrimHandsFreedPagesBackToTheSystem) {
     }
     auto last = std::move(blocks.back());  // keeps the heap's top where it is
     blocks.clear();
-    const long before = residentKiB();
+    const long before = ResidentKiB();
     HeapTrim::Trim();
-    EXPECT_GT(before - residentKiB(), 8 * 1024) << "KiB given back";
+    EXPECT_GT(before - ResidentKiB(), 8 * 1024) << "KiB given back";
+}
+
+// With large blocks mapped on their own, megabytes freed go back at once, no trim needed, even
+// after a bigger block freed earlier would have led glibc to serve such blocks from the heap.
+TEST(HeapTrim, LargeBlocksGoBackTheMomentTheyAreFreed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator holds the freed blocks";
+#endif
+    HeapTrim::MapLargeBlocks();
+    auto touched = [](size_t bytes) {
+        std::unique_ptr<char[]> b(new char[bytes]);
+        std::memset(b.get(), 1, bytes);
+        return b;
+    };
+    touched(16u << 20).reset();  // what would raise glibc's own bound to 16 MiB
+    // Each with a live block after it: freed in the heap, none would join its top and leave.
+    std::vector<std::unique_ptr<char[]>> blocks, pins;
+    for (int i = 0; i < 8; ++i) {
+        blocks.push_back(touched(2 * HeapTrim::kLargeBlock));
+        pins.push_back(touched(64 * 1024));
+    }
+    const long before = ResidentKiB();
+    blocks.clear();
+    EXPECT_GT(before - ResidentKiB(), 12 * 1024) << "KiB given back";
 }

@@ -229,6 +229,8 @@ bool SdlGlContext::ShowPicture(const Image& picture, int x, int y, bool whole) {
     return opening_ && opening_->Show(picture, x, y, whole);
 }
 
+bool SdlGlContext::PlainWindowExposed() { return opening_ && opening_->TakeExposed(); }
+
 unsigned long SdlGlContext::plainWindow() const { return opening_ ? opening_->id() : 0; }
 
 void SdlGlContext::ForwardWindowManagerMessages() {

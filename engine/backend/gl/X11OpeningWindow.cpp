@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/Image.h"
 
@@ -86,11 +87,14 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
     w->background_ = a.background_pixel;
     a.border_pixel = 0;
     a.colormap = XCreateColormap(d, root, visual, AllocNone);
+    // A picture put in before the window is viewable (a window manager maps it a little
+    // later) or under something that then moves away is lost: the server says so.
+    a.event_mask = ExposureMask;
     const int x = std::max(0, (DisplayWidth(d, screen) - width) / 2);
     const int y = std::max(0, (DisplayHeight(d, screen) - height) / 2);
-    w->window_ =
-        XCreateWindow(d, root, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
-                      w->depth_, InputOutput, visual, CWBackPixel | CWBorderPixel | CWColormap, &a);
+    w->window_ = XCreateWindow(d, root, x, y, static_cast<unsigned>(width),
+                               static_cast<unsigned>(height), 0, w->depth_, InputOutput, visual,
+                               CWBackPixel | CWBorderPixel | CWColormap | CWEventMask, &a);
 
     // What SDL sets on its own windows, so the window manager treats this one the same.
     XSizeHints* size = XAllocSizeHints();
@@ -155,6 +159,12 @@ int ShiftOf(unsigned long mask) {
     return shift;
 }
 }  // namespace
+
+bool X11OpeningWindow::TakeExposed() {
+    XEvent e;
+    while (XCheckTypedWindowEvent(Dpy(display_), window_, Expose, &e)) exposed_ = true;
+    return std::exchange(exposed_, false);
+}
 
 bool X11OpeningWindow::Show(const Image& picture, int x, int y, bool whole) {
     Display* d = Dpy(display_);
@@ -235,6 +245,7 @@ void X11OpeningWindow::ForwardMessages() {
     while (XPending(d) > 0) {
         XEvent e;
         XNextEvent(d, &e);
+        if (e.type == Expose) exposed_ = true;
         if (e.type != ClientMessage) continue;
         // Sent again with a mask SDL selected, so it reaches SDL's connection this time.
         e.xclient.window = window_;

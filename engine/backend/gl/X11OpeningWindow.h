@@ -43,6 +43,9 @@ public:
     // (the window lost what it showed). False where the visual is not 24 bits in 32 (nothing
     // is shown).
     bool Show(const Image& picture, int x, int y, bool whole = false);
+    // Whether the server repainted part of the window with its background since the last
+    // call (mapped late by a window manager, uncovered): a shown picture must go again whole.
+    bool TakeExposed();
 
 private:
     X11OpeningWindow() = default;
@@ -52,6 +55,7 @@ private:
     void* gc_ = nullptr;       // GC, made with the first picture
     unsigned long window_ = 0;
     int depth_ = 0;
+    bool exposed_ = false;          // an Expose read while passing messages on
     unsigned long background_ = 0;  // the background pixel
     std::vector<uint32_t> pixels_;  // what the window shows, in the visual's format
     glm::ivec2 shownAt_{0};

@@ -125,6 +125,26 @@ struct OtherClient {
         XDestroyImage(img);
         return out;
     }
+    // Puts a window of its own over `w` for a moment, as a dialog or another window would;
+    // with no backing store the server then repaints `w` with its background.
+    void CoverAndUncover(::Window w) {
+        ::Window root = 0, child = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        XGetGeometry(d, w, &root, &x, &y, &width, &height, &border, &depth);
+        XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child);
+        XSetWindowAttributes a{};
+        a.override_redirect = True;
+        a.background_pixel = 0;
+        ::Window over = XCreateWindow(d, root, x, y, width, height, 0, CopyFromParent, InputOutput,
+                                      CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+        XMapRaised(d, over);
+        XSync(d, False);
+        SDL_Delay(20);
+        XDestroyWindow(d, over);
+        XSync(d, False);
+        SDL_Delay(20);
+    }
     uint32_t PixelAt(::Window w, int x, int y) {
         XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
         if (!img) return 0xDEADBEEF;
@@ -375,8 +395,8 @@ protected:
 
 // A title screen (an opaque panel, a box, a title, over a scene's 3D) is painted on the CPU
 // into the plain window from the first frame, before SDL and GL, while the loading thread
-// warms the looks of the 3D behind it and the UI's states and fonts; the first frame GL draws after taking over
-// looks the same, so the hand-over neither flashes nor jumps.
+// warms the looks of the 3D behind it and the UI's states and fonts; the first frame GL draws after
+// taking over looks the same, so the hand-over neither flashes nor jumps.
 TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
     SKIP_WITHOUT_DISPLAY();
     Device::SetHeadlessScreen(false);
@@ -420,6 +440,13 @@ TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     EXPECT_TRUE(near(other.PixelAt(xw, 5, 5), panel))
         << std::hex << other.PixelAt(xw, 5, 5) << ": the first frame shows before SDL and GL";
+    EXPECT_TRUE(near(other.PixelAt(xw, 200, 210), box)) << std::hex << other.PixelAt(xw, 200, 210);
+    // Covered and uncovered, the window gets its still picture back from the next frame.
+    other.CoverAndUncover(xw);
+    ASSERT_TRUE(win->Pump(0.01));
+    Frames(1);
+    win->Present(0.01);
+    EXPECT_TRUE(near(other.PixelAt(xw, 5, 5), panel)) << std::hex << other.PixelAt(xw, 5, 5);
     EXPECT_TRUE(near(other.PixelAt(xw, 200, 210), box)) << std::hex << other.PixelAt(xw, 200, 210);
 
     std::vector<uint32_t> lastCpu;
