@@ -276,11 +276,7 @@ TEST(SettingsPanelScript, TheKeysListHasABarThatFollowsAndScrollsIt) {
                              "tap \"" + kPanel + "KeysBtn\"\nframes 2\n";
     std::string down14;
     for (int i = 0; i < 14; ++i) down14 += "key down down\nframes 1\nkey down up\nframes 2\n";
-    struct Case {
-        const char* name;
-        std::string steps;
-        int expects;
-    } cases[] = {
+    const std::vector<MenuCase> cases = {
         {"at the top, about half the list in view",
          "expect " + bar + "value == 1\nexpect " + bar + "size > 0.4\nexpect " + bar +
              "size < 0.6\n",
@@ -296,11 +292,5 @@ TEST(SettingsPanelScript, TheKeysListHasABarThatFollowsAndScrollsIt) {
         {"the keys' choice far down brings the bar along",
          down14 + "expect " + bar + "value < 0.1\n", 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MenuRun r = RunMenuScript(open + c.steps);
-        EXPECT_EQ(r.status, 0) << r.out;
-        EXPECT_NE(r.out.find(std::to_string(c.expects) + " passed, 0 failed"), std::string::npos)
-            << r.out;
-    }
+    ExpectMenuCasesPass(cases, open);
 }
