@@ -348,8 +348,11 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
         // rested before the next one. (After the first, dearer, frame it would make the
         // second late.)
         BeginGl();  // on failure `broken_`, and the next Pump ends the loop
-    } else if (!devicesOpen_) {
-        OpenDevices();  // the frame after, for the same reason
+    } else if (!devicesOpen_ && adopted_) {
+        // Not in the same frame, for the same reason; and not while the loading thread loads
+        // the GL driver: opening the devices loads libraries too, and the second to load
+        // waits for the first (the loader's lock), 10-20 ms that frame.
+        OpenDevices();
     }
     PlaySound();
 }
