@@ -342,7 +342,21 @@ Routine MainMenuUpdated::AdLoadingFor(float seconds) {
 
 void MainMenuUpdated::GiveFreeCash() {
     FreeCash = true;
-    if (auto* ads = Ads()) ads->showRewardedAd();
+    auto* ads = Ads();
+    if (ads) ads->showRewardedAd();
+    // Without a video (offline, none loaded, ads off) the service only asks for one: the player
+    // would see the button's "Ad loading" overlay and then nothing.
+    if (!ads || !ads->rewardedOnScreen())
+        StartRoutine(
+            NoVideoNotice(engine::Ref<engine::ui::Button>(engine::ui::Button::pressing())));
+}
+
+Routine MainMenuUpdated::NoVideoNotice(engine::Ref<engine::ui::Button> pressed) {
+    // After the "Ad loading" overlay the same press shows (ShowAdPlay), not under it.
+    co_await WaitForSeconds{2.0f};
+    auto* ads = Ads();
+    if (ads && ads->rewardedOnScreen()) co_return;
+    if (auto* note = notice.get()) note->ShowBeside(noVideoText, pressed.get());
 }
 
 void MainMenuUpdated::OpenDailyRewards() {
@@ -544,7 +558,8 @@ ENGINE_REFLECT(MainMenuUpdated, engine::Behaviour) {
         .field("canVehicleChange", &M::canVehicleChange)
         .field("currentCar", &M::currentCar)
         .field("notice", &M::notice)
-        .field("notEnoughCoinsText", &M::notEnoughCoinsText);
+        .field("notEnoughCoinsText", &M::notEnoughCoinsText)
+        .field("noVideoText", &M::noVideoText);
     // Session state, kept across scene loads and reset by a fresh process.
     r.staticField("instance", &M::instance)
         .staticField("isGameLaunched", &MenuSession::isGameLaunched)

@@ -79,9 +79,10 @@ public:
     int vehicleNum = 0;
     bool canVehicleChange = true;
     GoRef currentCar;
-    // Tells the player why a press did nothing (too few coins).
+    // Tells the player why a press did nothing (too few coins, no video to watch).
     engine::Ref<MenuNotice> notice;
     std::string notEnoughCoinsText = "Not enough coins";
+    std::string noVideoText = "No ad available right now";
 
     void Awake() override;
     void Start() override;
@@ -136,6 +137,7 @@ private:
     engine::Routine SceneLoadSequence();
     engine::Routine MenuInterstitial(bool isQuitAd);
     engine::Routine AdLoadingFor(float seconds);
+    engine::Routine NoVideoNotice(engine::Ref<engine::ui::Button> pressed);
     engine::Routine VehicleChangeSequence();
     rotate_around_object* garageRotator() const;
     bool registered_ = false;

@@ -29,6 +29,9 @@ public:
     float gap = 24.0f;      // canvas units between the notice and the pressed button
 
     void Show(const std::string& text);
+    // The same beside `pressed` (none: its designed place), for an answer that comes later
+    // than the press.
+    void ShowBeside(const std::string& text, const engine::ui::Button* pressed);
     void Update() override;
 
 private:

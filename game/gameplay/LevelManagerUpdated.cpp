@@ -118,7 +118,12 @@ void LevelManagerUpdated::loadScene(const std::string& sceneName) {
 }
 
 void LevelManagerUpdated::ShowRewardedVideo() {
-    if (auto* ads = AdmobAdsManager::Instance.get()) ads->showRewardedAd();
+    auto* ads = AdmobAdsManager::Instance.get();
+    if (ads) ads->showRewardedAd();
+    // Without a video to show (offline, none loaded, ads off) the service only asks for one;
+    // say so, or the button looks dead.
+    if (!ads || !ads->rewardedOnScreen())
+        if (auto* ui = UiManager::instance.get()) ui->AdNotAvail();
 }
 
 void LevelManagerUpdated::DoubleTheCoins() {

@@ -317,6 +317,10 @@ void AdmobAdsManager::showRewardedAd() {
         LoadRewardedVideo();
 }
 
+bool AdmobAdsManager::rewardedOnScreen() const {
+    return givingReward || sdk::AdNetwork::openKind() == "rewarded";
+}
+
 bool AdmobAdsManager::IsInterstitialAdReady() {
     AdCallLog::Record("IsInterstitialAdReady");
     return interstitial && interstitial->IsLoaded();

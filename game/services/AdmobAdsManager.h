@@ -39,6 +39,9 @@ public:
     void showRewardedAd();
     bool IsInterstitialAdReady() override;
     bool IsRewardedAdReady() override;
+    // A rewarded video is on screen (the network's, or the test-mode stand-in): what a caller
+    // asks right after showRewardedAd() to know whether the press brought one up.
+    bool rewardedOnScreen() const;
     void LoadInterstitial() override;
     void LoadRewardedVideo() override;
     void LoadSmallBanner();

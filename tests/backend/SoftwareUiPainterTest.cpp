@@ -180,6 +180,13 @@ TEST_F(SoftwareUiPainterTest, PaintsEachUiFeatureAsGlDrawsIt) {
              cam.renderTarget = 3;
              return std::vector<UiElement>{Quad({900, 100, 300, 300}, teal), cam};
          }},
+        {"text in a font that is not there",
+         [&] {
+             UiText t =
+                 Text("Nothing to see", {100, 100, 900, 300}, TextAlign::Left, TextVAlign::Top);
+             t.font = "NoSuchFont";
+             return std::vector<UiElement>{Quad({900, 100, 300, 300}, teal), t};
+         }},
         {"text left, top",
          [&] {
              return std::vector<UiElement>{Text("Buckle up, then drive.", {100, 100, 900, 300},
@@ -235,6 +242,11 @@ TEST_F(SoftwareUiPainterTest, PaintsEachUiFeatureAsGlDrawsIt) {
         EXPECT_LE(d.stray, kStrayPixels);
         EXPECT_LE(d.mean, kMeanStep);
     }
+}
+
+TEST(SoftwareUiPainter, DoesNotStartWithoutItsFontFolder) {
+    SoftwareUiPainter painter;
+    EXPECT_FALSE(painter.Init(Assets::Root() + "/no-such-fonts"));
 }
 
 class LaunchingScreenPaintTest : public OffscreenTest<1280, 720> {};

@@ -225,6 +225,10 @@ def gameplay_hud():
            hud_button("HornButton", None, (-370, -80), [ui_call("Horn")], "#F4A261FF", caption="HORN"),
            hud_button("MusicButton", "SoundOn", (-510, -80), [ui_call("Music")], "#6C757DFF"),
            hud_button("ResetButton", "Restart", (-650, -80), [ui_call("ResetCar")], "#E07A5FFF")]
+    # The menus' outline, so the mouse over a button shows it as it does everywhere else (their
+    # own colour barely changed under the engine's default hover tint).
+    for b in top:
+        wire_focus(b, "Canvas/Gameplay")
     # Its own row under the top-right buttons, level with the indicator lamps: between the damage
     # bars and the buttons there is no room for it on a 4:3 screen.
     level_text = node("LevelText", [rect((-30, -175), (900, 70), (1, 1), (1, 0.5)),
@@ -301,8 +305,10 @@ def panels():
                    PALETTE["card"], fs=34)])])
     loading = panel("LoadingPanel", [title("LOADING...", 0, 72)], color=PALETTE["cover"])
     ad_loading = panel("AdLoading", [title("Ad loading...", 0, 56)], color="#000000C0")
-    ad_na = node("AdNotAvail", [rect((0, 300), (900, 100)), image("#000000C0", "Panel"),
-                                text("No ad available right now", 40)], active=False)
+    # The answer to DOUBLE COINS without a video: in the result window, between that button and
+    # the row below it, where the player is looking (higher up it covered LEVEL CLEARED).
+    ad_na = node("AdNotAvail", [rect((0, -127), (820, 76)), image("#000000E0", "Panel"),
+                                text("No ad available right now", 36)], active=False)
     banner_bg = node("BannerBG", [rect((0, 60), (760, 120), (0.5, 0)), image("#000000A0", "Panel")], active=False)
     sign = node("ParkingSignParent", [rect((0, 160), (260, 260), (0.5, 0.5))],
                 [node("ParkingSign", [rect((0, 0), (240, 240)), image("#2E86DEFF", "ButtonRounded"),

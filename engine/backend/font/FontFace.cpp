@@ -16,11 +16,14 @@ std::mutex& FaceMutex() {
 }
 }  // namespace
 
+bool FontFace::StartLibrary() {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    std::fprintf(stderr, "FONT: TTF_Init failed: %s\n", TTF_GetError());
+    return false;
+}
+
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::fprintf(stderr, "FONT: TTF_Init failed: %s\n", TTF_GetError());
-        return nullptr;
-    }
+    if (!StartLibrary()) return nullptr;
     std::lock_guard lock(FaceMutex());
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {

@@ -20,6 +20,9 @@ public:
         std::vector<uint8_t> coverage;
     };
 
+    // Starts SDL2_ttf once for the process (it needs no SDL_Init); false, with a line on
+    // stderr, when it cannot.
+    static bool StartLibrary();
     // Null (and a line on stderr) when the font cannot be opened.
     static std::unique_ptr<FontFace> Open(const std::string& path, int pixelSize);
     ~FontFace();

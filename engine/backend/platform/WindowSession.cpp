@@ -278,6 +278,8 @@ void WindowSession::Present(double realSeconds) {
     if (!shownFirstFrame_) {
         shownFirstFrame_ = true;
         Log::Info("window", "start-up: " + StartupTimes::Finish());
+    }
+    if (!devicesOpen_) {
         OpenDevices();
     } else if (drawn) {
         // Into the back buffer the next frame draws over: never seen.
@@ -340,13 +342,17 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
         // The first scene's first frame, ready without GL: the plain window shows it.
         shownFirstFrame_ = true;
         Log::Info("window", "start-up: " + StartupTimes::Finish());
-        OpenDevices();
     } else if (start_ == Start::Plain) {
         // SDL's video start holds this thread for 10-20 ms (X round trips) and must be made
         // here: right after a cheap frame went out, it takes the time the loop would have
         // rested before the next one. (After the first, dearer, frame it would make the
         // second late.)
         BeginGl();  // on failure `broken_`, and the next Pump ends the loop
+    } else if (!devicesOpen_ && adopted_) {
+        // Not in the same frame, for the same reason; and not while the loading thread loads
+        // the GL driver: opening the devices loads libraries too, and the second to load
+        // waits for the first (the loader's lock), 10-20 ms that frame.
+        OpenDevices();
     }
     PlaySound();
 }
@@ -576,6 +582,7 @@ bool WindowSession::PictureRushed(double dt) { return motion_.Rushes(view_.list(
 // that the player would otherwise spend looking at nothing. Nothing plays or steers before the
 // first frame anyway.
 void WindowSession::OpenDevices() {
+    devicesOpen_ = true;
     const double t0 = StartupTimes::Since();
     sound_ = std::make_unique<SoundOutput>();
     pads_.Open();

@@ -131,7 +131,7 @@ private:
     Inspector inspector_;
     bool showFrameTime_ = false, showInspector_ = false, inspectorTried_ = false;
     bool screenshotDue_ = false;
-    bool shownFirstFrame_ = false;
+    bool shownFirstFrame_ = false, devicesOpen_ = false;
     bool repaintDue_ = true;
     bool skipStillFrames_ = true;
     uint64_t framesDrawn_ = 0;

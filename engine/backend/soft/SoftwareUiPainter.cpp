@@ -1,10 +1,7 @@
 #include "engine/backend/soft/SoftwareUiPainter.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <glm/common.hpp>
@@ -64,10 +61,7 @@ inline void Blend(uint8_t* d, const glm::vec4& c) {
 
 bool SoftwareUiPainter::Init(const std::string& fontDirectory) {
     fontDirectory_ = fontDirectory;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::fprintf(stderr, "FONT: TTF_Init failed: %s\n", TTF_GetError());
-        return false;
-    }
+    if (!FontFace::StartLibrary()) return false;
     std::error_code error;
     return std::filesystem::is_directory(fontDirectory, error);
 }

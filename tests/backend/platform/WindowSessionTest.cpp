@@ -321,6 +321,10 @@ TEST(WindowSession, FallsBackToTheMainThreadWhenTheLoadingThreadFails) {
     SKIP_WITHOUT_DISPLAY();
     WindowOptions options = LoadingStart();
     options.failLoadingThread = true;
+    // Connected throughout: xvfb-run's server resets when its last client leaves, which the
+    // fallback's moment between the plain window and SDL's own would otherwise be.
+    OtherClient other;
+    ASSERT_NE(other.d, nullptr);
     std::string error;
     auto win = WindowSession::Create(options, &error);
     ASSERT_NE(win, nullptr) << error;
@@ -336,11 +340,11 @@ TEST(WindowSession, FallsBackToTheMainThreadWhenTheLoadingThreadFails) {
     EXPECT_TRUE(SDL_GetWindowFlags(sdl) & SDL_WINDOW_OPENGL);
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &wm));
+    ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &wm))
+        << SDL_GetError() << " (video driver " << SDL_GetCurrentVideoDriver() << ")";
     win->Present(1.0);
     EXPECT_EQ(win->framesDrawn(), 1u);
     win->window().context().ShowColor(0.0f, 1.0f, 0.0f);
-    OtherClient other;
     EXPECT_EQ(other.PixelAt(wm.info.x11.window, 160, 100), 0x00FF00u);
     Input::Reset();
 }

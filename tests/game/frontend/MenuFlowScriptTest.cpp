@@ -228,3 +228,36 @@ expect "Canvas/GaragePanel/TopBar/Coins/CoinsText".text == "100"
 )S");
     EXPECT_SCRIPT_PASSES(r);
 }
+
+// FREE CASH without a video to show (ads off, offline, none loaded) shows its "Ad loading"
+// overlay and then says there is none, beside the button that was pressed; with a video ready
+// the video shows and no notice follows.
+TEST(MenuFlowScript, FreeCashWithoutAVideoSaysSoAfterTheLoadingOverlay) {
+    const std::string box = "\"Canvas/Notice/Box\".activeInHierarchy";
+    struct Row {
+        const char* name;
+        const char* args;
+        std::string before, button;
+        bool video;
+    } rows[] = {
+        {"menu, no ads network", "", "", "Canvas/MenuPanel/FreeCashBtn", false},
+        {"garage, offline", "--ads house --offline", "call MainMenuUpdated.Garage\nadvance 2\n",
+         "Canvas/GaragePanel/FreeCashBtn", false},
+        {"menu, a video ready", "--ads house", "", "Canvas/MenuPanel/FreeCashBtn", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string s = std::string(kToMainMenu) + r.before + "tap \"" + r.button +
+                        "\"\nframes 2\nexpect ads.showing == \"" + (r.video ? "rewarded" : "") +
+                        "\"\nexpect " + box + " == false\n";
+        if (r.video)
+            s += "advance 2.5\nexpect " + box + " == false\n";
+        else
+            s += "expect \"Canvas/AdLoading\".active == true\nadvance 2.2\nexpect " + box +
+                 " == true\nexpect \"Canvas/Notice/Box/Text\".text == \"No ad available right "
+                 "now\"\nexpect \"Canvas/AdLoading\".active == false\n";
+        MenuRun run = RunMenuScript(s, r.args);
+        EXPECT_SCRIPT_PASSES(run);
+        EXPECT_NE(run.out.find(r.video ? "3 passed" : "6 passed"), std::string::npos) << run.out;
+    }
+}

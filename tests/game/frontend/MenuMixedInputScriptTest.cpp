@@ -46,11 +46,7 @@ TEST(MenuMixedInputScript, AMouseOverAButtonShowsItsOutlineFaintly) {
     const std::string settings = "\"Canvas/MenuPanel/SettingsBtn\"";
     // The outline's alpha in each state: hidden, hovered, pressed, chosen by the keys.
     const std::string outline = "\"Canvas/MenuPanel/GarageBtn/Focus\".Image.tint";
-    struct Case {
-        const char* name;
-        std::string steps;
-        int expects;
-    } cases[] = {
+    const std::vector<MenuCase> cases = {
         {"over a button",
          "move 400 365\nframes 2\nexpect " + garage + ".Button.hovered == true\nexpect " + outline +
              " == (1, 1, 1, 0.3333)\nexpect " + settings + ".Button.hovered == false\n",
@@ -87,13 +83,7 @@ TEST(MenuMixedInputScript, AMouseOverAButtonShowsItsOutlineFaintly) {
              ".Button.hovered == false\nexpect " + outline + " == (1, 1, 1, 0)\n",
          3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MenuRun r = RunMenuScript(std::string(kToMainMenu) + c.steps);
-        EXPECT_EQ(r.status, 0) << r.out;
-        EXPECT_NE(r.out.find(std::to_string(c.expects) + " passed, 0 failed"), std::string::npos)
-            << r.out;
-    }
+    ExpectMenuCasesPass(cases, kToMainMenu);
 }
 
 // The keys' choice is drawn once the keys or a pad work the menu, never for a player who only
@@ -113,11 +103,7 @@ TEST(MenuMixedInputScript, TheKeysChoiceShowsOnlyOnceTheKeysOrAPadAreUsed) {
     const std::string keysToMainMenu = "advance 4.1\n" + press("key", "return") + "advance 7\n" +
                                        press("key", "return") + "advance 2\n" +
                                        press("key", "escape");
-    struct Case {
-        const char* name;
-        std::string steps;
-        int expects;
-    } cases[] = {
+    const std::vector<MenuCase> cases = {
         {"clicks only: PLAY is the choice, undrawn, beside the hover",
          std::string(kToMainMenu) + "move 400 365\nframes 2\n" +
              "expect nav.selected == \"Canvas/MenuPanel/PlayBtn\"\nexpect " + play +
@@ -155,11 +141,5 @@ TEST(MenuMixedInputScript, TheKeysChoiceShowsOnlyOnceTheKeysOrAPadAreUsed) {
              press("key", "down") + "expect " + garage + " == 1\n",
          2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MenuRun r = RunMenuScript(c.steps);
-        EXPECT_EQ(r.status, 0) << r.out;
-        EXPECT_NE(r.out.find(std::to_string(c.expects) + " passed, 0 failed"), std::string::npos)
-            << r.out;
-    }
+    ExpectMenuCasesPass(cases);
 }

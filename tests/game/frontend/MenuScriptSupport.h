@@ -1,5 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "tests/support/ScriptRun.h"
 
@@ -19,3 +22,23 @@ advance 2
 call DailyRewards.Close
 frames 2
 )S";
+
+// One row of a table of menu scripts: what it shows, its lines, and how many expects it holds
+// (all of them must pass, so a row whose script stops early fails too).
+struct MenuCase {
+    const char* name;
+    std::string steps;
+    int expects;
+};
+
+// Runs each row's steps after `prefix` (the same lines for every row).
+inline void ExpectMenuCasesPass(const std::vector<MenuCase>& cases,
+                                const std::string& prefix = "") {
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuRun r = RunMenuScript(prefix + c.steps);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(std::to_string(c.expects) + " passed, 0 failed"), std::string::npos)
+            << r.out;
+    }
+}

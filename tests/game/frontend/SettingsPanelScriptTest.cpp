@@ -266,3 +266,31 @@ TEST(SettingsPanelScript, AnUnwritableSettingsFileKeepsTheChangeForTheRunAndSays
     EXPECT_NE(r.out.find("the settings were not saved"), std::string::npos) << r.out;
     fs::remove(blocker);
 }
+
+// Half of the keys list is below the fold: its bar shows how much, follows the wheel and the
+// keys' choice, and dragging it scrolls the list.
+TEST(SettingsPanelScript, TheKeysListHasABarThatFollowsAndScrollsIt) {
+    const std::string bar = "\"Canvas/ControlsPanel/Scrollbar\".Scrollbar.";
+    const std::string list = "\"Canvas/ControlsPanel/Scroll\".ScrollRect.normalizedPosition";
+    const std::string open = std::string(kToMainMenu) + "tap \"Canvas/MenuPanel/SettingsBtn\"\n" +
+                             "tap \"" + kPanel + "KeysBtn\"\nframes 2\n";
+    std::string down14;
+    for (int i = 0; i < 14; ++i) down14 += "key down down\nframes 1\nkey down up\nframes 2\n";
+    const std::vector<MenuCase> cases = {
+        {"at the top, about half the list in view",
+         "expect " + bar + "value == 1\nexpect " + bar + "size > 0.4\nexpect " + bar +
+             "size < 0.6\n",
+         3},
+        {"the wheel moves the list and the bar together",
+         "move 960 600\nscroll 0 -20\nframes 3\nexpect " + list + " == (0, 0)\nexpect " + bar +
+             "value == 0\n",
+         2},
+        {"dragging the bar down scrolls the list",
+         "drag 1790 300 1790 900 0.3\nframes 3\nexpect " + bar + "value < 0.05\nexpect " + list +
+             " == (0, " + "0)\n",
+         2},
+        {"the keys' choice far down brings the bar along",
+         down14 + "expect " + bar + "value < 0.1\n", 1},
+    };
+    ExpectMenuCasesPass(cases, open);
+}

@@ -280,3 +280,33 @@ TEST(ParkingFlow, TheDoubleCoinsButtonPaysAgainAfterTheRewardedAd) {
 }
 
 }  // namespace
+
+namespace {
+
+// DOUBLE COINS when no video can come up (ads off, offline, none loaded) says so for a moment
+// instead of doing nothing; with a video ready it shows the video and no notice.
+TEST(ParkingFlow, DoubleCoinsWithoutAVideoSaysSo) {
+    const std::string notice = "\"Canvas/AdNotAvail\".activeInHierarchy";
+    struct Row {
+        const char* name;
+        const char* ads;
+        const char* before;  // lines before the level starts
+        bool video;
+    } rows[] = {{"no ads network", "--ads none", "", false},
+                {"offline", "--ads house", "device network off\n", false},
+                {"a video ready", "--ads house", "", true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string s = Start(kBasic, 0, r.before) + "bot play 60\nadvance 7.5\n" + "expect " +
+                        notice + " == false\n" +
+                        "tap \"Canvas/ClearedPanel/Window/DoubleCoinsBtn\"\nframes 2\n" +
+                        "expect ads.showing == \"" + (r.video ? "rewarded" : "") + "\"\n" +
+                        "expect " + notice + " == " + (r.video ? "false" : "true") + "\n" +
+                        "advance 2.5\nexpect " + notice + " == false\n";
+        ScriptRun run = RunConsoleScript(s, r.ads);
+        ExpectPasses(run);
+        EXPECT_NE(run.out.find("4 passed"), std::string::npos) << run.out;
+    }
+}
+
+}  // namespace
