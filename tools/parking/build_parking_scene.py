@@ -225,6 +225,10 @@ def gameplay_hud():
            hud_button("HornButton", None, (-370, -80), [ui_call("Horn")], "#F4A261FF", caption="HORN"),
            hud_button("MusicButton", "SoundOn", (-510, -80), [ui_call("Music")], "#6C757DFF"),
            hud_button("ResetButton", "Restart", (-650, -80), [ui_call("ResetCar")], "#E07A5FFF")]
+    # The menus' outline, so the mouse over a button shows it as it does everywhere else (their
+    # own colour barely changed under the engine's default hover tint).
+    for b in top:
+        wire_focus(b, "Canvas/Gameplay")
     # Its own row under the top-right buttons, level with the indicator lamps: between the damage
     # bars and the buttons there is no room for it on a 4:3 screen.
     level_text = node("LevelText", [rect((-30, -175), (900, 70), (1, 1), (1, 0.5)),

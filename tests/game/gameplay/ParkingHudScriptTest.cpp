@@ -250,3 +250,29 @@ TEST(ParkingHud, TheTellTalesFollowTheCarTheLevelTurnedOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mouse over one of the HUD's top buttons shows the menus' faint outline on it, and only on
+// it; a finger shows none.
+TEST(ParkingHud, TheMouseOverATopButtonShowsItsOutline) {
+    // Anchored top right, 140 canvas units apart, 80 down.
+    const char* buttons[] = {"PauseButton", "CameraButton", "HornButton", "MusicButton",
+                             "ResetButton"};
+    auto outline = [](const char* b) {
+        return std::string("\"Canvas/Gameplay/") + b + "/Focus\".Image.tint.a";
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(buttons[i]);
+        const std::string at = "move " + std::to_string(1830 - 140 * i) + " 80\nframes 2\n";
+        const char* other = buttons[(i + 1) % 5];
+        std::string s = Start(kBasic, 0) + "advance 2\n" + at + "expect " + outline(buttons[i]) +
+                        " == 0.3333\nexpect " + outline(other) + " == 0\n" +
+                        "device pointer touch\n" + at + "expect " + outline(buttons[i]) + " == 0\n";
+        ScriptRun run = RunConsoleScript(s, "");
+        ExpectPasses(run);
+        EXPECT_NE(run.out.find("3 passed"), std::string::npos) << run.out;
+    }
+}
+
+}  // namespace
