@@ -8,6 +8,7 @@
 // the shadowed case as PNG (the shadows-off case would otherwise overwrite it).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -301,5 +302,41 @@ void BM_MainMenuUiOnly(benchmark::State& state) {
     QualitySettings::Reset();
 }
 BENCHMARK(BM_MainMenuUiOnly)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// What the GL driver's shader compiler holds while the main menu's programs are being built,
+// and gives back once they are (glReleaseShaderCompiler): live heap in MiB (glibc's count of
+// bytes handed out, mmapped blocks included) on the frame before the release and after it.
+void BM_MainMenuCompilerRelease(benchmark::State& state) {
+    auto view = OpenView(state);
+    if (!view) return;
+    Runtime rt;
+    if (!OpenMainMenu(state, rt, "medium")) return;
+    auto liveMiB = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+    };
+    GlRenderer& renderer = view->view().renderer();
+    double held = 0.0, after = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        rt.Step(Runtime::kHeadlessFrame);
+        const double before = liveMiB();
+        view->Capture();
+        if (after > 0.0) continue;  // the rest of the frames only finish the run
+        ++frames;
+        if (renderer.Stats().compilerReleased) {
+            held = before;
+            after = liveMiB();
+        }
+    }
+    if (after == 0.0) state.SkipWithError("the compiler was never released");
+    state.counters["heap_before"] = held;
+    state.counters["heap_after"] = after;
+    state.counters["given_back"] = held - after;
+    state.counters["frames"] = frames;
+    Device::SetHeadlessScreen(true);
+    QualitySettings::Reset();
+}
+BENCHMARK(BM_MainMenuCompilerRelease)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
