@@ -58,7 +58,8 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
         s->failLoader_ = options.failLoadingThread;
         // Before the loading thread starts: the font library is set up on this thread. (The
         // loading thread draws no text, so the two never open fonts at once.)
-        s->painterReady_ = s->painter_.Init(Assets::Root() + "/fonts");
+        s->painter_ = std::make_unique<SoftwareUiPainter>();
+        s->painterReady_ = s->painter_->Init(Assets::Root() + "/fonts");
         StartupTimes::Mark("window");
         Log::Info("window", "opening frame shown at unix ms " +
                                 std::to_string(s->window_->context().openedUnixMs()));
@@ -382,9 +383,9 @@ bool WindowSession::PaintOnCpu(const RenderList& list, const ScreenMapping& map)
             UiLayer visible = layer;
             visible.elements.assign(layer.elements.begin() + static_cast<long>(ui.coverElement),
                                     layer.elements.end());
-            painter_.Paint(visible, cpuFrame_);
+            painter_->Paint(visible, cpuFrame_);
         } else {
-            painter_.Paint(layer, cpuFrame_);
+            painter_->Paint(layer, cpuFrame_);
         }
     }
     // After a resize or an uncovering the window shows its background where it lost the picture.
@@ -524,6 +525,7 @@ void WindowSession::TakeOver() {
     }
     start_ = Start::Ready;
     glJustReady_ = true;
+    DropCpuFrames();
     Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
     SoftwareRasteriser::Report(GlContext::RendererString());
     keepsPicture_ = SceneView::SoftwareRenderer();
@@ -534,6 +536,15 @@ void WindowSession::TakeOver() {
                   "%.1f ms, 3D warm-up %.1f ms; taken over at unix ms %lld",
                   driverMs_, rendererMs_, warmMs_, static_cast<long long>(UnixMs()));
     Log::Info("window", line);
+}
+
+void WindowSession::DropCpuFrames() {
+    // GL draws from now on: the painter's glyphs and pictures, the frame and the window's copy
+    // of it are several megabytes nobody needs again.
+    painter_.reset();
+    painterReady_ = false;
+    cpuFrame_ = Image();
+    window_->context().DropPlainPicture();
 }
 
 bool WindowSession::FallBack(const std::string& why) {
@@ -549,6 +560,7 @@ bool WindowSession::FallBack(const std::string& why) {
     }
     start_ = Start::Ready;
     glJustReady_ = true;
+    DropCpuFrames();
     keepsPicture_ = SceneView::SoftwareRenderer();
     repaintDue_ = true;
     if (!rendererKnown_ && onRendererKnown_) onRendererKnown_();

@@ -89,6 +89,7 @@ private:
     // Paints the frame's UI on the CPU into the plain window; false when it cannot be shown
     // that way (3D that shows, no painter), and the window keeps what it showed.
     bool PaintOnCpu(const RenderList& list, const ScreenMapping& map);
+    void DropCpuFrames();
     // The longest main-thread frame until GL is up and the 3D warmed, logged once.
     void NoteFrameWorkDone();
     // A frame reached the window (painted or swapped): the gaps between them, over the same
@@ -109,7 +110,7 @@ private:
     ScreenMapping warmMap_;
     double driverMs_ = 0, rendererMs_ = 0, warmMs_ = 0;  // on the loading thread
     bool glShown_ = false, wholeShown_ = false;
-    SoftwareUiPainter painter_;  // the frames before GL
+    std::unique_ptr<SoftwareUiPainter> painter_;  // the frames before GL
     bool painterReady_ = false, cpuPainted_ = false;
     Image cpuFrame_;
     uint64_t cpuPrint_ = 0;
