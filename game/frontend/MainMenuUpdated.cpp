@@ -1,5 +1,6 @@
 #include "game/frontend/MainMenuUpdated.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/anim/Animation.h"
@@ -197,6 +198,9 @@ Routine MainMenuUpdated::PanelTransition() {
                 pivot->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
         if (auto* r = garageRotator()) r->ResetDrag();
+        // The menu's turntable shows the car PLAY will drive, not a locked one left on display;
+        // the garage then reopens on it too.
+        StartRoutine(ShowDrivenVehicle());
         SetActive(menuCam, true);
         SetActive(garageCam, false);
         SetActive(garagePanel, false);
@@ -400,13 +404,21 @@ void MainMenuUpdated::UpdateArrows() {
 void MainMenuUpdated::ChangeVehicle(const std::string& dir) {
     if (!canVehicleChange || vehicles.empty()) return;
     const bool left = dir == "left";
-    vehicleNum = left ? std::max(0, vehicleNum - 1) : std::min(vehicleCount() - 1, vehicleNum + 1);
+    const int n = left ? std::max(0, vehicleNum - 1) : std::min(vehicleCount() - 1, vehicleNum + 1);
     // A small press-back on the arrow; UI elements are placed by their rect, so scale it.
     if (auto* arrow = left ? leftBtn.get() : rightBtn.get())
         engine::Tween::PunchScale(arrow->gameObject(), glm::vec3(0.15f), 0.1f);
-    UpdateArrows();
+    PlayOnce(carChangeSfx);
+    ShowVehicle(n);
+}
 
-    const int n = vehicleNum;
+bool MainMenuUpdated::VehicleOwned(int n) const {
+    return n == 0 || PlayerPrefs::GetInt(PrefKeys::Vehicle(n), 0) != 0;
+}
+
+void MainMenuUpdated::ShowVehicle(int n) {
+    vehicleNum = n;
+    UpdateArrows();
     const bool buyShown = Visible(buyBtn);
     if (n == 0) {
         currentVehicle = 0;
@@ -415,7 +427,7 @@ void MainMenuUpdated::ChangeVehicle(const std::string& dir) {
             SetActive(selectBtn, true);
             engine::Tween::PunchScale(selectBtn.get(), glm::vec3(0.05f), 0.2f);
         }
-    } else if (PlayerPrefs::GetInt(PrefKeys::Vehicle(n), 0) != 0) {
+    } else if (VehicleOwned(n)) {
         currentVehicle = n;
         SetActive(buyBtn, false);
         SetActive(selectBtn, true);
@@ -428,9 +440,16 @@ void MainMenuUpdated::ChangeVehicle(const std::string& dir) {
             engine::Tween::PunchScale(buyBtn.get(), glm::vec3(0.05f), 0.2f);
         }
     }
-    PlayOnce(carChangeSfx);
     StartRoutine(VehicleChangeSequence());
     if (auto* r = garageRotator()) r->ResetDrag();
+}
+
+Routine MainMenuUpdated::ShowDrivenVehicle() {
+    // A change that is running is let finish: cut short, its car would stay raised off its stand.
+    while (!canVehicleChange) co_await engine::WaitForNextFrame{};
+    // Back in the garage by now, or the car on show was bought on the way out: it stays.
+    if (toGarage || vehicles.empty() || VehicleOwned(vehicleNum)) co_return;
+    ShowVehicle(std::clamp(currentVehicle, 0, vehicleCount() - 1));
 }
 
 Routine MainMenuUpdated::VehicleChangeSequence() {

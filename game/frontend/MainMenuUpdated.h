@@ -130,6 +130,10 @@ private:
     void ApplySound();
     void ApplyControls();
     void UpdateArrows();
+    bool VehicleOwned(int n) const;
+    // Puts vehicle n on display the way an arrow press does: index, arrows, buttons, the
+    // change sequence and the camera's swing back.
+    void ShowVehicle(int n);
     float HalfFade() const;
     engine::Routine LaunchingSequence();
     engine::Routine WelcomeSequence();
@@ -139,6 +143,7 @@ private:
     engine::Routine AdLoadingFor(float seconds);
     engine::Routine NoVideoNotice(engine::Ref<engine::ui::Button> pressed);
     engine::Routine VehicleChangeSequence();
+    engine::Routine ShowDrivenVehicle();
     rotate_around_object* garageRotator() const;
     bool registered_ = false;
 };
