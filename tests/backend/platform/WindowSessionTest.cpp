@@ -109,7 +109,17 @@ TEST(WindowSession, TellsThePlayerFromTheSystemAndFollowsFocusAndMinimising) {
 
 // Someone else on the display, as a window manager or the player's desktop would be.
 struct OtherClient {
-    Display* d = XOpenDisplay(nullptr);
+    // xvfb-run's server resets when its last client leaves (between two tests run in one
+    // process); a connection asked for meanwhile is refused, so try again for a while.
+    static Display* Connect() {
+        Display* d = XOpenDisplay(nullptr);
+        for (int i = 0; i < 50 && !d; ++i) {
+            SDL_Delay(20);
+            d = XOpenDisplay(nullptr);
+        }
+        return d;
+    }
+    Display* d = Connect();
     ~OtherClient() {
         if (d) XCloseDisplay(d);
     }
