@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "game/modes/escape/CarEscape.h"
 #include "game/modes/escape/EscapeLevelBuilder.h"
@@ -86,13 +87,22 @@ void EscapeKeyboardSelect::PlaceMarker() {
     CarEscape* c = h ? h->carAt(selected) : nullptr;
     bool show = c && c->parked();
     if (m->activeSelf() != show) m->SetActive(show);
-    if (show)
-        m->transform()->SetPosition(c->car->transform()->position() +
-                                    glm::vec3(0.0f, armed ? 1.6f : 1.2f, 0.0f));
+    if (!show) return;
+    m->transform()->SetPosition(c->car->transform()->position() +
+                                glm::vec3(0.0f, armed ? 1.6f : 1.2f, 0.0f));
+    for (auto* r : m->GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Color want = armed ? armedColor : chosenColor;
+        if (r->color() == want) continue;
+        r->SetColor(want);
+        // Its own glow, so it reads in the lot's shade.
+        r->SetEmission(engine::Color(want.r * 0.35f, want.g * 0.35f, want.b * 0.35f, 1.0f));
+    }
 }
 
 ENGINE_REFLECT(EscapeKeyboardSelect, engine::Behaviour) {
     r.field("selectMarker", &EscapeKeyboardSelect::selectMarker)
+        .field("chosenColor", &EscapeKeyboardSelect::chosenColor)
+        .field("armedColor", &EscapeKeyboardSelect::armedColor)
         .field("selected", &EscapeKeyboardSelect::selected)
         .field("armed", &EscapeKeyboardSelect::armed);
 }

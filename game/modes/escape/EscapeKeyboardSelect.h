@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ namespace game {
 class EscapeKeyboardSelect : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> selectMarker;
+    // The marker's colour on the highlighted car, and once Enter has armed it: seen from above
+    // the marker only moves up a little when armed, so the colour is what tells the two apart.
+    engine::Color chosenColor{0.3f, 0.79f, 0.94f, 1.0f};
+    engine::Color armedColor{1.0f, 0.72f, 0.01f, 1.0f};
     int selected = -1;   // index into the lot's cars
     bool armed = false;  // the highlighted car waits for a direction
 

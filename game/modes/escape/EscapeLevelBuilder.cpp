@@ -428,10 +428,12 @@ Value EscapeLevelBuilder::Build(const EscapeLot& lot) {
                                                  {"mesh", "cone"},
                                                  {"color", "#FFC300FF"},
                                                  {"emission", "#C08A00FF"}}}}}})}};
+    // A disc over the roof, wide enough to read from the camera's height (its colour says
+    // whether Enter has armed the car; EscapeKeyboardSelect sets it).
     Value select = {{"name", "Select Marker"},
                     {"active", false},
                     {"children", Value::array({{{"name", "Ring"},
-                                                {"scale", V3(1.0f, 0.3f, 1.0f)},
+                                                {"scale", V3(1.6f, 0.2f, 1.6f)},
                                                 {"components",
                                                  {{{"type", "MeshRenderer"},
                                                    {"mesh", "sphere"},

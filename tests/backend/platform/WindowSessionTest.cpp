@@ -481,5 +481,29 @@ TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
     EXPECT_GT(titlePixels, 0) << "the title is drawn across the row";
 }
 
+// A screen whose 3D shows (a camera, a small label, no panel over it) cannot be painted
+// without GL: the window keeps its colour until GL draws, rather than showing the label on
+// black.
+TEST_F(WindowHandOver, AScreenWhose3DShowsWaitsForGl) {
+    SKIP_WITHOUT_DISPLAY();
+    Device::SetHeadlessScreen(false);
+    Make("Camera")->AddComponent<Camera>();
+    GameObject* canvas = Make("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Rect("Label", canvas->transform(), {0.4f, 0.4f}, {0.6f, 0.6f})
+        ->gameObject()
+        ->AddComponent<ui::Text>()
+        ->text = "3D";
+    std::string error;
+    auto win = WindowSession::Create(LoadingStart(), &error);
+    ASSERT_NE(win, nullptr) << error;
+    OtherClient other;
+    ASSERT_NE(other.d, nullptr);
+    ASSERT_TRUE(win->Pump(0.01));
+    Frames(1);
+    win->Present(0.0);
+    EXPECT_EQ(other.PixelAt(win->window().context().plainWindow(), 5, 5), 0xCC6633u);
+}
+
 }  // namespace
 }  // namespace engine

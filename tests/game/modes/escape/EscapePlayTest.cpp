@@ -1,5 +1,6 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -319,8 +320,17 @@ TEST_F(EscapeSceneTest, TheKeyboardSelectsArmsAndDrivesCars) {
     EXPECT_NEAR(marker->transform()->position().x, At("Player Car").x, kEps);
     key("right");  // the nearest car to the right: A
     EXPECT_NEAR(marker->transform()->position().x, At("Car A").x, kEps);
+    // Seen from above, chosen and armed differ by the marker's colour.
+    auto* select = engine::GameObject::FindObjectOfType<EscapeKeyboardSelect>();
+    ASSERT_NE(select, nullptr);
+    auto markerColour = [&] {
+        auto* r = marker->GetComponentInChildren<engine::MeshRenderer>();
+        return r && r->color() ? *r->color() : engine::Color();
+    };
+    EXPECT_EQ(markerColour(), select->chosenColor);
     key("return");
     EXPECT_TRUE(Car("Car A")->go);
+    EXPECT_EQ(markerColour(), select->armedColor);
     key("up");
     Frames(2);
     EXPECT_TRUE(Car("Car A")->goUp);
