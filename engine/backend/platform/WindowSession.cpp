@@ -24,6 +24,7 @@
 #include "engine/graphics/QualitySettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 
@@ -394,9 +395,11 @@ RenderList SettingsAndLooksOf(const RenderList& shown) {
     return out;
 }
 
-// The UI's states too: its quads (plain, rounded, with a picture of the thread's own) and the
-// screen's texts, fonts and sizes (their glyph atlases), so that GL's first frame on the main
-// thread compiles nothing and opens no font.
+// The UI's states too: its quads (plain, rounded, with a picture of the thread's own), the
+// screen's library pictures (onto GL's atlas) and its texts, fonts and sizes (their glyph
+// atlases), so that GL's first frame on the main thread compiles, opens and uploads nothing.
+// Library pictures are never changed once made (a new one replaces them), so the thread may
+// read them; pictures a quad carries itself may be, so they are left out.
 RenderList UiStatesOf(const RenderList& shown) {
     UiLayer layer;
     if (!shown.ui.empty()) layer.canvasSize = shown.ui.front().canvasSize;
@@ -408,8 +411,16 @@ RenderList UiStatesOf(const RenderList& shown) {
     picture.image = std::make_shared<const Image>(4, 4, glm::u8vec4(200, 180, 160, 255));
     layer.elements = {plain, rounded, picture};
     for (const UiLayer& l : shown.ui)
-        for (const UiElement& e : l.elements)
+        for (const UiElement& e : l.elements) {
             if (const auto* text = std::get_if<UiText>(&e)) layer.elements.push_back(*text);
+            const auto* quad = std::get_if<UiQuad>(&e);
+            if (!quad || quad->renderTarget > 0 || quad->image || quad->textureName.empty() ||
+                !TextureLibrary::Has(quad->textureName))
+                continue;
+            UiQuad named = *quad;
+            named.image = TextureLibrary::Get(quad->textureName);
+            layer.elements.push_back(std::move(named));
+        }
     RenderList out;
     out.ui.push_back(std::move(layer));
     return out;
