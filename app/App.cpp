@@ -56,6 +56,20 @@ struct App::Presenter {
 };
 
 namespace {
+// libX11 parses the locale's Compose table each time an input method opens, and SDL opens one
+// as its video starts on the main thread: on a UTF-8 locale about half of that start. libX11
+// keeps the parsed table in a cache folder when there is one (it writes none for root); where
+// the player has none, the game's state folder holds it.
+void OfferComposeCache() {
+    if (std::getenv("XCOMPOSECACHE")) return;
+    std::error_code ec;
+    const char* home = std::getenv("HOME");
+    if (home && std::filesystem::is_directory(std::string(home) + "/.compose-cache", ec)) return;
+    const std::string dir = Paths::StateDir() + "/compose-cache";
+    std::filesystem::create_directories(dir, ec);
+    if (!ec) setenv("XCOMPOSECACHE", dir.c_str(), 0);
+}
+
 // The folder of the binary: the demo leaves its pictures beside it (build/).
 std::string BinaryDir() {
     std::error_code ec;
@@ -234,6 +248,7 @@ void App::OpenWindow() {
         // SDL would fall back to an invisible driver; a player with no screen gets the demo.
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (x11 && *x11) OfferComposeCache();
         if ((x11 && *x11) || (wayland && *wayland))
             presenter_->window = WindowSession::Create(o, &presenter_->error);
         else

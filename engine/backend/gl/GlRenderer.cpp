@@ -83,6 +83,9 @@ bool GlRenderer::Init(const GlRendererOptions& options) {
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
     GlMeshCache::SetVertexLayout();
     glBindVertexArray(0);
+    // GL 4.1 or ES2 compatibility: a plain 3.3 context may not have the call at all.
+    canReleaseCompiler_ =
+        epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
     ready_ = CheckGlErrors("GlRenderer::Init") == 0;
     return ready_;
 }
@@ -327,7 +330,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     textures_.Evict(frame_, kKeepUnusedFrames);
     // A burst of new programs is over: the driver's compiler gives back what it holds, and the
     // heap the pages that freed (they lie among live blocks, where no free returns them).
-    if (compilerRelease_.Frame(GlShader::BuildCount())) {
+    if (compilerRelease_.Frame(GlShader::BuildCount()) && canReleaseCompiler_) {
         glReleaseShaderCompiler();
         HeapTrim::Trim();
         stats_.compilerReleased = true;

@@ -202,6 +202,7 @@ private:
     GlRenderStats stats_;
     GlPassTimes passTimes_;
     GlCompilerRelease compilerRelease_;
+    bool canReleaseCompiler_ = false;  // the driver has glReleaseShaderCompiler
     bool ready_ = false;
     bool sceneProgramsBuilt_ = false;
     bool anyLookTried_ = false;

@@ -47,6 +47,8 @@ public:
     int PageHeight(int page) const { return pages_[static_cast<size_t>(page)].packer.Height(); }
     // Pages that hold a texture now.
     int PageCount() const;
+    // Pictures on the pages now.
+    int pictureCount() const { return static_cast<int>(pictures_.size()); }
     // Texels of texture memory held by all pages (top levels only).
     int64_t Texels() const;
     // Whether `texture` is a shared page (which has the white block).

@@ -248,6 +248,10 @@ bool SdlGlContext::ShowPicture(const Image& picture, int x, int y, bool whole) {
     return opening_ && opening_->Show(picture, x, y, whole);
 }
 
+void SdlGlContext::DropPlainPicture() {
+    if (opening_) opening_->DropPicture();
+}
+
 bool SdlGlContext::PlainWindowExposed() { return opening_ && opening_->TakeExposed(); }
 
 unsigned long SdlGlContext::plainWindow() const { return opening_ ? opening_->id() : 0; }

@@ -57,6 +57,8 @@ public:
     // all of it, not only what changed since the last; see X11OpeningWindow::Show); false
     // where there is no plain window or its format is not one to write into.
     bool ShowPicture(const Image& picture, int x, int y, bool whole);
+    // Lets go of what showing pictures in the plain window kept (once GL draws).
+    void DropPlainPicture();
     // Whether the plain window lost part of its picture since the last call.
     bool PlainWindowExposed();
     // The plain X window SDL adopts (0 when it opened the usual way).

@@ -46,6 +46,8 @@ public:
     // Whether the server repainted part of the window with its background since the last
     // call (mapped late by a window manager, uncovered): a shown picture must go again whole.
     bool TakeExposed();
+    // Frees the copy of the last picture (the next Show sends it whole).
+    void DropPicture() { std::vector<uint32_t>().swap(pixels_); }
 
 private:
     X11OpeningWindow() = default;

@@ -23,8 +23,8 @@
 #include "engine/device/Paths.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/input/Input.h"
-#include "engine/render/FrameFingerprint.h"
 #include "engine/render/Material.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 
@@ -58,7 +58,7 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
         s->failLoader_ = options.failLoadingThread;
         // Before the loading thread starts: the font library is set up on this thread. (The
         // loading thread draws no text, so the two never open fonts at once.)
-        s->painterReady_ = s->painter_.Init(Assets::Root() + "/fonts");
+        s->cpuFrames_.Init(Assets::Root() + "/fonts");
         StartupTimes::Mark("window");
         Log::Info("window", "opening frame shown at unix ms " +
                                 std::to_string(s->window_->context().openedUnixMs()));
@@ -332,7 +332,8 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
     lastSeconds_ = realSeconds;
     const ScreenMapping map = Mapping();
     const RenderList& list = view_.BuildList(glm::ivec2(map.frame.z, map.frame.w), realSeconds);
-    const bool painted = PaintOnCpu(list, map);
+    const bool painted = cpuFrames_.Show(list, map, window_->context(), repaintDue_);
+    if (painted) repaintDue_ = false;
     if (painted) NoteFrameShown();
     if (painted && !wholeShown_) {
         wholeShown_ = true;
@@ -358,46 +359,6 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
     PlaySound();
 }
 
-bool WindowSession::PaintOnCpu(const RenderList& list, const ScreenMapping& map) {
-    // Nothing to show (no scene yet): the window keeps its colour.
-    if (!painterReady_ || list.ui.empty()) return false;
-    const UiDrawOrder ui = OrderUi(list);
-    // Without GL only a screen whose UI hides its 3D (or that has none) can be shown.
-    if (!ui.covered && !list.cameras.empty()) return false;
-    const glm::ivec2 size(map.frame.z, map.frame.w);
-    if (window_->context().PlainWindowExposed()) repaintDue_ = true;
-    const uint64_t print = FrameFingerprint(list);
-    if (cpuPainted_ && !repaintDue_ && print == cpuPrint_ &&
-        glm::ivec2(cpuFrame_.Width(), cpuFrame_.Height()) == size)
-        return true;  // the window still shows it
-    // What GL clears a frame without cameras to; a covered frame paints over all of it.
-    const glm::u8vec4 black(0, 0, 0, 255);
-    if (glm::ivec2(cpuFrame_.Width(), cpuFrame_.Height()) != size)
-        cpuFrame_ = Image(size.x, size.y, black);
-    else
-        for (int i = 0; i < size.x * size.y; ++i) std::memcpy(cpuFrame_.Data() + 4 * i, &black, 4);
-    // As GL draws it: from the covering element on.
-    for (size_t li = ui.covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
-        const UiLayer& layer = *ui.layers[li];
-        if (ui.covered && li == ui.coverLayer && ui.coverElement > 0) {
-            UiLayer visible = layer;
-            visible.elements.assign(layer.elements.begin() + static_cast<long>(ui.coverElement),
-                                    layer.elements.end());
-            painter_.Paint(visible, cpuFrame_);
-        } else {
-            painter_.Paint(layer, cpuFrame_);
-        }
-    }
-    // After a resize or an uncovering the window shows its background where it lost the picture.
-    if (!window_->context().ShowPicture(cpuFrame_, map.frame.x, map.frame.y,
-                                        repaintDue_ && cpuPainted_))
-        return false;
-    cpuPainted_ = true;
-    cpuPrint_ = print;
-    repaintDue_ = false;
-    return true;
-}
-
 bool WindowSession::BeginGl() {
     std::string why;
     if (!window_->context().StartVideo(&why)) return FallBack(why);
@@ -405,6 +366,68 @@ bool WindowSession::BeginGl() {
     start_ = Start::Loading;
     return true;
 }
+
+namespace {
+
+// What the loading thread's warm-up needs of the shown list: its settings, and the looks its
+// items use, each once, on materials of the thread's own (the scene's may change under it).
+RenderList SettingsAndLooksOf(const RenderList& shown) {
+    RenderList out;
+    out.sun = shown.sun;
+    out.environment = shown.environment;
+    out.shadows = shown.shadows;
+    out.sceneScale = shown.sceneScale;
+    std::set<std::tuple<bool, bool, bool, bool>> looks;
+    for (const DrawItem& item : shown.items) {
+        const Material* m = item.material.get();
+        if (!m) continue;
+        const bool textured = m->texture || !m->textureName.empty();
+        if (!looks.emplace(textured, m->transparent, m->unlit, item.receiveShadows).second)
+            continue;
+        auto look = std::make_shared<Material>("look", m->color);
+        look->textureName = textured ? "look" : "";
+        look->transparent = m->transparent;
+        look->unlit = m->unlit;
+        DrawItem stand;
+        stand.material = std::move(look);
+        stand.receiveShadows = item.receiveShadows;
+        out.items.push_back(std::move(stand));
+    }
+    return out;
+}
+
+// The UI's states too: its quads (plain, rounded, with a picture of the thread's own), the
+// screen's library pictures (onto GL's atlas) and its texts, fonts and sizes (their glyph
+// atlases), so that GL's first frame on the main thread compiles, opens and uploads nothing.
+// Library pictures are never changed once made (a new one replaces them), so the thread may
+// read them; pictures a quad carries itself may be, so they are left out.
+RenderList UiStatesOf(const RenderList& shown) {
+    UiLayer layer;
+    if (!shown.ui.empty()) layer.canvasSize = shown.ui.front().canvasSize;
+    UiQuad plain;
+    plain.rect = {0.0f, 0.0f, 8.0f, 8.0f};
+    UiQuad rounded = plain;
+    rounded.cornerRadius = 3.0f;
+    UiQuad picture = plain;
+    picture.image = std::make_shared<const Image>(4, 4, glm::u8vec4(200, 180, 160, 255));
+    layer.elements = {plain, rounded, picture};
+    for (const UiLayer& l : shown.ui)
+        for (const UiElement& e : l.elements) {
+            if (const auto* text = std::get_if<UiText>(&e)) layer.elements.push_back(*text);
+            const auto* quad = std::get_if<UiQuad>(&e);
+            if (!quad || quad->renderTarget > 0 || quad->image || quad->textureName.empty() ||
+                !TextureLibrary::Has(quad->textureName))
+                continue;
+            UiQuad named = *quad;
+            named.image = TextureLibrary::Get(quad->textureName);
+            layer.elements.push_back(std::move(named));
+        }
+    RenderList out;
+    out.ui.push_back(std::move(layer));
+    return out;
+}
+
+}  // namespace
 
 bool WindowSession::AdvanceStart() {
     std::string why;
@@ -434,46 +457,8 @@ bool WindowSession::AdvanceStart() {
         warmMap_ = Mapping();
         const RenderList& shown =
             view_.BuildList(glm::ivec2(warmMap_.frame.z, warmMap_.frame.w), lastSeconds_);
-        warmList_ = RenderList{};
-        warmList_.sun = shown.sun;
-        warmList_.environment = shown.environment;
-        warmList_.shadows = shown.shadows;
-        warmList_.sceneScale = shown.sceneScale;
-        // The looks the scene's items use, each once, on materials of the loading thread's own
-        // (the scene's may change under it).
-        std::set<std::tuple<bool, bool, bool, bool>> looks;
-        for (const DrawItem& item : shown.items) {
-            const Material* m = item.material.get();
-            if (!m) continue;
-            const bool textured = m->texture || !m->textureName.empty();
-            if (!looks.emplace(textured, m->transparent, m->unlit, item.receiveShadows).second)
-                continue;
-            auto look = std::make_shared<Material>("look", m->color);
-            look->textureName = textured ? "look" : "";
-            look->transparent = m->transparent;
-            look->unlit = m->unlit;
-            DrawItem stand;
-            stand.material = std::move(look);
-            stand.receiveShadows = item.receiveShadows;
-            warmList_.items.push_back(std::move(stand));
-        }
-        // The UI's states too: its quads (plain, rounded, with a picture of the thread's own)
-        // and the screen's texts, fonts and sizes (their glyph atlases), into a window that
-        // GL's first frame then draws at full speed.
-        warmUi_ = RenderList{};
-        UiLayer layer;
-        if (!shown.ui.empty()) layer.canvasSize = shown.ui.front().canvasSize;
-        UiQuad plain;
-        plain.rect = {0.0f, 0.0f, 8.0f, 8.0f};
-        UiQuad rounded = plain;
-        rounded.cornerRadius = 3.0f;
-        UiQuad picture = plain;
-        picture.image = std::make_shared<const Image>(4, 4, glm::u8vec4(200, 180, 160, 255));
-        layer.elements = {plain, rounded, picture};
-        for (const UiLayer& l : shown.ui)
-            for (const UiElement& e : l.elements)
-                if (const auto* text = std::get_if<UiText>(&e)) layer.elements.push_back(*text);
-        warmUi_.ui.push_back(std::move(layer));
+        warmList_ = SettingsAndLooksOf(shown);
+        warmUi_ = UiStatesOf(shown);
         loader_->Allow(2);
     }
     return true;
@@ -525,6 +510,7 @@ void WindowSession::TakeOver() {
     }
     start_ = Start::Ready;
     glJustReady_ = true;
+    cpuFrames_.Drop(window_->context());
     Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
     SoftwareRasteriser::Report(GlContext::RendererString());
     keepsPicture_ = SceneView::SoftwareRenderer();
@@ -550,6 +536,7 @@ bool WindowSession::FallBack(const std::string& why) {
     }
     start_ = Start::Ready;
     glJustReady_ = true;
+    cpuFrames_.Drop(window_->context());
     keepsPicture_ = SceneView::SoftwareRenderer();
     repaintDue_ = true;
     if (!rendererKnown_ && onRendererKnown_) onRendererKnown_();

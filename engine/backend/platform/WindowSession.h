@@ -11,9 +11,9 @@
 #include "engine/backend/platform/GameWindow.h"
 #include "engine/backend/platform/GamepadManager.h"
 #include "engine/backend/platform/Inspector.h"
+#include "engine/backend/platform/PlainWindowPainter.h"
 #include "engine/backend/platform/SdlInputPump.h"
 #include "engine/backend/scene/SceneView.h"
-#include "engine/backend/soft/SoftwareUiPainter.h"
 #include "engine/backend/sound/SoundOutput.h"
 #include "engine/core/LoadingSteps.h"
 #include "engine/render/MotionGauge.h"
@@ -86,9 +86,6 @@ private:
     bool FallBack(const std::string& why);
     void TakeOver();
     void PresentWhileLoading(double realSeconds);
-    // Paints the frame's UI on the CPU into the plain window; false when it cannot be shown
-    // that way (3D that shows, no painter), and the window keeps what it showed.
-    bool PaintOnCpu(const RenderList& list, const ScreenMapping& map);
     // The longest main-thread frame until GL is up and the 3D warmed, logged once.
     void NoteFrameWorkDone();
     // A frame reached the window (painted or swapped): the gaps between them, over the same
@@ -109,10 +106,7 @@ private:
     ScreenMapping warmMap_;
     double driverMs_ = 0, rendererMs_ = 0, warmMs_ = 0;  // on the loading thread
     bool glShown_ = false, wholeShown_ = false;
-    SoftwareUiPainter painter_;  // the frames before GL
-    bool painterReady_ = false, cpuPainted_ = false;
-    Image cpuFrame_;
-    uint64_t cpuPrint_ = 0;
+    PlainWindowPainter cpuFrames_;  // the frames before GL
     std::chrono::steady_clock::time_point frameStart_{};
     double longestFrameMs_ = 0.0, longestGapMs_ = 0.0;
     std::chrono::steady_clock::time_point lastShown_{};

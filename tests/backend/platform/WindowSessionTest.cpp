@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Display.h"
@@ -109,7 +110,17 @@ TEST(WindowSession, TellsThePlayerFromTheSystemAndFollowsFocusAndMinimising) {
 
 // Someone else on the display, as a window manager or the player's desktop would be.
 struct OtherClient {
-    Display* d = XOpenDisplay(nullptr);
+    // xvfb-run's server resets when its last client leaves (between two tests run in one
+    // process); a connection asked for meanwhile is refused, so try again for a while.
+    static Display* Connect() {
+        Display* d = XOpenDisplay(nullptr);
+        for (int i = 0; i < 50 && !d; ++i) {
+            SDL_Delay(20);
+            d = XOpenDisplay(nullptr);
+        }
+        return d;
+    }
+    Display* d = Connect();
     ~OtherClient() {
         if (d) XCloseDisplay(d);
     }
@@ -418,6 +429,11 @@ TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
                       ->gameObject()
                       ->AddComponent<ui::Text>();
     title->text = "CURBSIDE 42";
+    // And a small library picture, by name.
+    Rect("Badge", canvas->transform(), {0.0f, 0.0f}, {0.02f, 0.02f})
+        ->gameObject()
+        ->AddComponent<ui::RawImage>()
+        ->texture = "grass";
     title->fontSize = 120;
     title->alignment = ui::TextAnchor::MiddleCenter;
 
@@ -467,6 +483,8 @@ TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
         << "the plain look and the scene's textured one were warmed on the loading thread";
     EXPECT_EQ(win->view().renderer().Ui().fontsOpen(), 1)
         << "the title's font and size were opened for GL on the loading thread";
+    EXPECT_GE(win->view().renderer().Ui().Atlas().pictureCount(), 2)
+        << "the library picture went onto GL's atlas on the loading thread";
     ASSERT_EQ(lastCpu.size(), 400u * 300u);
     Frames(1);
     win->Present(5.0);
@@ -479,6 +497,30 @@ TEST_F(WindowHandOver, TheFirstGlFrameLooksLikeTheLastFramePaintedOnTheCpu) {
     int titlePixels = 0;
     for (int x = 40; x < 360; ++x) titlePixels += gl[83 * 400 + x] != gl[5 * 400 + 5];
     EXPECT_GT(titlePixels, 0) << "the title is drawn across the row";
+}
+
+// A screen whose 3D shows (a camera, a small label, no panel over it) cannot be painted
+// without GL: the window keeps its colour until GL draws, rather than showing the label on
+// black.
+TEST_F(WindowHandOver, AScreenWhose3DShowsWaitsForGl) {
+    SKIP_WITHOUT_DISPLAY();
+    Device::SetHeadlessScreen(false);
+    Make("Camera")->AddComponent<Camera>();
+    GameObject* canvas = Make("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Rect("Label", canvas->transform(), {0.4f, 0.4f}, {0.6f, 0.6f})
+        ->gameObject()
+        ->AddComponent<ui::Text>()
+        ->text = "3D";
+    std::string error;
+    auto win = WindowSession::Create(LoadingStart(), &error);
+    ASSERT_NE(win, nullptr) << error;
+    OtherClient other;
+    ASSERT_NE(other.d, nullptr);
+    ASSERT_TRUE(win->Pump(0.01));
+    Frames(1);
+    win->Present(0.0);
+    EXPECT_EQ(other.PixelAt(win->window().context().plainWindow(), 5, 5), 0xCC6633u);
 }
 
 }  // namespace

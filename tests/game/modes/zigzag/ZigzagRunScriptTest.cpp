@@ -426,6 +426,7 @@ TEST(ZigzagRun, SpaceOnAPauseButtonReachedByTheKeysPressesOnlyThatButton) {
                     "frames 2\nexpect ZIRGameController.isPaused == true\n";
     for (int i = 0; i < 4; ++i) s += "key down down\nframes 1\nkey down up\nframes 1\n";
     s += R"S(expect nav.selected == "Canvas/Pause/SoundBtn"
+expect "Canvas/Pause/SoundBtn/Focus".Image.tint.a == 1
 key space down
 frames 1
 key space up
