@@ -73,6 +73,17 @@ void CentreOnTheFirstDisplay(SDL_Window* window) {
     if (cx != x || cy != y) SDL_SetWindowPosition(window, cx, cy);
 }
 
+// Where the display named cannot be reached (a stale DISPLAY after ssh, a server gone), SDL
+// quietly takes a driver whose windows nobody sees: the game would run on, invisible. Only
+// when asked for by name do those drivers make a window.
+bool ShowsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && std::strstr(asked, driver);
+}
+
 void SetGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -110,6 +121,14 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
         return nullptr;
     }
     StartupTimes::Mark("display");
+    if (!hidden && !ShowsWindows()) {
+        if (error)
+            *error = std::string("no screen to show a window on (SDL fell back to its ") +
+                     (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no") +
+                     " driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SetGlAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;

@@ -94,7 +94,8 @@ WindowSession::~WindowSession() {
     stopLoading_ = true;
     loader_.reset();
     // The inspector and the renderer need the context alive: let them go before the window.
-    if (window_->sdl()) window_->context().MakeCurrent();
+    // (No window at all when Create gave up.)
+    if (window_ && window_->sdl()) window_->context().MakeCurrent();
 }
 
 ScreenMapping WindowSession::Mapping() const {
