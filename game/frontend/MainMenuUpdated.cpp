@@ -1,5 +1,6 @@
 #include "game/frontend/MainMenuUpdated.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/anim/Animation.h"
@@ -197,6 +198,9 @@ Routine MainMenuUpdated::PanelTransition() {
                 pivot->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
         if (auto* r = garageRotator()) r->ResetDrag();
+        // The menu's turntable shows the car PLAY will drive, not a locked one left on display;
+        // the garage then reopens on it too.
+        ShowDrivenVehicle();
         SetActive(menuCam, true);
         SetActive(garageCam, false);
         SetActive(garagePanel, false);
@@ -400,13 +404,21 @@ void MainMenuUpdated::UpdateArrows() {
 void MainMenuUpdated::ChangeVehicle(const std::string& dir) {
     if (!canVehicleChange || vehicles.empty()) return;
     const bool left = dir == "left";
-    vehicleNum = left ? std::max(0, vehicleNum - 1) : std::min(vehicleCount() - 1, vehicleNum + 1);
+    const int n = left ? std::max(0, vehicleNum - 1) : std::min(vehicleCount() - 1, vehicleNum + 1);
     // A small press-back on the arrow; UI elements are placed by their rect, so scale it.
     if (auto* arrow = left ? leftBtn.get() : rightBtn.get())
         engine::Tween::PunchScale(arrow->gameObject(), glm::vec3(0.15f), 0.1f);
-    UpdateArrows();
+    PlayOnce(carChangeSfx);
+    ShowVehicle(n);
+}
 
-    const int n = vehicleNum;
+bool MainMenuUpdated::VehicleOwned(int n) const {
+    return n == 0 || PlayerPrefs::GetInt(PrefKeys::Vehicle(n), 0) != 0;
+}
+
+void MainMenuUpdated::ShowVehicle(int n) {
+    vehicleNum = n;
+    UpdateArrows();
     const bool buyShown = Visible(buyBtn);
     if (n == 0) {
         currentVehicle = 0;
@@ -415,7 +427,7 @@ void MainMenuUpdated::ChangeVehicle(const std::string& dir) {
             SetActive(selectBtn, true);
             engine::Tween::PunchScale(selectBtn.get(), glm::vec3(0.05f), 0.2f);
         }
-    } else if (PlayerPrefs::GetInt(PrefKeys::Vehicle(n), 0) != 0) {
+    } else if (VehicleOwned(n)) {
         currentVehicle = n;
         SetActive(buyBtn, false);
         SetActive(selectBtn, true);
@@ -428,9 +440,30 @@ void MainMenuUpdated::ChangeVehicle(const std::string& dir) {
             engine::Tween::PunchScale(buyBtn.get(), glm::vec3(0.05f), 0.2f);
         }
     }
-    PlayOnce(carChangeSfx);
-    StartRoutine(VehicleChangeSequence());
+    change_ = StartRoutine(VehicleChangeSequence());
     if (auto* r = garageRotator()) r->ResetDrag();
+}
+
+void MainMenuUpdated::ShowDrivenVehicle() {
+    // Still in the garage, or the car on show was bought on the way out: it stays.
+    if (toGarage || vehicles.empty() || VehicleOwned(vehicleNum)) return;
+    // The menu is revealed before a change that was just started would end, so that change is
+    // cut short here rather than let the locked car be seen on the menu.
+    EndChangeNow();
+    ShowVehicle(std::clamp(currentVehicle, 0, vehicleCount() - 1));
+}
+
+void MainMenuUpdated::EndChangeNow() {
+    if (canVehicleChange) return;
+    StopRoutine(change_);
+    if (auto* car = currentCar.get()) {
+        // Back on its stand: the next change lifts it from where it stands.
+        engine::Tween::Stop(car);
+        if (auto* anim = car->GetComponent<engine::Animation>()) anim->Stop();
+        glm::vec3 p = car->transform()->localPosition();
+        car->transform()->SetLocalPosition({p.x, standY_, p.z});
+    }
+    canVehicleChange = true;
 }
 
 Routine MainMenuUpdated::VehicleChangeSequence() {
@@ -441,8 +474,8 @@ Routine MainMenuUpdated::VehicleChangeSequence() {
     if (auto* car = currentCar.get()) {
         // Dropped in from just above its stand; the stand height is where the scene put it, so
         // repeated changes never lift the car higher.
-        glm::vec3 p = car->transform()->localPosition();
-        car->transform()->SetLocalPosition({0.52f, p.y + 0.1f, 1.0f});
+        standY_ = car->transform()->localPosition().y;
+        car->transform()->SetLocalPosition({0.52f, standY_ + 0.1f, 1.0f});
         car->SetActive(true);
     }
     co_await WaitForSeconds{wait};
@@ -452,7 +485,7 @@ Routine MainMenuUpdated::VehicleChangeSequence() {
         else {
             glm::vec3 p = car->transform()->localPosition();
             engine::Tween::MoveTo(car,
-                                  engine::TweenArgs{{"position", glm::vec3(p.x, p.y - 0.1f, p.z)},
+                                  engine::TweenArgs{{"position", glm::vec3(p.x, standY_, p.z)},
                                                     {"time", wait},
                                                     {"islocal", true},
                                                     {"easetype", engine::EaseType::EaseOutQuad}});
