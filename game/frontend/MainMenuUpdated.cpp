@@ -200,7 +200,7 @@ Routine MainMenuUpdated::PanelTransition() {
         if (auto* r = garageRotator()) r->ResetDrag();
         // The menu's turntable shows the car PLAY will drive, not a locked one left on display;
         // the garage then reopens on it too.
-        StartRoutine(ShowDrivenVehicle());
+        ShowDrivenVehicle();
         SetActive(menuCam, true);
         SetActive(garageCam, false);
         SetActive(garagePanel, false);
@@ -440,16 +440,30 @@ void MainMenuUpdated::ShowVehicle(int n) {
             engine::Tween::PunchScale(buyBtn.get(), glm::vec3(0.05f), 0.2f);
         }
     }
-    StartRoutine(VehicleChangeSequence());
+    change_ = StartRoutine(VehicleChangeSequence());
     if (auto* r = garageRotator()) r->ResetDrag();
 }
 
-Routine MainMenuUpdated::ShowDrivenVehicle() {
-    // A change that is running is let finish: cut short, its car would stay raised off its stand.
-    while (!canVehicleChange) co_await engine::WaitForNextFrame{};
-    // Back in the garage by now, or the car on show was bought on the way out: it stays.
-    if (toGarage || vehicles.empty() || VehicleOwned(vehicleNum)) co_return;
+void MainMenuUpdated::ShowDrivenVehicle() {
+    // Still in the garage, or the car on show was bought on the way out: it stays.
+    if (toGarage || vehicles.empty() || VehicleOwned(vehicleNum)) return;
+    // The menu is revealed before a change that was just started would end, so that change is
+    // cut short here rather than let the locked car be seen on the menu.
+    EndChangeNow();
     ShowVehicle(std::clamp(currentVehicle, 0, vehicleCount() - 1));
+}
+
+void MainMenuUpdated::EndChangeNow() {
+    if (canVehicleChange) return;
+    StopRoutine(change_);
+    if (auto* car = currentCar.get()) {
+        // Back on its stand: the next change lifts it from where it stands.
+        engine::Tween::Stop(car);
+        if (auto* anim = car->GetComponent<engine::Animation>()) anim->Stop();
+        glm::vec3 p = car->transform()->localPosition();
+        car->transform()->SetLocalPosition({p.x, standY_, p.z});
+    }
+    canVehicleChange = true;
 }
 
 Routine MainMenuUpdated::VehicleChangeSequence() {
@@ -460,8 +474,8 @@ Routine MainMenuUpdated::VehicleChangeSequence() {
     if (auto* car = currentCar.get()) {
         // Dropped in from just above its stand; the stand height is where the scene put it, so
         // repeated changes never lift the car higher.
-        glm::vec3 p = car->transform()->localPosition();
-        car->transform()->SetLocalPosition({0.52f, p.y + 0.1f, 1.0f});
+        standY_ = car->transform()->localPosition().y;
+        car->transform()->SetLocalPosition({0.52f, standY_ + 0.1f, 1.0f});
         car->SetActive(true);
     }
     co_await WaitForSeconds{wait};
@@ -471,7 +485,7 @@ Routine MainMenuUpdated::VehicleChangeSequence() {
         else {
             glm::vec3 p = car->transform()->localPosition();
             engine::Tween::MoveTo(car,
-                                  engine::TweenArgs{{"position", glm::vec3(p.x, p.y - 0.1f, p.z)},
+                                  engine::TweenArgs{{"position", glm::vec3(p.x, standY_, p.z)},
                                                     {"time", wait},
                                                     {"islocal", true},
                                                     {"easetype", engine::EaseType::EaseOutQuad}});

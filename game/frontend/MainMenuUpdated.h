@@ -143,9 +143,14 @@ private:
     engine::Routine AdLoadingFor(float seconds);
     engine::Routine NoVideoNotice(engine::Ref<engine::ui::Button> pressed);
     engine::Routine VehicleChangeSequence();
-    engine::Routine ShowDrivenVehicle();
+    // On the way out of the garage: a locked car on display gives way to the driven one.
+    void ShowDrivenVehicle();
+    // Stops a running vehicle change and puts its car on its stand.
+    void EndChangeNow();
     rotate_around_object* garageRotator() const;
     bool registered_ = false;
+    engine::RoutineHandle change_;
+    float standY_ = 0.0f;  // stand height of the car the running change drops in
 };
 
 }  // namespace game

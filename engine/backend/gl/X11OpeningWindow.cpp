@@ -173,11 +173,13 @@ bool X11OpeningWindow::Show(const Image& picture, int x, int y, bool whole) {
     if (w <= 0 || h <= 0 || depth_ != 24) return false;
     const size_t count = static_cast<size_t>(w) * h;
     if (whole || pixels_.size() != count || shownAt_ != glm::ivec2(x, y)) {
-        // What the window shows where it was repainted: its background, which the picture
-        // mostly repeats.
-        pixels_.assign(count, static_cast<uint32_t>(background_));
+        // Before the first picture the window shows its background, which the picture mostly
+        // repeats. After one, a picture of another size or place (or one the server lost) may
+        // lie over any part of the last: every pixel goes (no pixel value has its top byte set).
+        pixels_.assign(count, shownOnce_ ? 0xFF000000u : static_cast<uint32_t>(background_));
         shownAt_ = glm::ivec2(x, y);
     }
+    shownOnce_ = true;
     XImage* image = XCreateImage(d, visual, static_cast<unsigned>(depth_), ZPixmap, 0,
                                  reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(w),
                                  static_cast<unsigned>(h), 32, w * 4);

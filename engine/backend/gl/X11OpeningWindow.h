@@ -61,6 +61,7 @@ private:
     unsigned long background_ = 0;  // the background pixel
     std::vector<uint32_t> pixels_;  // what the window shows, in the visual's format
     glm::ivec2 shownAt_{0};
+    bool shownOnce_ = false;  // a picture went out: the background is no guide any more
 };
 
 }  // namespace engine

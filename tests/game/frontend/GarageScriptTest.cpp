@@ -120,6 +120,12 @@ TEST(GarageScript, EveryWayOutShowsTheCarThatWillBeDriven) {
                "expect \"Canvas/GaragePanel/RightBtn\".Button.interactable == true\n";
     };
     const int kShownExpects = 9;
+    // As the fader starts to reveal the menu.
+    const std::string revealed =
+        "advance 0.8\nexpect \"Vehicles/Estate\".active == false\n"
+        "expect \"Vehicles/Sedan\".active == true\n"
+        "expect \"Vehicles/Estate\".localPosition == (0.52, 0, 1)\n";
+    const int kRevealedExpects = 3;
     ExpectMenuCasesPass(
         {
             {"back button", toEstate + "tap \"Canvas/GaragePanel/BackBtn\"\n" + shown(1),
@@ -131,19 +137,19 @@ TEST(GarageScript, EveryWayOutShowsTheCarThatWillBeDriven) {
              kShownExpects + 1},
             {"pad Cancel", toEstate + "button Cancel down\nframes 1\nbutton Cancel up\n" + shown(1),
              kShownExpects},
+            // Leaving at once: the menu is revealed before the change onto the locked car
+            // would end, so that change is cut short and its car put back on its stand.
             {"back while the locked car is still dropping in",
              "tap \"Canvas/GaragePanel/RightBtn\"\n"
              "expect MainMenuUpdated.canVehicleChange == false\n"
              "tap \"Canvas/GaragePanel/BackBtn\"\n" +
-                 shown(1),
-             kShownExpects + 1},
-            // With slower pacing the way out reaches the menu while the locked car is still
-            // waiting to drop; that change ends first, so neither car is left off its stand.
+                 revealed + shown(1),
+             kShownExpects + 1 + kRevealedExpects},
             {"back while a slow change has not dropped the car yet",
              "set MainMenuUpdated.wait 1\ntap \"Canvas/GaragePanel/RightBtn\"\n"
-             "tap \"Canvas/GaragePanel/BackBtn\"\nadvance 3\n" +
-                 shown(1) + "expect \"Vehicles/Estate\".localPosition == (0.52, 0, 1)\n",
-             kShownExpects + 1},
+             "tap \"Canvas/GaragePanel/BackBtn\"\n" +
+                 revealed + "advance 2.2\n" + shown(1),
+             kShownExpects + kRevealedExpects},
             {"bought on the way out",
              toEstate + "tap \"Canvas/GaragePanel/BuyBtn\"\ntap \"Canvas/GaragePanel/BackBtn\"\n" +
                  shown(2) + "expect pref.int(\"Coins\") == 3500\n",
