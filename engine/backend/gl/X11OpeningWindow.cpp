@@ -92,6 +92,7 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
     a.event_mask = ExposureMask;
     const int x = std::max(0, (DisplayWidth(d, screen) - width) / 2);
     const int y = std::max(0, (DisplayHeight(d, screen) - height) / 2);
+    w->placedAt_ = glm::ivec2(x, y);
     w->window_ = XCreateWindow(d, root, x, y, static_cast<unsigned>(width),
                                static_cast<unsigned>(height), 0, w->depth_, InputOutput, visual,
                                CWBackPixel | CWBorderPixel | CWColormap | CWEventMask, &a);
@@ -224,6 +225,23 @@ bool X11OpeningWindow::Show(const Image& picture, int x, int y, bool whole) {
     return true;
 }
 
+glm::ivec2 X11OpeningWindow::FramePlace() const {
+    // The window manager's frame is the window's ancestor whose parent is the root; without a
+    // window manager that is the window itself.
+    Display* d = Dpy(display_);
+    ::Window w = window_, root = 0, parent = 0, *kids = nullptr;
+    unsigned count = 0;
+    for (int depth = 0; depth < 8; ++depth) {
+        if (!XQueryTree(d, w, &root, &parent, &kids, &count)) return placedAt_;
+        if (kids) XFree(kids);
+        if (parent == root || parent == 0) break;
+        w = parent;
+    }
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, w, &a)) return placedAt_;
+    return {a.x, a.y};
+}
+
 bool X11OpeningWindow::HandOver(SDL_Window* adopted, std::string* error) {
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
@@ -238,6 +256,27 @@ bool X11OpeningWindow::HandOver(SDL_Window* adopted, std::string* error) {
                      ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                      KeyReleaseMask | PropertyChangeMask | StructureNotifyMask | KeymapStateMask);
     XFlush(wm.info.x11.display);
+    // SDL read the window's place relative to its parent, which under a window manager is the
+    // frame: every later size hint SDL sets moves the window there (to the screen's corner),
+    // and centring it waits 100 ms for a move that never comes. Tell SDL where the window
+    // stands, as a window manager does (a synthetic ConfigureNotify is in root coordinates),
+    // before any of that.
+    XEvent e{};
+    e.xconfigure.type = ConfigureNotify;
+    e.xconfigure.send_event = True;
+    e.xconfigure.display = wm.info.x11.display;
+    e.xconfigure.event = window_;
+    e.xconfigure.window = window_;
+    const glm::ivec2 at = FramePlace();
+    e.xconfigure.x = at.x;
+    e.xconfigure.y = at.y;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(adopted, &w, &h);
+    e.xconfigure.width = w;
+    e.xconfigure.height = h;
+    XSendEvent(wm.info.x11.display, window_, False, StructureNotifyMask, &e);
+    XSync(wm.info.x11.display, False);
+    SDL_PumpEvents();
     SDL_SetWindowResizable(adopted, SDL_TRUE);
     return true;
 }

@@ -51,6 +51,9 @@ public:
 
 private:
     X11OpeningWindow() = default;
+    // Where the window stands on the screen, as a window manager places it: its frame's top
+    // left (the window's own where there is no window manager).
+    glm::ivec2 FramePlace() const;
 
     void* display_ = nullptr;  // Display*, kept opaque so the header needs no Xlib
     void* visual_ = nullptr;   // Visual*
@@ -61,6 +64,7 @@ private:
     unsigned long background_ = 0;  // the background pixel
     std::vector<uint32_t> pixels_;  // what the window shows, in the visual's format
     glm::ivec2 shownAt_{0};
+    glm::ivec2 placedAt_{0};  // where the window was put on the X screen
     bool shownOnce_ = false;  // a picture went out: the background is no guide any more
 };
 

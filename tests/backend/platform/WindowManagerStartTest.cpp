@@ -1,0 +1,110 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/backend/platform/WindowSession.h"
+#include "engine/input/Input.h"
+#include "tests/support/Display.h"
+
+// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace engine {
+namespace {
+
+// A window manager of the test's own, as much of one as the start meets: it frames every
+// window it is asked to map (the window 20 pixels down in a frame where the window asked to
+// be) and notes every move asked of a framed window without carrying it out.
+struct FramingWindowManager {
+    struct Move {
+        int x, y;
+    };
+    Display* d = XOpenDisplay(nullptr);
+    bool managing = false;
+    ::Window frame = 0;
+    glm::ivec2 framedAt{0};
+    std::vector<Move> moves;
+
+    static int Refused(Display*, XErrorEvent*) { return 0; }
+    FramingWindowManager() {
+        if (!d) return;
+        XErrorHandler before = XSetErrorHandler(Refused);
+        XSelectInput(d, DefaultRootWindow(d), SubstructureRedirectMask);
+        XSync(d, False);
+        XSetErrorHandler(before);
+        managing = true;
+    }
+    ~FramingWindowManager() {
+        if (d) XCloseDisplay(d);
+    }
+    void Handle() {
+        XSync(d, False);
+        while (XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == MapRequest) {
+                XWindowAttributes a;
+                XGetWindowAttributes(d, e.xmaprequest.window, &a);
+                framedAt = {a.x, a.y};
+                frame = XCreateSimpleWindow(d, DefaultRootWindow(d), a.x, a.y,
+                                            static_cast<unsigned>(a.width),
+                                            static_cast<unsigned>(a.height + 20), 0, 0, 0);
+                XSelectInput(d, frame, SubstructureRedirectMask);
+                XReparentWindow(d, e.xmaprequest.window, frame, 0, 20);
+                XMapWindow(d, e.xmaprequest.window);
+                XMapWindow(d, frame);
+            } else if (e.type == ConfigureRequest) {
+                if (e.xconfigurerequest.value_mask & (CWX | CWY))
+                    moves.push_back({e.xconfigurerequest.x, e.xconfigurerequest.y});
+            }
+        }
+        XSync(d, False);
+    }
+};
+
+// Under a window manager the plain window sits in a frame, and the place SDL reads when it
+// adopts the window is the one inside the frame. Every size hint SDL sets afterwards (it
+// becomes resizable, gets a minimum size) moves the window to where SDL thinks it is, and
+// centring it then waits for a move: told where the window stands, SDL asks to move it only
+// to where it already is.
+TEST(WindowManagerStart, TheAdoptedWindowIsAskedToStayWhereTheWindowManagerPutIt) {
+    SKIP_WITHOUT_DISPLAY();
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("CURBSIDE_OPENING_WINDOW");
+    unsetenv("CURBSIDE_GL_LOADER");
+    FramingWindowManager wm;
+    ASSERT_TRUE(wm.d && wm.managing) << "another window manager runs on this display";
+    WindowOptions options;
+    options.width = 400;
+    options.height = 300;
+    options.openingColor = glm::vec3(0.8f, 0.4f, 0.2f);
+    options.glOnLoadingThread = true;
+    std::string error;
+    auto win = WindowSession::Create(options, &error);
+    ASSERT_NE(win, nullptr) << error;
+    wm.Handle();
+    ASSERT_NE(wm.frame, 0u) << "the plain window was framed";
+    for (int frame = 0; frame < 500 && !win->glReady(); ++frame) {
+        ASSERT_TRUE(win->Pump(0.01));
+        wm.Handle();
+        if (win->glReady()) break;
+        win->Present(frame * 0.01);
+        SDL_Delay(5);
+    }
+    ASSERT_TRUE(win->glReady());
+    ASSERT_NE(win->window().sdl(), nullptr);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(win->window().sdl(), &x, &y);
+    EXPECT_EQ(glm::ivec2(x, y), wm.framedAt) << "SDL knows where the window stands";
+    for (const auto& m : wm.moves)
+        EXPECT_EQ(glm::ivec2(m.x, m.y), wm.framedAt) << "a move away from the frame's place";
+    win.reset();
+    Input::Reset();
+}
+
+}  // namespace
+}  // namespace engine
