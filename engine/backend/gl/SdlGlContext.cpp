@@ -254,6 +254,10 @@ void SdlGlContext::DropPlainPicture() {
 
 bool SdlGlContext::PlainWindowExposed() { return opening_ && opening_->TakeExposed(); }
 
+glm::ivec2 SdlGlContext::PlainWindowSize() const {
+    return opening_ ? opening_->Size() : glm::ivec2(0);
+}
+
 unsigned long SdlGlContext::plainWindow() const { return opening_ ? opening_->id() : 0; }
 
 void SdlGlContext::ForwardWindowManagerMessages() {

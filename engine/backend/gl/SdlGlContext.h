@@ -61,6 +61,8 @@ public:
     void DropPlainPicture();
     // Whether the plain window lost part of its picture since the last call.
     bool PlainWindowExposed();
+    // The plain window's size while SDL has no window; (0, 0) without one.
+    glm::ivec2 PlainWindowSize() const;
     // The plain X window SDL adopts (0 when it opened the usual way).
     unsigned long plainWindow() const;
     // Passes the window manager's messages on to SDL where the window is not SDL's own.

@@ -89,10 +89,12 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
     a.colormap = XCreateColormap(d, root, visual, AllocNone);
     // A picture put in before the window is viewable (a window manager maps it a little
     // later) or under something that then moves away is lost: the server says so.
-    a.event_mask = ExposureMask;
+    // Its size too: the player may resize it before SDL has it, and the frames follow.
+    a.event_mask = ExposureMask | StructureNotifyMask;
     const int x = std::max(0, (DisplayWidth(d, screen) - width) / 2);
     const int y = std::max(0, (DisplayHeight(d, screen) - height) / 2);
     w->placedAt_ = glm::ivec2(x, y);
+    w->size_ = glm::ivec2(width, height);
     w->window_ = XCreateWindow(d, root, x, y, static_cast<unsigned>(width),
                                static_cast<unsigned>(height), 0, w->depth_, InputOutput, visual,
                                CWBackPixel | CWBorderPixel | CWColormap | CWEventMask, &a);
@@ -160,6 +162,13 @@ int ShiftOf(unsigned long mask) {
     return shift;
 }
 }  // namespace
+
+glm::ivec2 X11OpeningWindow::Size() {
+    XEvent e;
+    while (XCheckTypedWindowEvent(Dpy(display_), window_, ConfigureNotify, &e))
+        size_ = glm::ivec2(e.xconfigure.width, e.xconfigure.height);
+    return size_;
+}
 
 bool X11OpeningWindow::TakeExposed() {
     XEvent e;

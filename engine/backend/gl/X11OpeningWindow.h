@@ -46,6 +46,8 @@ public:
     // Whether the server repainted part of the window with its background since the last
     // call (mapped late by a window manager, uncovered): a shown picture must go again whole.
     bool TakeExposed();
+    // The window's size as the server last said.
+    glm::ivec2 Size();
     // Frees the copy of the last picture (the next Show sends it whole).
     void DropPicture() { std::vector<uint32_t>().swap(pixels_); }
 
@@ -65,6 +67,7 @@ private:
     std::vector<uint32_t> pixels_;  // what the window shows, in the visual's format
     glm::ivec2 shownAt_{0};
     glm::ivec2 placedAt_{0};  // where the window was put on the X screen
+    glm::ivec2 size_{0};
     bool shownOnce_ = false;  // a picture went out: the background is no guide any more
 };
 

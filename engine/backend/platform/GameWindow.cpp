@@ -92,7 +92,10 @@ void GameWindow::ToggleFullscreen() {
 }
 
 glm::ivec2 GameWindow::windowSize() const {
-    if (!sdl()) return {options_.width, options_.height};
+    if (!sdl()) {
+        const glm::ivec2 plain = context_ ? context_->PlainWindowSize() : glm::ivec2(0);
+        return plain.x > 0 && plain.y > 0 ? plain : glm::ivec2(options_.width, options_.height);
+    }
     int w = 0, h = 0;
     SDL_GetWindowSize(sdl(), &w, &h);
     return {w, h};

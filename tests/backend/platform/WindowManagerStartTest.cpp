@@ -106,5 +106,38 @@ TEST(WindowManagerStart, TheAdoptedWindowIsAskedToStayWhereTheWindowManagerPutIt
     Input::Reset();
 }
 
+// Resized before SDL has the window (the player drags its edge while the launching screen
+// shows), the frames painted into the plain window are laid out for its new size, not the one
+// asked for at the start.
+TEST(WindowManagerStart, APlainWindowResizedBeforeSdlHasItIsLaidOutAtItsNewSize) {
+    SKIP_WITHOUT_DISPLAY();
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("CURBSIDE_OPENING_WINDOW");
+    unsetenv("CURBSIDE_GL_LOADER");
+    WindowOptions options;
+    options.width = 400;
+    options.height = 300;
+    options.openingColor = glm::vec3(0.8f, 0.4f, 0.2f);
+    options.glOnLoadingThread = true;
+    std::string error;
+    auto win = WindowSession::Create(options, &error);
+    ASSERT_NE(win, nullptr) << error;
+    ASSERT_TRUE(win->Pump(0.01));
+    win->Present(0.0);
+    ASSERT_EQ(win->window().sdl(), nullptr);
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XResizeWindow(other, win->window().context().plainWindow(), 520, 260);
+    XSync(other, False);
+    XCloseDisplay(other);
+    SDL_Delay(20);  // the server's answer reaches the plain window's connection
+    ASSERT_TRUE(win->Pump(0.01));
+    win->Present(0.01);
+    if (win->window().sdl()) GTEST_SKIP() << "SDL had the window already";
+    EXPECT_EQ(win->window().windowSize(), glm::ivec2(520, 260));
+    win.reset();
+    Input::Reset();
+}
+
 }  // namespace
 }  // namespace engine
