@@ -247,10 +247,11 @@ bool GlUiAtlas::WorthStartingAgain() const {
         if (!p.shared && p.texture) return false;
         if (p.shared && p.texture) shared += int64_t(p.packer.Width()) * p.packer.Height();
     }
-    // The pictures left in a quarter of a first page: shelves leave gaps, and the glyphs still
-    // drawn come back beside them (those no longer drawn, the menu's sizes, do not).
+    // The pictures left in half a first page: the glyphs still drawn come back beside them
+    // (those no longer drawn, the menu's sizes, do not). A level's HUD with an ad's banner
+    // takes a quarter or a little more.
     constexpr int64_t kFirst = int64_t(kStartSize) * kStartSize;
-    return shared > kFirst && pictureTexels_ * 4 <= kFirst;
+    return shared > kFirst && pictureTexels_ * 2 <= kFirst;
 }
 
 }  // namespace engine

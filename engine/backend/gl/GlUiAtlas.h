@@ -39,7 +39,7 @@ public:
     // alpha. Glyphs stay for the atlas' lifetime.
     std::optional<Region> AddCoverage(int width, int height, const uint8_t* coverage);
     // Gives back the places of pictures not drawn for more than `keepFrames` frames. When what
-    // is left would fit a quarter of a first page while the pages hold more than one (a menu's
+    // is left would fit half a first page while the pages hold more than one (a menu's
     // pictures gone, a level's few left), every page goes: what is still drawn comes back on a
     // first-size page as it is next asked for, glyphs too (see generation()), and the glyphs
     // of sizes no longer drawn stay gone.
