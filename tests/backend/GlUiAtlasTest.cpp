@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -125,6 +127,53 @@ TEST_F(GlUiAtlasTest, ABigPicturesOwnPageGoesWhenItIsNoLongerDrawn) {
         atlas.Evict(frame, 10);
         EXPECT_EQ(atlas.PageCount(), shared) << "given back once not drawn";
     }
+}
+
+// A menu's many pictures grow the first page; once only a level's few are drawn the pages go
+// and what is still drawn (a picture, text) comes back on a first-size page, looking the same.
+// Drawing the menu again afterwards rebuilds what it needs.
+TEST_F(GlUiAtlasTest, PagesGrownForAMenuGoOnceItsPicturesAreNoLongerDrawn) {
+    const GlUiAtlas& atlas = renderer_->Ui().Atlas();
+    std::vector<UiElement> menu;
+    std::vector<std::pair<glm::ivec2, glm::u8vec4>> menuColours;
+    for (int i = 0; i < 30; ++i) {
+        const glm::u8vec4 c{uint8_t(60 + i * 5), uint8_t(200 - i * 4), uint8_t(i * 9), 255};
+        const float x = 10.0f + (i % 15) * 40.0f, y = 10.0f + (i / 15) * 40.0f;
+        menu.push_back(Picture(Solid(120, c), {x, y, 32, 32}));
+        menuColours.push_back({{int(x) + 16, int(y) + 16}, c});
+    }
+    UiText label;
+    label.text = "Level 7";
+    label.fontSize = 28.0f;
+    label.box = {20.0f, 200.0f, 300.0f, 40.0f};
+    label.color = {0.1f, 0.1f, 0.1f, 1.0f};
+    const std::vector<UiElement> level = {
+        Picture(Solid(24, {220, 30, 30, 255}), {400, 200, 48, 48}), label};
+    const RenderList menuList = White(menu), levelList = White(level);
+
+    RenderFrame(menuList);
+    const int64_t firstPage = int64_t(GlUiAtlas::kStartSize) * GlUiAtlas::kStartSize;
+    ASSERT_GT(atlas.Texels(), firstPage) << "the menu grows the page";
+    const uint64_t pagesOfTheMenu = atlas.generation();
+    RenderFrame(menuList);
+    EXPECT_EQ(atlas.generation(), pagesOfTheMenu) << "pages still drawn from stay";
+    const Image before = RenderFrame(levelList);
+    for (int frame = 0; frame < 700; ++frame) renderer_->Render(levelList, {kWidth, kHeight});
+    EXPECT_EQ(atlas.Texels(), firstPage) << "a first-size page is all the level needs";
+    EXPECT_EQ(atlas.PageCount(), 1);
+    const Image after = RenderFrame(levelList);
+    int differing = 0;  // by more than rounding (the page's size is in the coordinates)
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const glm::ivec4 d =
+                glm::ivec4(before.GetPixel(x, y)) - glm::ivec4(after.GetPixel(x, y));
+            differing += std::max({std::abs(d.r), std::abs(d.g), std::abs(d.b)}) > 2;
+        }
+    EXPECT_EQ(differing, 0) << "the level's picture and text as before the pages went";
+
+    const Image again = RenderFrame(menuList);
+    for (const auto& [at, c] : menuColours) EXPECT_EQ(again.GetPixel(at.x, at.y), c) << at.x;
+    EXPECT_GT(atlas.Texels(), firstPage);
 }
 
 }  // namespace

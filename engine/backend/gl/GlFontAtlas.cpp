@@ -17,6 +17,12 @@ std::unique_ptr<GlFontAtlas> GlFontAtlas::Open(const std::string& path, int pixe
 }
 
 const GlFontAtlas::Glyph& GlFontAtlas::GetGlyph(uint32_t codepoint) {
+    // The pages started again: every glyph is placed anew as it is next drawn.
+    if (generation_ != pages_->generation()) {
+        glyphs_.clear();
+        generation_ = pages_->generation();
+        fullWarned_ = false;
+    }
     auto it = glyphs_.find(codepoint);
     if (it != glyphs_.end()) return it->second;
     return glyphs_.emplace(codepoint, Rasterise(codepoint)).first->second;

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<FontFace> face_;
     GlUiAtlas* pages_ = nullptr;
     bool fullWarned_ = false;
+    uint64_t generation_ = 0;  // of the pages the glyphs below were placed on
     std::unordered_map<uint32_t, Glyph> glyphs_;
 };
 

@@ -173,6 +173,8 @@ std::optional<GlUiAtlas::Region> GlUiAtlas::Picture(const Image& image, uint64_t
         const auto cell = Allocate(cw, ch, kBlock, &page);
         if (!cell) return std::nullopt;
         UploadPicture(image, page, *cell);
+        if (pages_[static_cast<size_t>(page)].shared)
+            pictureTexels_ += int64_t(cell->width) * cell->height;
         Entry e;
         e.cell = *cell;
         e.region = {page, cell->x + kPad, cell->y + kPad, image.Width(), image.Height()};
@@ -210,6 +212,7 @@ void GlUiAtlas::Release(Entry& e) {
     Page& p = pages_[static_cast<size_t>(e.region.page)];
     if (p.shared) {
         p.packer.Free(e.cell);
+        pictureTexels_ -= int64_t(e.cell.width) * e.cell.height;
     } else if (p.texture) {
         glDeleteTextures(1, &p.texture);  // the page held only this picture
         p.texture = 0;
@@ -217,6 +220,7 @@ void GlUiAtlas::Release(Entry& e) {
 }
 
 void GlUiAtlas::Evict(uint64_t frame, uint64_t keepFrames) {
+    const size_t before = pictures_.size();
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->second.lastUsed + keepFrames < frame) {
             Release(it->second);
@@ -225,6 +229,28 @@ void GlUiAtlas::Evict(uint64_t frame, uint64_t keepFrames) {
             ++it;
         }
     }
+    // Only when a picture just went: glyphs alone never start the pages again, or text that
+    // needs more than a first page would be placed anew every frame.
+    if (pictures_.size() == before || !WorthStartingAgain()) return;
+    for (Page& p : pages_)
+        if (p.texture) glDeleteTextures(1, &p.texture);
+    pages_.clear();
+    pictures_.clear();
+    pictureTexels_ = 0;
+    ++generation_;
+}
+
+bool GlUiAtlas::WorthStartingAgain() const {
+    // A picture's own page would be uploaded again whole: not worth it while one is drawn.
+    int64_t shared = 0;
+    for (const Page& p : pages_) {
+        if (!p.shared && p.texture) return false;
+        if (p.shared && p.texture) shared += int64_t(p.packer.Width()) * p.packer.Height();
+    }
+    // The pictures left in a quarter of a first page: shelves leave gaps, and the glyphs still
+    // drawn come back beside them (those no longer drawn, the menu's sizes, do not).
+    constexpr int64_t kFirst = int64_t(kStartSize) * kStartSize;
+    return shared > kFirst && pictureTexels_ * 4 <= kFirst;
 }
 
 }  // namespace engine

@@ -38,8 +38,14 @@ public:
     // A glyph: `coverage` (one byte per texel, rows from the top) stored as white with that
     // alpha. Glyphs stay for the atlas' lifetime.
     std::optional<Region> AddCoverage(int width, int height, const uint8_t* coverage);
-    // Gives back the places of pictures not drawn for more than `keepFrames` frames.
+    // Gives back the places of pictures not drawn for more than `keepFrames` frames. When what
+    // is left would fit a quarter of a first page while the pages hold more than one (a menu's
+    // pictures gone, a level's few left), every page goes: what is still drawn comes back on a
+    // first-size page as it is next asked for, glyphs too (see generation()), and the glyphs
+    // of sizes no longer drawn stay gone.
     void Evict(uint64_t frame, uint64_t keepFrames);
+    // Counts the times every page went: a glyph placed before the count changed is gone.
+    uint64_t generation() const { return generation_; }
 
     // Every page holds an opaque white block at texel (0, 0): plain colour samples it there.
     GLuint Texture(int page) const { return pages_[static_cast<size_t>(page)].texture; }
@@ -79,9 +85,12 @@ private:
     void Grow(Page& page, int oldWidth, int oldHeight);
     void UploadPicture(const Image& image, int page, const AtlasPacker::Cell& cell);
     void Release(Entry& e);
+    bool WorthStartingAgain() const;
 
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Entry> pictures_;
+    int64_t pictureTexels_ = 0;  // cells of pictures on the shared pages
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine
