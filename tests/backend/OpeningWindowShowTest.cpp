@@ -46,6 +46,10 @@ Image Mostly(glm::u8vec4 background, int w, int h) {
 // colour would be left showing it.
 TEST(OpeningWindowShow, APictureOfAnotherSizeOrPlaceLeavesNothingOfTheLastOneShowing) {
     SKIP_WITHOUT_DISPLAY();
+    // Connected throughout: xvfb-run's server resets when its last client leaves, which the
+    // moment between one row's window and the next would otherwise be.
+    Display* keep = XOpenDisplay(nullptr);
+    ASSERT_NE(keep, nullptr);
     const glm::u8vec4 bg(51, 102, 204, 255);  // what the window is opened in
     const struct {
         const char* what;
@@ -79,6 +83,7 @@ TEST(OpeningWindowShow, APictureOfAnotherSizeOrPlaceLeavesNothingOfTheLastOneSho
             }
         EXPECT_EQ(wrong, 0) << "pixels of the new picture showing something else";
     }
+    XCloseDisplay(keep);
 }
 
 }  // namespace
