@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/render/TextureLibrary.h"
+
 namespace engine {
 
 UiQuadShape ShapeOf(const UiQuad& q, glm::vec2 scale) {
@@ -57,6 +59,12 @@ float QuadLod(glm::vec2 texels, glm::vec2 pixels) {
 
 bool InUnitSquare(const glm::vec4& uv) {
     return uv.x >= 0.0f && uv.y >= 0.0f && uv.x + uv.z <= 1.0f && uv.y + uv.w <= 1.0f;
+}
+
+std::shared_ptr<const Image> QuadPicture(const UiQuad& q) {
+    if (q.image) return q.image;
+    if (q.textureName.empty()) return nullptr;
+    return TextureLibrary::Get(q.textureName);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 
 #include "engine/render/UiLayer.h"
 
@@ -47,5 +48,9 @@ constexpr float kEnlargedLod = 1.0f / 256.0f;
 // Whether the uvRect stays on the picture (an atlas region serves it) or repeats it (it needs a
 // texture of its own to wrap around).
 bool InUnitSquare(const glm::vec4& uvRect);
+
+// The picture a quad shows: its own image, else the texture library's picture of its name;
+// null for plain colour or a name the library does not know.
+std::shared_ptr<const Image> QuadPicture(const UiQuad& q);
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/backend/gl/GlShaderSources.h"
 #include "engine/backend/gl/GlTextureCache.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/TextureLibrary.h"
 #include "engine/render/UiQuadShape.h"
 
 namespace engine {
@@ -140,12 +139,7 @@ void GlUiRenderer::DrawQuad(const UiQuad& q, glm::vec2 scale, glm::ivec2 output,
         flipV = true;                 // GL targets store the bottom row first
         if (!source.texture) return;  // missing target: draw nothing, not a white box
     } else if (q.image || !q.textureName.empty()) {
-        std::shared_ptr<const Image> named;
-        const Image* image = q.image.get();
-        if (!image) {
-            named = TextureLibrary::Get(q.textureName);
-            image = named.get();
-        }
+        const std::shared_ptr<const Image> image = QuadPicture(q);
         if (!image || image->Empty()) return;
         // A picture repeated across the quad needs a texture of its own to wrap around.
         const auto region = InUnitSquare(q.uvRect) ? atlas_.Picture(*image, frame) : std::nullopt;

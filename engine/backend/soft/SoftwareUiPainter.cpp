@@ -8,7 +8,6 @@
 
 #include "engine/render/FrameFingerprint.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/TextureLibrary.h"
 #include "engine/render/UiQuadShape.h"
 
 namespace engine {
@@ -112,12 +111,7 @@ void SoftwareUiPainter::PaintQuad(const UiQuad& q, glm::vec2 scale, Image& targe
     glm::vec4 place{0.0f};
     float lod = 0.0f;
     if (q.image || !q.textureName.empty()) {
-        std::shared_ptr<const Image> named;
-        const Image* image = q.image.get();
-        if (!image) {
-            named = TextureLibrary::Get(q.textureName);
-            image = named.get();
-        }
+        const std::shared_ptr<const Image> image = QuadPicture(q);
         if (!image || image->Empty()) return;
         picture = &PictureOf(*image, InUnitSquare(q.uvRect));
         place = picture->Place();
