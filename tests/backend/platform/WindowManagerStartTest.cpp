@@ -7,6 +7,7 @@
 
 #include "engine/backend/platform/WindowSession.h"
 #include "engine/input/Input.h"
+#include "tests/backend/platform/LoadingStart.h"
 #include "tests/support/Display.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
@@ -73,28 +74,16 @@ struct FramingWindowManager {
 // to where it already is.
 TEST(WindowManagerStart, TheAdoptedWindowIsAskedToStayWhereTheWindowManagerPutIt) {
     SKIP_WITHOUT_DISPLAY();
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("CURBSIDE_OPENING_WINDOW");
-    unsetenv("CURBSIDE_GL_LOADER");
+    const WindowOptions options = LoadingStart();
     FramingWindowManager wm;
     ASSERT_TRUE(wm.d && wm.managing) << "another window manager runs on this display";
-    WindowOptions options;
-    options.width = 400;
-    options.height = 300;
-    options.openingColor = glm::vec3(0.8f, 0.4f, 0.2f);
-    options.glOnLoadingThread = true;
     std::string error;
     auto win = WindowSession::Create(options, &error);
     ASSERT_NE(win, nullptr) << error;
     wm.Handle();
     ASSERT_NE(wm.frame, 0u) << "the plain window was framed";
-    for (int frame = 0; frame < 500 && !win->glReady(); ++frame) {
-        ASSERT_TRUE(win->Pump(0.01));
-        wm.Handle();
-        if (win->glReady()) break;
-        win->Present(frame * 0.01);
-        SDL_Delay(5);
-    }
+    FramesUntilGl(*win, [&] { wm.Handle(); });
+    wm.Handle();  // what SDL asked of the window on GL's frame
     ASSERT_TRUE(win->glReady());
     ASSERT_NE(win->window().sdl(), nullptr);
     int x = 0, y = 0;
@@ -111,16 +100,8 @@ TEST(WindowManagerStart, TheAdoptedWindowIsAskedToStayWhereTheWindowManagerPutIt
 // asked for at the start.
 TEST(WindowManagerStart, APlainWindowResizedBeforeSdlHasItIsLaidOutAtItsNewSize) {
     SKIP_WITHOUT_DISPLAY();
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("CURBSIDE_OPENING_WINDOW");
-    unsetenv("CURBSIDE_GL_LOADER");
-    WindowOptions options;
-    options.width = 400;
-    options.height = 300;
-    options.openingColor = glm::vec3(0.8f, 0.4f, 0.2f);
-    options.glOnLoadingThread = true;
     std::string error;
-    auto win = WindowSession::Create(options, &error);
+    auto win = WindowSession::Create(LoadingStart(), &error);
     ASSERT_NE(win, nullptr) << error;
     ASSERT_TRUE(win->Pump(0.01));
     win->Present(0.0);

@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/backend/platform/LoadingStart.h"
 #include "tests/support/Display.h"
 #include "tests/support/EngineTest.h"
 
@@ -253,32 +254,6 @@ TEST(WindowSession, OpensInItsColourFirstAndThenWorksAsTheGamesWindow) {
     }
     EXPECT_FALSE(open) << "the close button quits";
     Input::Reset();
-}
-
-// A start that brings GL up on the loading thread, on the test's X server.
-WindowOptions LoadingStart() {
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("CURBSIDE_OPENING_WINDOW");
-    unsetenv("CURBSIDE_GL_LOADER");
-    WindowOptions options;
-    options.width = 400;
-    options.height = 300;
-    options.openingColor = glm::vec3(0.8f, 0.4f, 0.2f);
-    options.glOnLoadingThread = true;
-    return options;
-}
-
-// Frames (pumped and presented as the game loop does) until GL took over; how many it took.
-int FramesUntilGl(WindowSession& win, const std::function<void()>& eachFrame = {}) {
-    int frames = 0;
-    for (; frames < 500 && !win.glReady(); ++frames) {
-        if (!win.Pump(0.01)) break;
-        if (win.glReady()) break;  // this frame is GL's
-        win.Present(frames * 0.01);
-        if (eachFrame) eachFrame();
-        SDL_Delay(5);
-    }
-    return frames;
 }
 
 // The window shows its colour and the first frames without SDL or GL; SDL starts after the
