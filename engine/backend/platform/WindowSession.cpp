@@ -79,11 +79,7 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
     }
     if (!s->view_.Init(error)) return nullptr;
     StartupTimes::Mark("renderer");
-    Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
-    SoftwareRasteriser::Report(GlContext::RendererString());
-    // Mesa's software rasterisers draw the window's back buffer in memory and copy it out on
-    // the swap, so it still holds the frame after; a GPU's swap may hand back any buffer.
-    s->keepsPicture_ = SceneView::SoftwareRenderer();
+    s->NoteGl();
     // Lay the screen out before the first scene wakes, so its canvases fit the window.
     SceneView::SetScreen(glm::ivec2(s->Mapping().frame.z, s->Mapping().frame.w));
     return s;
@@ -508,19 +504,29 @@ void WindowSession::TakeOver() {
         FallBack(std::string("the context would not move to the main thread: ") + SDL_GetError());
         return;
     }
-    start_ = Start::Ready;
-    glJustReady_ = true;
-    cpuFrames_.Drop(window_->context());
-    Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
-    SoftwareRasteriser::Report(GlContext::RendererString());
-    keepsPicture_ = SceneView::SoftwareRenderer();
-    repaintDue_ = true;
+    EndCpuFrames();
     char line[200];
     std::snprintf(line, sizeof(line),
                   "GL brought up on the loading thread: driver %.1f ms, context and renderer "
                   "%.1f ms, 3D warm-up %.1f ms; taken over at unix ms %lld",
                   driverMs_, rendererMs_, warmMs_, static_cast<long long>(UnixMs()));
     Log::Info("window", line);
+}
+
+void WindowSession::EndCpuFrames() {
+    start_ = Start::Ready;
+    glJustReady_ = true;
+    cpuFrames_.Drop(window_->context());
+    NoteGl();
+    repaintDue_ = true;
+}
+
+void WindowSession::NoteGl() {
+    Log::Info("window", "GL " + GlContext::RendererString() + ", " + GlContext::VersionString());
+    SoftwareRasteriser::Report(GlContext::RendererString());
+    // Mesa's software rasterisers draw the window's back buffer in memory and copy it out on
+    // the swap, so it still holds the frame after; a GPU's swap may hand back any buffer.
+    keepsPicture_ = SceneView::SoftwareRenderer();
 }
 
 bool WindowSession::FallBack(const std::string& why) {
@@ -534,11 +540,7 @@ bool WindowSession::FallBack(const std::string& why) {
         broken_ = true;
         return false;
     }
-    start_ = Start::Ready;
-    glJustReady_ = true;
-    cpuFrames_.Drop(window_->context());
-    keepsPicture_ = SceneView::SoftwareRenderer();
-    repaintDue_ = true;
+    EndCpuFrames();
     if (!rendererKnown_ && onRendererKnown_) onRendererKnown_();
     rendererKnown_ = true;
     view_.renderer().BuildScenePrograms();

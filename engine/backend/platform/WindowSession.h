@@ -85,6 +85,10 @@ private:
     void StartLoadingThread();
     bool FallBack(const std::string& why);
     void TakeOver();
+    // GL draws the window from now on: the CPU frames end and the next frame is drawn whole.
+    void EndCpuFrames();
+    // Which GL draws, in the log, and whether its back buffer outlives a swap.
+    void NoteGl();
     void PresentWhileLoading(double realSeconds);
     // The longest main-thread frame until GL is up and the 3D warmed, logged once.
     void NoteFrameWorkDone();
