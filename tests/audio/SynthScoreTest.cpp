@@ -198,12 +198,13 @@ TEST(SynthScore, TheMixerPlaysAStreamedClipAsItPlayedTheWholeOne) {
 }
 
 // A device far slower than the clip steps over more frames each output frame than the window
-// holds: the playhead reads through the frames it skips and stays in step.
+// holds (or than the loop is long): the playhead reads through the frames it skips and stays
+// in step.
 TEST(SynthScore, APlayheadSkippingMoreThanItsWindowStaysInStep) {
     const SynthScore small = SmallLoop();
     const auto whole = std::make_shared<const AudioClip>(small.Whole("w"));
     const auto streamed = std::make_shared<const AudioClip>(small.Streamed("s"));
-    for (int outRate : {10, 21, 30}) {
+    for (int outRate : {5, 10, 21, 30}) {
         SCOPED_TRACE(outRate);
         ClipPlayhead a, b;
         a.Start(whole, 1.0f, 1.0f, true);
