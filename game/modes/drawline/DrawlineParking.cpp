@@ -142,8 +142,10 @@ engine::Routine DrawlineParking::RespawnHint() {
 
 void DrawlineParking::WatchForPointerlessPlay() {
     if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) pointerUsed_ = true;
-    bool padOrKeys = Input::GetButtonDown("Submit") || Input::GetButtonDown("Cancel") ||
-                     Input::GetAxis("Horizontal") != 0.0f || Input::GetAxis("Vertical") != 0.0f;
+    // Esc (Cancel) is the pause, which a mouse player uses too: it does not count as playing
+    // by keys.
+    bool padOrKeys = Input::GetButtonDown("Submit") || Input::GetAxis("Horizontal") != 0.0f ||
+                     Input::GetAxis("Vertical") != 0.0f;
     if (auto* hint = pointerNeeded.get()) {
         if (pointerUsed_)
             hint->SetActive(false);

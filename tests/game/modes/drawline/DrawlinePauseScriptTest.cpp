@@ -98,7 +98,10 @@ expect screen.orientation == "landscape-left"
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         std::string s =
-            DrawlineStart(2) + kPress + "tap \"" + c.button + "\"\nframes 1\n" +
+            DrawlineStart(2) + kPress +
+            // Esc is no sign of playing without a pointer.
+            "expect \"Canvas/BottomBar/PointerNeeded\".active == false\n" + "tap \"" + c.button +
+            "\"\nframes 1\n" +
             "expect time.scale == 1\nexpect \"PauseCanvas/PausePanel\".active == false\n" +
             c.after + "expect time.scale == 1\n";
         EXPECT_DRAWLINE_PASSES(RunDrawline(s));
