@@ -356,7 +356,7 @@ def panel_navigator():
 
 
 def hud():
-    return node("Canvas", [{"type": "Canvas"},
+    return node("Canvas", [{"type": "Canvas", "expand": True},
                            {"type": "OnScreenControls", "steeringWheel": "Canvas/Gameplay/SteeringWheel",
                             "arrows": ["Canvas/Gameplay/LeftArrow", "Canvas/Gameplay/RightArrow"]}],
                 [gameplay_hud()] + panels())
