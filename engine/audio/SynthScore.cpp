@@ -20,13 +20,21 @@ struct ScoreData {
     std::vector<SynthScore::Event> events;
     std::vector<int> byStart;  // event indices in order of their first frame
     float drive = 0.0f, norm = 1.0f;
+    int fadeFrames = 0;
+    size_t mostVoices = 0;  // notes sounding at once, at most
     bool scaled = false;
     float scale = 1.0f;
 
-    // The mix level of one frame as ClipSynth's Saturate and Normalize leave it.
-    float Saturated(float x) const { return drive > 0.0f ? std::tanh(x * drive) * norm : x; }
-    int16_t Finished(float x) const {
-        float s = Saturated(x);
+    // The level of frame `frame` (mixed to `x`) as ClipSynth's Saturate and FadeOut leave it.
+    float Shaped(float x, int64_t frame) const {
+        float s = drive > 0.0f ? std::tanh(x * drive) * norm : x;
+        const int64_t fromEnd = frames - 1 - frame;
+        if (fromEnd < fadeFrames) s *= static_cast<float>(fromEnd) / fadeFrames;
+        return s;
+    }
+    // ... and Normalize after them.
+    int16_t Finished(float x, int64_t frame) const {
+        float s = Shaped(x, frame);
         if (scaled) s *= scale;
         return AudioClip::ToSample(s);
     }
@@ -53,8 +61,12 @@ Live StartVoice(const SynthScore::Event& e, int index, int delay) {
 // sums, and so the samples, are exactly the whole clip's.
 class ScoreMixer {
 public:
+    // Room for every note that sounds at once is made here, so the device's thread does not
+    // allocate while it mixes.
     ScoreMixer(std::shared_ptr<const ScoreData> data, std::vector<Live> ringing)
-        : data_(std::move(data)), live_(std::move(ringing)) {}
+        : data_(std::move(data)), live_(std::move(ringing)) {
+        live_.reserve(data_->mostVoices);
+    }
 
     // Raw mix of frames [pos, pos + n); n never crosses the end of the clip.
     void Mix(float* out, int n) {
@@ -71,6 +83,7 @@ public:
                                        [](int i, const Live& v) { return i < v.event; });
             live_.insert(at, std::move(l));
         }
+        mostVoices_ = std::max(mostVoices_, live_.size());
         std::fill(out, out + n, 0.0f);
         for (Live& l : live_) {
             const int k = std::min(n - l.delay, l.left);
@@ -95,10 +108,12 @@ public:
 
     int64_t Position() const { return pos_; }
     const std::vector<Live>& Ringing() const { return live_; }
+    size_t MostVoices() const { return mostVoices_; }
 
 private:
     std::shared_ptr<const ScoreData> data_;
     std::vector<Live> live_;
+    size_t mostVoices_ = 0;
     size_t next_ = 0;
     int64_t pos_ = 0;
 };
@@ -113,8 +128,9 @@ public:
         while (frames > 0) {
             const int64_t left = d.frames - mixer_.Position();
             const int n = static_cast<int>(std::min<int64_t>({frames, kBlock, left}));
+            const int64_t at = mixer_.Position();
             mixer_.Mix(block_, n);
-            for (int i = 0; i < n; ++i) out[i] = d.Finished(block_[i]);
+            for (int i = 0; i < n; ++i) out[i] = d.Finished(block_[i], at + i);
             out += n;
             frames -= n;
         }
@@ -144,31 +160,39 @@ private:
 SynthScore::SynthScore(int frames, bool loop, uint32_t seed)
     : frames_(std::max(frames, 1)), loop_(loop), seed_(seed), rng_(seed ? seed : 1u) {}
 
+SynthScore::SynthScore(float seconds, bool loop, uint32_t seed)
+    : SynthScore(static_cast<int>(std::lround(seconds * ClipSynth::Rate())), loop, seed) {}
+
 void SynthScore::Tone(const ToneDef& def) {
-    events_.push_back({def, synth::StartFrame(def.start), synth::ToneVoice(def).Count(), 0});
+    events_.push_back(
+        {def, synth::StartFrame(def.start), synth::ToneVoice(def).Count(), 0, draws_});
+    draws_ = 0;
 }
 
 void SynthScore::Noise(const NoiseDef& def) {
     const int count = synth::NoiseVoice(def, rng_).Count();
-    events_.push_back({def, synth::StartFrame(def.start), count, rng_});
+    events_.push_back({def, synth::StartFrame(def.start), count, rng_, draws_});
+    draws_ = 0;
     // The next burst draws on where this one leaves the generator, as in ClipSynth.
     for (int i = 0; i < count; ++i) synth::Random(rng_);
 }
 
-void SynthScore::Master(float drive, float peak) {
-    drive_ = drive;
-    peak_ = peak;
+float SynthScore::Random() {
+    ++draws_;
+    return synth::Random(rng_);
 }
 
 AudioClip SynthScore::Whole(std::string name) const {
     ClipSynth synth(frames_, loop_, seed_);
     for (const Event& e : events_) {
+        for (int i = 0; i < e.draws; ++i) synth.Random();
         if (const auto* tone = std::get_if<ToneDef>(&e.def))
             synth.Tone(*tone);
         else
             synth.Noise(std::get<NoiseDef>(e.def));
     }
     if (drive_ > 0.0f) synth.Saturate(drive_);
+    if (fade_ > 0.0f) synth.FadeOut(fade_);
     if (peak_ > 0.0f) synth.Normalize(peak_);
     return synth.Finish(std::move(name));
 }
@@ -179,6 +203,8 @@ AudioClip SynthScore::Streamed(std::string name) const {
     data->loop = loop_;
     data->drive = drive_;
     if (drive_ > 0.0f) data->norm = 1.0f / std::tanh(drive_);
+    if (fade_ > 0.0f)
+        data->fadeFrames = std::min(frames_, static_cast<int>(fade_ * ClipSynth::Rate()));
     // How far into the clip the notes wrapped round from its end reach.
     int64_t tailEnd = 0;
     for (const Event& e : events_) {
@@ -207,16 +233,18 @@ AudioClip SynthScore::Streamed(std::string name) const {
             mixer.Mix(block.data(), n);
             for (int i = 0; i < n; ++i)
                 if (at + i >= countFrom)
-                    loudest = std::max(loudest, std::fabs(data->Saturated(block[i])));
+                    loudest = std::max(loudest, std::fabs(data->Shaped(block[i], at + i)));
             at += n;
         }
     };
     ScoreMixer first(data, {});
     measure(first, frames_, tailEnd);
     std::vector<Live> ringing = loop_ ? first.Ringing() : std::vector<Live>{};
+    data->mostVoices = first.MostVoices();
     if (tailEnd > 0) {
         ScoreMixer wrapped(data, ringing);
         measure(wrapped, tailEnd, 0);
+        data->mostVoices = std::max(data->mostVoices, wrapped.MostVoices());
     }
     if (peak_ > 0.0f && loudest > 0.0f) {
         data->scaled = true;
