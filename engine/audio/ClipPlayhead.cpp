@@ -2,14 +2,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace engine {
 
+// A streamed clip's frames from a little behind the play position to a little ahead of it.
+// Frames are counted from the start of the playing, on past a loop's end.
+class ClipPlayhead::Window {
+public:
+    Window(std::unique_ptr<ClipStream> stream, int channels)
+        : stream_(std::move(stream)),
+          channels_(channels),
+          buf_(static_cast<size_t>(kWindowFrames) * channels) {}
+
+    // Frame `frame` and the one after it, read from the stream if not yet there. A playhead
+    // only moves forward, so nothing behind the window is asked for again.
+    const int16_t* At(int64_t frame) {
+        if (frame + 2 > base_ + filled_) Refill(frame);
+        return buf_.data() + static_cast<size_t>(frame - base_) * channels_;
+    }
+
+private:
+    void Refill(int64_t frame) {
+        // Keep what is already read from `frame` on (at most one frame), drop what is behind.
+        const int64_t keepFrom = std::clamp(frame, base_, base_ + filled_);
+        const int keep = static_cast<int>(base_ + filled_ - keepFrom);
+        std::memmove(buf_.data(), buf_.data() + static_cast<size_t>(keepFrom - base_) * channels_,
+                     static_cast<size_t>(keep) * channels_ * sizeof(int16_t));
+        base_ = keepFrom;
+        filled_ = keep;
+        // A jump ahead (a very high pitch) reads through the frames it skips.
+        while (base_ + filled_ < frame) {
+            const int n = static_cast<int>(std::min<int64_t>(kWindowFrames, frame - base_));
+            stream_->Read(buf_.data(), n);
+            base_ += n;
+            filled_ = 0;
+        }
+        stream_->Read(buf_.data() + static_cast<size_t>(filled_) * channels_,
+                      kWindowFrames - filled_);
+        filled_ = kWindowFrames;
+    }
+
+    std::unique_ptr<ClipStream> stream_;
+    int channels_;
+    std::vector<int16_t> buf_;
+    int64_t base_ = 0;
+    int filled_ = 0;
+};
+
+ClipPlayhead::ClipPlayhead() = default;
+ClipPlayhead::~ClipPlayhead() = default;
+ClipPlayhead::ClipPlayhead(ClipPlayhead&&) noexcept = default;
+ClipPlayhead& ClipPlayhead::operator=(ClipPlayhead&&) noexcept = default;
+
 void ClipPlayhead::Start(std::shared_ptr<const AudioClip> clip, float gain, float pitch,
                          bool loop) {
     clip_ = std::move(clip);
+    window_.reset();
+    if (clip_ && clip_->stream && clip_->channels > 0)
+        window_ = std::make_unique<Window>(clip_->stream->Open(), clip_->channels);
     position_ = 0.0;
+    lap_ = 0;
     gain_ = targetGain_ = gain;
     pitch_ = targetPitch_ = pitch;
     loop_ = loop;
@@ -18,6 +72,7 @@ void ClipPlayhead::Start(std::shared_ptr<const AudioClip> clip, float gain, floa
 
 void ClipPlayhead::Stop() {
     clip_.reset();
+    window_.reset();
     finished_ = false;
 }
 
@@ -38,13 +93,21 @@ void ClipPlayhead::MixInto(float* out, int frames, int outChannels, int outRate)
         const int i0 = static_cast<int>(pos);
         const float frac = static_cast<float>(pos - i0);
         // The frame after the last one is the first when looping, so the seam interpolates too.
-        int i1 = i0 + 1;
-        if (i1 >= length) i1 = loop_ ? 0 : length - 1;
+        const bool last = i0 + 1 >= length;
+        const int16_t* a;
+        const int16_t* b;
+        if (window_) {
+            a = window_->At(lap_ * length + i0);  // the stream's next frame is the loop's first
+            b = last && !loop_ ? a : a + inChannels;
+        } else {
+            a = data + static_cast<size_t>(i0) * inChannels;
+            b = data + static_cast<size_t>(last ? (loop_ ? 0 : length - 1) : i0 + 1) * inChannels;
+        }
         float* o = out + static_cast<size_t>(f) * outChannels;
         for (int ch = 0; ch < std::min(inChannels, 2); ++ch) {
-            float a = data[static_cast<size_t>(i0) * inChannels + ch];
-            float b = data[static_cast<size_t>(i1) * inChannels + ch];
-            float v = (a + (b - a) * frac) * (gain * kUnit);
+            float va = a[ch];
+            float vb = b[ch];
+            float v = (va + (vb - va) * frac) * (gain * kUnit);
             if (inChannels == 1) {
                 for (int k = 0; k < outChannels; ++k) o[k] += v;
             } else if (ch < outChannels) {
@@ -59,6 +122,7 @@ void ClipPlayhead::MixInto(float* out, int frames, int outChannels, int outRate)
                 finished_ = true;
                 break;
             }
+            lap_ += static_cast<int64_t>(pos / length);
             pos = std::fmod(pos, static_cast<double>(length));
         }
     }

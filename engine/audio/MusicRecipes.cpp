@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/audio/ClipSynth.h"
+#include "engine/audio/SynthScore.h"
 
 namespace engine::music {
 namespace {
@@ -19,15 +19,15 @@ struct Note {
 class Grid {
 public:
     Grid(int bars, int framesPerStep, uint32_t seed)
-        : synth_(bars * 16 * framesPerStep, true, seed),
+        : score_(bars * 16 * framesPerStep, true, seed),
           step_(static_cast<float>(framesPerStep) / ClipSynth::Rate()) {}
 
     float Time(float step) const { return step * step_; }
     float Length(float steps) const { return steps * step_; }
-    ClipSynth& Synth() { return synth_; }
+    SynthScore& Synth() { return score_; }
 
 private:
-    ClipSynth synth_;
+    SynthScore score_;
     float step_;
 };
 
@@ -167,15 +167,14 @@ void Pluck(Grid& g, int step, int note, float gain) {
                     .q = 1.0f});
 }
 
-AudioClip Finish(Grid& g, const char* name) {
-    g.Synth().Saturate(1.2f);  // glues the parts and rounds off drum peaks
-    g.Synth().Normalize(0.85f);
-    return g.Synth().Finish(name);
+SynthScore Finish(Grid& g) {
+    g.Synth().Master(1.2f, 0.85f);  // the saturation glues the parts and rounds off drum peaks
+    return g.Synth();
 }
 
 }  // namespace
 
-AudioClip MenuMusic() {
+SynthScore MenuScore() {
     // Cmaj7 - Am7 - Dm7 - G7, one bar each: the G7 leads straight back into the top.
     Grid g(4, 6890, 0x3E4Au);  // 96 bpm
     const std::vector<std::vector<int>> chords = {
@@ -196,10 +195,10 @@ AudioClip MenuMusic() {
                            {38, 6, 84}, {44, 2, 83}, {46, 2, 81}, {48, 6, 79}, {54, 2, 77},
                            {56, 4, 74}, {60, 4, 71}};
     for (const Note& n : melody) Bell(g, n.step, n.length, n.note, 0.22f);
-    return Finish(g, "menu_music");
+    return Finish(g);
 }
 
-AudioClip GameMusic() {
+SynthScore GameScore() {
     // G - D - Em - C twice, with an answering melody in the second half.
     Grid g(8, 5512, 0x6A3Eu);  // 120 bpm (5512.5 frames per step, rounded)
     const std::vector<std::vector<int>> chords = {
@@ -228,7 +227,10 @@ AudioClip GameMusic() {
                            {96, 4, 88},  {100, 2, 86}, {102, 2, 83}, {104, 4, 79}, {108, 4, 83},
                            {112, 4, 81}, {116, 4, 79}, {120, 4, 78}, {124, 4, 81}};
     for (const Note& n : melody) Lead(g, n.step, n.length, n.note, 0.13f);
-    return Finish(g, "game_music");
+    return Finish(g);
 }
+
+AudioClip MenuMusic() { return MenuScore().Streamed("menu_music"); }
+AudioClip GameMusic() { return GameScore().Streamed("game_music"); }
 
 }  // namespace engine::music

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthScore.h"
 
-// Music loops made by code. Each is a whole number of bars rendered into a ring, so notes that
-// ring past the end sound at the start and the loop repeats without a seam.
+// Music loops made by code. Each is a whole number of bars; notes that ring past the end sound
+// at the start, so the loop repeats without a seam. They are played as they are made (a few
+// hundred notes held, not megabytes of samples).
 namespace engine::music {
 
-AudioClip MenuMusic();  // relaxed, 4 bars at 96 bpm, about 10 s
-AudioClip GameMusic();  // upbeat, 8 bars at 120 bpm, 16 s
+SynthScore MenuScore();  // relaxed, 4 bars at 96 bpm, about 10 s
+SynthScore GameScore();  // upbeat, 8 bars at 120 bpm, 16 s
+
+AudioClip MenuMusic();  // MenuScore, streamed
+AudioClip GameMusic();  // GameScore, streamed
 
 }  // namespace engine::music

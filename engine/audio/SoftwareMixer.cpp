@@ -1,6 +1,7 @@
 #include "engine/audio/SoftwareMixer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -15,7 +16,7 @@ void SoftwareMixer::Submit(const Mixdown& mix) {
         slot.id = v.id;
         const float gain = v.mute ? 0.0f : v.volume;
         if (it != voices_.end() && it->head.Clip() == v.clip.get() && !v.restart) {
-            slot.head = it->head;  // carries on where it was, finished or not
+            slot.head = std::move(it->head);  // carries on where it was, finished or not
             slot.head.SetGain(gain);
             slot.head.SetPitch(v.pitch);
             slot.head.SetLoop(v.loop);

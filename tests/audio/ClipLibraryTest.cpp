@@ -83,9 +83,9 @@ TEST(ClipLibrary, SynthesisIsDeterministicAndCached) {
         auto b = ClipLibrary::Generate(e.name);
         ASSERT_NE(a, nullptr);
         EXPECT_NE(a, b);
-        EXPECT_EQ(a->samples, b->samples);
+        EXPECT_EQ(a->Floats(), b->Floats());
         EXPECT_EQ(ClipLibrary::Get(e.name), ClipLibrary::Get(e.name));
-        EXPECT_EQ(ClipLibrary::Get(e.name)->samples, a->samples);
+        EXPECT_EQ(ClipLibrary::Get(e.name)->Floats(), a->Floats());
     }
 }
 
@@ -99,7 +99,7 @@ TEST(ClipLibrary, LoadingThreadHandsOverTheSameClips) {
         auto loaded = ClipLibrary::Get(e.name);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->name, e.name);
-        EXPECT_EQ(loaded->samples, ClipLibrary::Generate(e.name)->samples);
+        EXPECT_EQ(loaded->Floats(), ClipLibrary::Generate(e.name)->Floats());
         EXPECT_EQ(ClipLibrary::Get(e.name), loaded);
     }
     ClipLibrary::StartLoading();  // everything is made: nothing is made again
@@ -107,6 +107,17 @@ TEST(ClipLibrary, LoadingThreadHandsOverTheSameClips) {
     ClipLibrary::StartLoading();
     ClipLibrary::Clear();  // waits for the thread; the cache starts empty
     EXPECT_NE(ClipLibrary::Get("coin"), nullptr);
+}
+
+// The music is what would be held longest and biggest: it is made as it plays instead.
+TEST(ClipLibrary, MusicIsStreamedAndHoldsNoSamples) {
+    for (const char* name : {"menu_music", "game_music"}) {
+        SCOPED_TRACE(name);
+        auto clip = ClipLibrary::Get(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(clip->Streamed());
+        EXPECT_TRUE(clip->samples.empty());
+    }
 }
 
 TEST(ClipLibrary, UnknownNameGivesNoClip) {

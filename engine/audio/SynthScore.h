@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipSynth.h"
+
+namespace engine {
+
+// A clip written down as its notes: the calls a recipe would make on a ClipSynth, kept so that
+// the clip can be made as it plays (Streamed) instead of held whole. The music loops are a few
+// hundred notes, kilobytes, against megabytes of samples. Only what such a recipe does: notes
+// and noise bursts, then one saturation and normalisation of the whole mix.
+class SynthScore {
+public:
+    // A clip of exactly `frames` frames; a looping one wraps release tails round to its start.
+    SynthScore(int frames, bool loop, uint32_t seed = 1u);
+
+    void Tone(const ToneDef& def);
+    void Noise(const NoiseDef& def);
+    // The mix goes through ClipSynth::Saturate(drive) and then Normalize(peak); 0 skips either.
+    void Master(float drive, float peak);
+
+    int Frames() const { return frames_; }
+    bool Loops() const { return loop_; }
+
+    // Every sample made at once into a ClipSynth and held: the reference a stream must match.
+    AudioClip Whole(std::string name) const;
+    // Made as it plays, sample for sample the same as Whole. Making it costs one pass over the
+    // clip (to find the mix's loudest sample and the notes still ringing where a loop restarts);
+    // it holds the notes only. A loop with a note longer than itself is held whole instead.
+    AudioClip Streamed(std::string name) const;
+
+    struct Event {
+        std::variant<ToneDef, NoiseDef> def;
+        int64_t start = 0;  // first frame, wrapped into the loop
+        int count = 0;      // frames it sounds, release included
+        uint32_t rng = 0;   // a noise burst's random state at its first sample
+    };
+
+private:
+    int frames_;
+    bool loop_;
+    uint32_t seed_, rng_;
+    float drive_ = 0.0f, peak_ = 0.0f;
+    std::vector<Event> events_;
+};
+
+}  // namespace engine
