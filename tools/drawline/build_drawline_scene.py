@@ -154,6 +154,28 @@ def ground():
     ]
 
 
+def pause_canvas():
+    """Esc or Start: the lot dims behind a card with RESUME, RETRY and HOME, stacked for the tall
+    screen; the shade takes every press, so nothing is drawn and no top-bar button is hit.
+
+    It is a canvas of its own, drawn over the HUD's: the keys' navigator locks the HUD's canvas
+    while the pause is on top, and a pause inside that canvas would be locked with it."""
+    P = ui.PALETTE
+
+    def call(op):
+        return [ui.call(op, target="GameController", typ="DrawlinePause")]
+    panel = ui.node("PausePanel", [ui.stretch(), ui.image(P["shade"], "", True)], [
+        ui.node("Card", [ui.rect((0, 0), (760, 800)), ui.image("#1D3557F2", "ButtonRounded", False)]),
+        ui.node("Caption", [ui.rect((0, 280), (700, 120)), ui.text("PAUSED", 80, bold=True, color="#FFD166FF")]),
+        ui.button("ResumeBtn", "RESUME", (0, 110), (560, 140), call("Resume"), P["green"], 56),
+        ui.button("RetryBtn", "RETRY", (0, -70), (560, 140), call("Retry"), "#2A9D8FFF", 56),
+        ui.button("HomeBtn", "HOME", (0, -250), (560, 140), call("Home"), "#6C757DFF", 56),
+    ], active=False)
+    canvas = ui.node("PauseCanvas", [{"type": "Canvas", "sortingOrder": 1}], [panel])
+    ui.wire_focus(canvas, "")
+    return canvas
+
+
 def hud():
     P = ui.PALETTE
     top = (0.5, 1)
@@ -205,9 +227,13 @@ def scene():
         {"type": "DrawlineParking", "Line": "Line", "mainCamera": "Main Camera", "coinsText": C + "TopBar/Coins",
          "levelText": C + "TopBar/Level", "infoPointer": C + "BottomBar/InfoPointer", "clearedText": C + "ClearedText",
          "nextBtn": C + "NextBtn", "adLoading": C + "AdLoading", "pointerNeeded": C + "BottomBar/PointerNeeded"},
+        # Esc and Start pause (DrawlinePause), so the lot's panel has no back control of its own:
+        # a player reaching for Esc to think must not be sent home.
+        {"type": "DrawlinePause", "pausePanel": "PauseCanvas/PausePanel", "level": "GameController"},
         {"type": "MenuNavigator", "panels": [
-            dict(ui.nav("Canvas", [C + "NextBtn", C + "TopBar/RestartBtn"], C + "TopBar/HomeBtn", [C + "NextBtn"]),
+            dict(ui.nav("Canvas", [C + "NextBtn", C + "TopBar/RestartBtn"], None, [C + "NextBtn"]),
                  untilKeys=True),
+            ui.nav("PauseCanvas/PausePanel", ["PauseCanvas/PausePanel/ResumeBtn"]),
             ui.nav(C + "AdLoading")]},
     ]}
     return {"objects": [
@@ -236,6 +262,7 @@ def scene():
             bay_template(), hurdle_template("Hurdle", False), hurdle_template("MovingHurdle", True),
             coin_template(), marker_template(), hit_fx()]},
         hud(),
+        pause_canvas(),
     ]}
 
 

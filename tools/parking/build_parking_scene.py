@@ -267,9 +267,17 @@ def gameplay_hud():
                  gear, ot_gear_pos, ot_pedal, level_text] + top + [parking, ds, tell_tales()], active=False)
 
 
+# The celebration is one column in the middle of the screen: the "P" sign, GREAT JOB under it and
+# the five stars under that. It sits high enough that on 4:3 and 5:4 windows (where the canvas is
+# tallest) the stars end above the gear button, and low enough that on a 32:9 window (where it is
+# shortest) the sign stays on screen. The stars are packed tight enough to pass between the wheel
+# and the gear button on 16:10, where the two come closest to the middle at the stars' height.
+CELEBRATION = {"sign": 232, "title": 50, "stars": -65}
+
+
 def stars_row():
-    return node("Stars", [rect((0, -210), (700, 130))],
-                [node("Star%d" % i, [rect((-260 + i * 130, 0), (110, 110)), image("#FFFFFFFF", "Star", False)],
+    return node("Stars", [rect((0, CELEBRATION["stars"]), (600, 100))],
+                [node("Star%d" % i, [rect((-230 + i * 115, 0), (100, 100)), image("#FFFFFFFF", "Star", False)],
                       active=False) for i in range(5)])
 
 
@@ -277,7 +285,7 @@ def panels():
     btn = lambda name, cap, x, y, op, color, target=UI, typ="UiManager": button(  # noqa: E731
         name, cap, (x, y), (300, 110), [ui_call(op, target=target, typ=typ)], color, fs=40)
     # Below the "P" sign that pops up on arrival and stays (see sign below), not written across it.
-    great = panel("GreatJobPanel", [title("GREAT JOB!", -70, 96), stars_row()], color="#00000060")
+    great = panel("GreatJobPanel", [title("GREAT JOB!", CELEBRATION["title"], 96), stars_row()], color="#00000060")
     cleared = panel("ClearedPanel", [
         node("Window", [rect((0, 0), (1100, 700)), image(PALETTE["panel"], "Panel")], [
             title("LEVEL CLEARED", 250, 80),
@@ -310,7 +318,7 @@ def panels():
     ad_na = node("AdNotAvail", [rect((0, -127), (820, 76)), image("#000000E0", "Panel"),
                                 text("No ad available right now", 36)], active=False)
     banner_bg = node("BannerBG", [rect((0, 60), (760, 120), (0.5, 0)), image("#000000A0", "Panel")], active=False)
-    sign = node("ParkingSignParent", [rect((0, 160), (260, 260), (0.5, 0.5))],
+    sign = node("ParkingSignParent", [rect((0, CELEBRATION["sign"]), (260, 260), (0.5, 0.5))],
                 [node("ParkingSign", [rect((0, 0), (240, 240)), image("#2E86DEFF", "ButtonRounded"),
                                       text("P", 180, bold=True)], tag="parkingsign")])
     tut = node("OneTouchTut", [rect((0, 250), (1200, 150)), image("#000000C0", "Panel"),

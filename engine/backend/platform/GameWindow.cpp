@@ -102,6 +102,8 @@ glm::ivec2 GameWindow::windowSize() const {
 }
 
 int GameWindow::refreshRate() const {
+    // Before SDL has the window its video may still be starting on the loading thread.
+    if (!sdl()) return 60;
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(sdl());
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)

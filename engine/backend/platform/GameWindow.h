@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -23,6 +24,9 @@ struct WindowOptions {
     bool glOnLoadingThread = false;
     // Makes the loading thread fail before it makes its context, to show the fallback.
     bool failLoadingThread = false;
+    // Runs on the loading thread once SDL's video is up, before the main thread may call SDL
+    // (a test holds the start there to see what the main thread does meanwhile).
+    std::function<void()> whileVideoStarts;
 };
 
 // The game's window: resizable, with the code-drawn icon, vsync, and a fullscreen toggle that

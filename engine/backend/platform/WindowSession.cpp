@@ -56,6 +56,7 @@ std::unique_ptr<WindowSession> WindowSession::Create(const WindowOptions& option
         // The plain window shows the colour; SDL and GL follow the first frame (AdvanceStart).
         s->start_ = Start::Plain;
         s->failLoader_ = options.failLoadingThread;
+        s->whileVideoStarts_ = options.whileVideoStarts;
         // Before the loading thread starts: the font library is set up on this thread. (The
         // loading thread draws no text, so the two never open fonts at once.)
         s->cpuFrames_.Init(Assets::Root() + "/fonts");
@@ -145,6 +146,7 @@ bool FromThePlayer(const SDL_Event& e) {
 
 bool WindowSession::Pump(double realDt) {
     frameStart_ = std::chrono::steady_clock::now();
+    frameDid_ = nullptr;
     frameTime_.Record(realDt);
     if (broken_ || (start_ != Start::Ready && !AdvanceStart())) return false;
     sawInput_ = false;
@@ -306,21 +308,28 @@ void WindowSession::NoteFrameWorkDone() {
     if (startOver_ || frameStart_ == std::chrono::steady_clock::time_point{}) return;
     // Events, the step and the drawing of this frame: what holds the next one back.
     const double ms = MsSince(frameStart_);
-    if (ms > longestFrameMs_) {
-        longestFrameMs_ = ms;
-        longestFrame_ = startFrames_;
-        longestWhile_ = start_ == Start::Plain     ? "before SDL"
-                        : start_ == Start::Loading ? "while GL loaded"
-                                                   : "with GL";
-    }
+    const char* did = frameDid_                  ? frameDid_
+                      : start_ == Start::Plain   ? "before SDL"
+                      : start_ == Start::Loading ? "while GL loaded"
+                                                 : "with GL";
+    for (SlowFrame& slot : slowest_)
+        if (ms > slot.ms) {
+            SlowFrame moved = std::exchange(slot, SlowFrame{ms, startFrames_, did});
+            for (SlowFrame* later = &slot + 1; later < std::end(slowest_); ++later)
+                moved = std::exchange(*later, moved);
+            break;
+        }
     ++startFrames_;
     if (start_ != Start::Ready || !warmUp_.done()) return;
     startOver_ = true;
-    char line[200];
+    char line[400];
     std::snprintf(line, sizeof(line),
                   "start-up frames: longest %.1f ms (frame %d, %s) of %d, until GL was up "
-                  "and the 3D warmed; longest gap between two shown %.1f ms",
-                  longestFrameMs_, longestFrame_, longestWhile_, startFrames_, longestGapMs_);
+                  "and the 3D warmed; longest gap between two shown %.1f ms; next %.1f ms "
+                  "(frame %d, %s), %.1f ms (frame %d, %s)",
+                  slowest_[0].ms, slowest_[0].frame, slowest_[0].did, startFrames_, longestGapMs_,
+                  slowest_[1].ms, slowest_[1].frame, slowest_[1].did, slowest_[2].ms,
+                  slowest_[2].frame, slowest_[2].did);
     Log::Info("window", line);
 }
 
@@ -337,15 +346,14 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
                                 " (on the CPU)");
     }
     if (!shownFirstFrame_) {
-        // The first scene's first frame, ready without GL: the plain window shows it.
+        // The first scene's first frame, ready without GL: the plain window shows it. SDL and
+        // GL come up behind it on the loading thread (not before it: they would share the
+        // cores with this frame, and the first scene's file was still being parsed on its
+        // own thread, under a locale SDL's start switches).
         shownFirstFrame_ = true;
         Log::Info("window", "start-up: " + StartupTimes::Finish());
-    } else if (start_ == Start::Plain) {
-        // SDL's video start holds this thread for 10-20 ms (X round trips) and must be made
-        // here: right after a cheap frame went out, it takes the time the loop would have
-        // rested before the next one. (After the first, dearer, frame it would make the
-        // second late.)
-        BeginGl();  // on failure `broken_`, and the next Pump ends the loop
+        BeginGl();
+        frameDid_ = "the first picture";
     } else if (!devicesOpen_ && adopted_) {
         // Not in the same frame, for the same reason; and not while the loading thread loads
         // the GL driver: opening the devices loads libraries too, and the second to load
@@ -355,12 +363,13 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
     PlaySound();
 }
 
-bool WindowSession::BeginGl() {
-    std::string why;
-    if (!window_->context().StartVideo(&why)) return FallBack(why);
+void WindowSession::BeginGl() {
+    if (loader_) return;
+    // SDL's X11 start sets the process's locale to the player's while it opens its input
+    // method (so dead keys and compose follow the player's keyboard), then puts it back. This
+    // thread formats and parses numbers meanwhile (frames, logs, saves).
+    numbersKept_.emplace();
     StartLoadingThread();
-    start_ = Start::Loading;
-    return true;
 }
 
 namespace {
@@ -427,25 +436,32 @@ RenderList UiStatesOf(const RenderList& shown) {
 
 bool WindowSession::AdvanceStart() {
     std::string why;
+    if (!loader_) {
+        // Normally begun after the first shown frame (PresentWhileLoading); here only when
+        // frames go on without being shown.
+        if (shownFirstFrame_ && ++pumpsWithoutGl_ >= 4) BeginGl();
+        return true;
+    }
+    if (loader_->over() && loader_->failed()) return FallBack(loader_->error());
+    const int finished = loader_->finished();
     if (start_ == Start::Plain) {
-        // Normally begun after a shown frame (PresentWhileLoading); here only when frames go
-        // on without being shown.
-        if (!shownFirstFrame_ || ++pumpsWithoutGl_ < 4) return true;
-        return BeginGl();
+        if (finished < 1) return true;  // SDL's video is still starting over there
+        numbersKept_.reset();
+        start_ = Start::Loading;
     }
     if (loader_->over()) {
-        if (loader_->failed()) return FallBack(loader_->error());
         TakeOver();
         return true;
     }
-    const int finished = loader_->finished();
-    if (finished >= 1 && !adopted_) {
+    if (finished >= 2 && !adopted_) {
         // The driver is loaded, so SDL adopting the window as a GL window costs little now.
+        frameDid_ = "SDL adopting the window";
         if (!window_->Adopt(&why)) return FallBack(why);
         adopted_ = true;
-        loader_->Allow(1);
+        loader_->Allow(2);
     }
-    if (finished >= 2 && !rendererKnown_) {
+    if (finished >= 3 && !rendererKnown_) {
+        frameDid_ = "settling the graphics settings";
         rendererKnown_ = true;
         QualitySettings::SetSoftwareRasteriser(SceneView::IsSoftware(loaderRenderer_));
         if (onRendererKnown_) onRendererKnown_();
@@ -455,7 +471,7 @@ bool WindowSession::AdvanceStart() {
             view_.BuildList(glm::ivec2(warmMap_.frame.z, warmMap_.frame.w), lastSeconds_);
         warmList_ = SettingsAndLooksOf(shown);
         warmUi_ = UiStatesOf(shown);
-        loader_->Allow(2);
+        loader_->Allow(3);
     }
     return true;
 }
@@ -463,6 +479,17 @@ bool WindowSession::AdvanceStart() {
 void WindowSession::StartLoadingThread() {
     using Clock = std::chrono::steady_clock;
     std::vector<LoadingSteps::Step> steps;
+    // SDL's video: its X connection, the screens, the keyboard and input method (10-20 ms of
+    // round trips and libX11 reading the locale's Compose table). Xlib was made thread-safe
+    // before the plain window opened, and SDL's X11 video keeps no tie to the thread that
+    // started it; the main thread leaves SDL alone until this step is over.
+    steps.push_back([this](std::string* error) {
+        const auto t0 = Clock::now();
+        const bool ok = window_->context().StartVideo(error);
+        videoMs_ = MsSince(t0);
+        if (ok && whileVideoStarts_) whileVideoStarts_();
+        return ok;
+    });
     steps.push_back([this](std::string* error) {
         const auto t0 = Clock::now();
         const bool ok = window_->context().LoadDriver(error);
@@ -495,10 +522,11 @@ void WindowSession::StartLoadingThread() {
     loader_ = std::make_unique<LoadingSteps>(std::move(steps), [this] {
         if (window_->sdl()) window_->context().Release();
     });
-    loader_->Allow(0);
+    loader_->Allow(1);  // the driver loads right after SDL's video
 }
 
 void WindowSession::TakeOver() {
+    frameDid_ = "GL taking over, and its first frame";
     loader_.reset();
     if (!window_->TakeContext()) {
         FallBack(std::string("the context would not move to the main thread: ") + SDL_GetError());
@@ -507,9 +535,9 @@ void WindowSession::TakeOver() {
     EndCpuFrames();
     char line[200];
     std::snprintf(line, sizeof(line),
-                  "GL brought up on the loading thread: driver %.1f ms, context and renderer "
-                  "%.1f ms, 3D warm-up %.1f ms; taken over at unix ms %lld",
-                  driverMs_, rendererMs_, warmMs_, static_cast<long long>(UnixMs()));
+                  "GL brought up on the loading thread: SDL's video %.1f ms, driver %.1f ms, "
+                  "context and renderer %.1f ms, 3D warm-up %.1f ms; taken over at unix ms %lld",
+                  videoMs_, driverMs_, rendererMs_, warmMs_, static_cast<long long>(UnixMs()));
     Log::Info("window", line);
 }
 
@@ -530,10 +558,12 @@ void WindowSession::NoteGl() {
 }
 
 bool WindowSession::FallBack(const std::string& why) {
+    frameDid_ = "GL on the main thread after all";
     Log::Warn("window", "GL could not come up on the loading thread (" + why +
                             "); bringing it up on the main thread");
     stopLoading_ = true;
     loader_.reset();
+    numbersKept_.reset();  // SDL starts on this thread now, as it would without the loader
     std::string error;
     if (!window_->Reopen(&error) || !view_.Init(&error)) {
         Log::Error("window", "no GL window: " + error);
@@ -555,6 +585,11 @@ bool WindowSession::WaitForEvent(double seconds) {
     const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                        std::chrono::duration<double>(seconds));
     constexpr auto kSlice = std::chrono::milliseconds(4);
+    if (start_ == Start::Plain) {
+        // No SDL on this thread yet; the plain window's own events wait for it.
+        std::this_thread::sleep_until(until);
+        return false;
+    }
     for (;;) {
         window_->context().ForwardWindowManagerMessages();
         SDL_PumpEvents();
@@ -572,6 +607,7 @@ bool WindowSession::PictureRushed(double dt) { return motion_.Rushes(view_.list(
 // that the player would otherwise spend looking at nothing. Nothing plays or steers before the
 // first frame anyway.
 void WindowSession::OpenDevices() {
+    frameDid_ = "opening sound and pads";
     devicesOpen_ = true;
     const double t0 = StartupTimes::Since();
     sound_ = std::make_unique<SoundOutput>();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "engine/backend/scene/SceneView.h"
 #include "engine/backend/sound/SoundOutput.h"
 #include "engine/core/LoadingSteps.h"
+#include "engine/core/ThreadCLocale.h"
 #include "engine/render/MotionGauge.h"
 
 namespace engine {
@@ -80,8 +82,8 @@ private:
     // The steps of the start on the loading thread, moved on from the main thread each Pump;
     // false when the window could not be made at all.
     bool AdvanceStart();
-    // SDL's video, then the loading thread; false when not even the fallback has a window.
-    bool BeginGl();
+    // The loading thread, which starts SDL's video and then GL.
+    void BeginGl();
     void StartLoadingThread();
     bool FallBack(const std::string& why);
     void TakeOver();
@@ -96,9 +98,14 @@ private:
     // start-up frames.
     void NoteFrameShown();
 
+    // Plain: this thread makes no SDL call (SDL's video may be starting on the loading
+    // thread); Loading: SDL's video is up, GL is still coming up on the loading thread.
     enum class Start { Ready, Plain, Loading };
     Start start_ = Start::Ready;
     std::unique_ptr<LoadingSteps> loader_;
+    // While SDL's video starts on the loading thread it switches the process's locale.
+    std::optional<ThreadCLocale> numbersKept_;
+    std::function<void()> whileVideoStarts_;
     std::atomic<bool> stopLoading_{false};
     bool failLoader_ = false, adopted_ = false, rendererKnown_ = false, glJustReady_ = false;
     bool broken_ = false;
@@ -108,14 +115,21 @@ private:
     RenderList warmList_;         // the settings the loading thread warms for
     RenderList warmUi_;           // and the UI it draws once
     ScreenMapping warmMap_;
-    double driverMs_ = 0, rendererMs_ = 0, warmMs_ = 0;  // on the loading thread
+    double videoMs_ = 0, driverMs_ = 0, rendererMs_ = 0, warmMs_ = 0;  // on the loading thread
     bool glShown_ = false, wholeShown_ = false;
     PlainWindowPainter cpuFrames_;  // the frames before GL
     std::chrono::steady_clock::time_point frameStart_{};
-    double longestFrameMs_ = 0.0, longestGapMs_ = 0.0;
+    double longestGapMs_ = 0.0;
     std::chrono::steady_clock::time_point lastShown_{};
-    int startFrames_ = 0, longestFrame_ = 0;
-    const char* longestWhile_ = "";
+    int startFrames_ = 0;
+    // The three longest start-up frames, longest first, and what each did beside its frame.
+    struct SlowFrame {
+        double ms = 0.0;
+        int frame = 0;
+        const char* did = "";
+    };
+    SlowFrame slowest_[3];
+    const char* frameDid_ = nullptr;  // this frame's start-up step, if it had one
     bool startOver_ = false;
     std::unique_ptr<GameWindow> window_;
     SceneView view_;

@@ -20,6 +20,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/modes/drawline/DrawlineCarController.h"
 #include "game/modes/drawline/DrawlineDestinationDone.h"
+#include "game/modes/drawline/DrawlinePause.h"
 #include "game/services/AdmobAdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsHandler.h"
@@ -58,6 +59,7 @@ void DrawlineParking::Start() {
         engine::Physics::SyncTransforms();
     }
     drawlineDestination = GameObject::FindObjectOfType<DrawlineDestinationDone>();
+    pause = GameObject::FindObjectOfType<DrawlinePause>();
 
     if (PlayerPrefs::GetInt(PrefKeys::Tutorial) == 0) {
         PlayerPrefs::SetInt(PrefKeys::Tutorial, 1);
@@ -72,6 +74,7 @@ void DrawlineParking::Start() {
 }
 
 void DrawlineParking::Update() {
+    if (auto* p = pause.get(); p && p->paused) return;
     Sample();
     ReleaseCheck();
     WatchForPointerlessPlay();
@@ -122,6 +125,15 @@ void DrawlineParking::ReleaseCheck() {
     }
 }
 
+void DrawlineParking::DropUnfinishedStroke() {
+    if (!drawNow || !canDraw) return;
+    drawNow = false;
+    rayHit = false;
+    hitName.clear();
+    touchPositions.clear();
+    if (auto* line = Line.get()) line->SetPositionCount(0);
+}
+
 engine::Routine DrawlineParking::RespawnHint() {
     if (auto* p = respawnPointer.get()) p->SetActive(true);
     co_await engine::WaitForSeconds{3.0};
@@ -130,8 +142,10 @@ engine::Routine DrawlineParking::RespawnHint() {
 
 void DrawlineParking::WatchForPointerlessPlay() {
     if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) pointerUsed_ = true;
-    bool padOrKeys = Input::GetButtonDown("Submit") || Input::GetButtonDown("Cancel") ||
-                     Input::GetAxis("Horizontal") != 0.0f || Input::GetAxis("Vertical") != 0.0f;
+    // Esc (Cancel) is the pause, which a mouse player uses too: it does not count as playing
+    // by keys.
+    bool padOrKeys = Input::GetButtonDown("Submit") || Input::GetAxis("Horizontal") != 0.0f ||
+                     Input::GetAxis("Vertical") != 0.0f;
     if (auto* hint = pointerNeeded.get()) {
         if (pointerUsed_)
             hint->SetActive(false);
@@ -250,7 +264,8 @@ ENGINE_REFLECT(DrawlineParking, engine::Behaviour) {
         .field("playerCar", &DrawlineParking::playerCar)
         .field("levelRestarter", &DrawlineParking::levelRestarter)
         .field("drawlineDestination", &DrawlineParking::drawlineDestination)
-        .field("respawnPointer", &DrawlineParking::respawnPointer);
+        .field("respawnPointer", &DrawlineParking::respawnPointer)
+        .field("pause", &DrawlineParking::pause);
     r.staticField("drawNow", &DrawlineParking::drawNow)
         .staticField("counter", &DrawlineParking::counter);
     r.op("Restart", &DrawlineParking::Restart)

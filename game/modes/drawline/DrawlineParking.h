@@ -20,6 +20,7 @@ class Text;
 namespace game {
 
 class DrawlineDestinationDone;
+class DrawlinePause;
 
 // The Drawline level controller: sets the chosen level up in portrait, turns the finger's
 // stroke over the ground into the car's path, and runs restart, next level, home, the coin
@@ -52,6 +53,7 @@ public:
     engine::Ref<engine::Transform> levelRestarter;
     engine::Ref<DrawlineDestinationDone> drawlineDestination;
     engine::Ref<engine::GameObject> respawnPointer;
+    engine::Ref<DrawlinePause> pause;  // found at set-up; none in a scene without one
 
     static inline bool drawNow = false;
     static inline int counter = 0;
@@ -67,6 +69,12 @@ public:
     engine::Routine ShowAdRoutine();
     engine::Routine TutorialRoutine();
     engine::Routine DrwaingStopped();
+
+    // A Restart or Home has been pressed and the scene is about to go.
+    bool leaving() const { return leaving_; }
+    // Forgets a stroke still under the finger (the pause came mid-drag): the release that
+    // follows must not send the car along half a line.
+    void DropUnfinishedStroke();
 
 private:
     void BookParkedWin(bool replayThisLevel);

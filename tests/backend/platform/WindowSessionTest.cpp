@@ -1,9 +1,18 @@
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <locale.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/backend/platform/WindowSession.h"
 #include "engine/camera/Camera.h"
@@ -22,6 +31,56 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+// The SDL calls a thread makes: the engine's calls into SDL's start, events and window pass
+// through these first (the test binary's own definitions take the place of the library's
+// for the code linked into it), so a test can see which thread called what, and when.
+namespace sdlcalls {
+std::atomic<bool> watching{false};
+std::thread::id watched;
+std::mutex mutex;
+std::vector<std::string> seen;
+
+void Note(const char* name) {
+    if (!watching || std::this_thread::get_id() != watched) return;
+    std::lock_guard lock(mutex);
+    seen.push_back(name);
+}
+
+void Watch() {
+    std::lock_guard lock(mutex);
+    seen.clear();
+    watched = std::this_thread::get_id();
+    watching = true;
+}
+
+std::string Stop() {
+    watching = false;
+    std::lock_guard lock(mutex);
+    std::string out;
+    for (const std::string& name : seen) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+}  // namespace sdlcalls
+
+#define CURBSIDE_WATCHED_SDL_CALL(Ret, name, params, args)                                 \
+    extern "C" Ret name params {                                                           \
+        sdlcalls::Note(#name);                                                             \
+        static const auto real = reinterpret_cast<Ret(*) params>(dlsym(RTLD_NEXT, #name)); \
+        return real args;                                                                  \
+    }
+CURBSIDE_WATCHED_SDL_CALL(int, SDL_InitSubSystem, (Uint32 flags), (flags))
+CURBSIDE_WATCHED_SDL_CALL(int, SDL_PollEvent, (SDL_Event * e), (e))
+CURBSIDE_WATCHED_SDL_CALL(void, SDL_PumpEvents, (), ())
+CURBSIDE_WATCHED_SDL_CALL(SDL_bool, SDL_HasEvents, (Uint32 min, Uint32 max), (min, max))
+CURBSIDE_WATCHED_SDL_CALL(SDL_bool, SDL_SetHint, (const char* name, const char* value),
+                          (name, value))
+CURBSIDE_WATCHED_SDL_CALL(SDL_Window*, SDL_CreateWindowFrom, (const void* data), (data))
+CURBSIDE_WATCHED_SDL_CALL(void, SDL_GetWindowSize, (SDL_Window * w, int* x, int* y), (w, x, y))
+CURBSIDE_WATCHED_SDL_CALL(int, SDL_GetWindowDisplayIndex, (SDL_Window * w), (w))
+CURBSIDE_WATCHED_SDL_CALL(int, SDL_GL_MakeCurrent, (SDL_Window * w, SDL_GLContext c), (w, c))
+CURBSIDE_WATCHED_SDL_CALL(void, SDL_GL_GetDrawableSize, (SDL_Window * w, int* x, int* y), (w, x, y))
+#undef CURBSIDE_WATCHED_SDL_CALL
 
 namespace engine {
 namespace {
@@ -354,6 +413,109 @@ TEST(WindowSession, AskedToCloseWhileGlLoadsItQuits) {
     }
     EXPECT_FALSE(open) << "the close button quits";
     win.reset();
+    Input::Reset();
+}
+
+// How this thread writes and reads a number with a fraction: "1.5 2.5" where it keeps to the
+// "C" locale.
+std::string NumbersHere() {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.1f %.1f", 1.5, std::strtod("2.5", nullptr));
+    return text;
+}
+
+// A player whose locale writes "1,5". SDL's X11 video start sets the process's locale to the
+// player's while it opens its input method; the loading thread's video step is held at that
+// point (`whileVideoStarts` switches the locale as SDL does) while the main thread goes on as
+// the game loop does: its frames go on, it formats and parses numbers with a decimal point,
+// and it calls nothing in SDL until the video step is over.
+TEST(WindowSession, WhileSdlsVideoStartsOnTheLoadingThreadTheMainThreadGoesOnAndLeavesSdlAlone) {
+    SKIP_WITHOUT_DISPLAY();
+    const char* player = "de_DE.UTF-8";
+    if (locale_t l = newlocale(LC_ALL_MASK, player, static_cast<locale_t>(nullptr)))
+        freelocale(l);
+    else
+        FAIL() << player << " is not on this machine (scripts/install-deps.sh makes it)";
+    const char* before = std::getenv("LC_ALL");
+    const std::string lcAll = before ? before : "";
+    setenv("LC_ALL", player, 1);
+
+    struct Hold {
+        std::mutex m;
+        std::condition_variable cv;
+        bool held = false, released = false;
+        std::thread::id on;
+        std::string numbers;
+        void Release() {
+            {
+                std::lock_guard lock(m);
+                released = true;
+            }
+            cv.notify_all();
+        }
+    };
+    auto hold = std::make_shared<Hold>();
+    WindowOptions options = LoadingStart();
+    options.whileVideoStarts = [hold] {
+        setlocale(LC_ALL, "");  // as SDL does around its input method
+        std::unique_lock lock(hold->m);
+        hold->on = std::this_thread::get_id();
+        hold->numbers = NumbersHere();
+        hold->held = true;
+        hold->cv.notify_all();
+        hold->cv.wait_for(lock, std::chrono::seconds(10), [&] { return hold->released; });
+        setlocale(LC_ALL, "C");
+    };
+    OtherClient other;  // xvfb-run's server stays up throughout
+    ASSERT_NE(other.d, nullptr);
+    std::string error;
+    auto win = WindowSession::Create(options, &error);
+    ASSERT_NE(win, nullptr) << error;
+    struct ReleaseAtEnd {
+        std::shared_ptr<Hold> h;
+        ~ReleaseAtEnd() { h->Release(); }
+    } releaseAtEnd{hold};
+
+    // Frames as the game loop makes them, watched from before the first.
+    sdlcalls::Watch();
+    std::vector<std::string> numbers;
+    int frames = 0;
+    auto frame = [&] {
+        win->Pump(0.01);
+        win->window().refreshRate();
+        win->Present(frames * 0.01);
+        win->WaitForEvent(0.002);
+        numbers.push_back(NumbersHere());
+        ++frames;
+    };
+    auto isHeld = [&] {
+        std::lock_guard lock(hold->m);
+        return hold->held;
+    };
+    while (frames < 400 && !isHeld()) frame();
+    ASSERT_TRUE(isHeld()) << "SDL's video never started on the loading thread";
+    const int heldAt = frames;
+    for (int i = 0; i < 5; ++i) frame();
+    const std::string calls = sdlcalls::Stop();
+    EXPECT_EQ(win->window().sdl(), nullptr);
+    EXPECT_FALSE(win->glReady());
+    EXPECT_NE(hold->on, std::this_thread::get_id()) << "SDL's video starts on the loading thread";
+    EXPECT_EQ(hold->numbers, "1,5 2,0")
+        << "the loading thread had the player's locale (where \"2.5\" reads as 2)";
+    hold->Release();
+
+    EXPECT_EQ(calls, "") << "SDL called on the main thread before its video was up (" << heldAt
+                         << " frames before the hold)";
+    for (size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i], "1.5 2.5") << "frame " << i << " of " << heldAt << "+5";
+    FramesUntilGl(*win);
+    EXPECT_TRUE(win->glReady());
+    EXPECT_FALSE(win->broken());
+    win.reset();
+    if (before)
+        setenv("LC_ALL", lcAll.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
     Input::Reset();
 }
 

@@ -89,21 +89,30 @@ TEST_F(ParkingHudLayoutTest, TheLevelTitleClearsTheTopControlsOnEveryWindowShape
 namespace {
 
 // The celebration after a park: the "P" sign pops up on arrival and stays, and GREAT JOB with its
-// stars comes over the dimmed HUD a few seconds later. The words and the stars are never drawn
-// across the sign, the words never across a driving control; the stars clear the controls on
-// wide windows (on 4:3 and 5:4 the gear sits too close to the middle for a row of five).
+// stars comes over the dimmed HUD a few seconds later. On every window shape a desktop player
+// picks (16:9, 16:10, 4:3, 5:4, a tall portrait window, an ultra-wide one) the sign, the words
+// and the stars stay on screen and are never drawn across each other or a shown control.
 TEST_F(ParkingHudLayoutTest, GreatJobAndItsStarsClearTheSignAndTheControls) {
-    const char* others[] = {
-        "ParkingSignParent/ParkingSign", "Gameplay/GearGroup/Gear", "Gameplay/GearGroup/GearButton",
-        "Gameplay/Pedals/Gas",           "Gameplay/Pedals/Brake",   "Gameplay/OneTouchPedal",
-        "Gameplay/SteeringWheel",        "Gameplay/LeftArrow",      "Gameplay/RightArrow"};
+    const char* others[] = {"Gameplay/GearGroup/Gear",   "Gameplay/GearGroup/GearButton",
+                            "Gameplay/Pedals/Gas",       "Gameplay/Pedals/Brake",
+                            "Gameplay/OneTouchPedal",    "Gameplay/SteeringWheel",
+                            "Gameplay/LeftArrow",        "Gameplay/RightArrow",
+                            "Gameplay/PauseButton",      "Gameplay/CameraButton",
+                            "Gameplay/HornButton",       "Gameplay/MusicButton",
+                            "Gameplay/ResetButton",      "Gameplay/GameplayParking/Damage",
+                            "Gameplay/Dashboard/Lights", "Gameplay/Dashboard/Engine",
+                            "Gameplay/LevelText"};
     const struct {
         int w, h;
         const char* mode;
     } rows[] = {{640, 480, "Basic Parking"},      {640, 480, "One Touch Parking"},
-                {800, 600, "Basic Parking"},      {1280, 720, "Basic Parking"},
-                {1280, 720, "One Touch Parking"}, {1280, 1024, "Basic Parking"},
-                {1920, 1080, "Advanced Parking"}};
+                {800, 600, "Basic Parking"},      {1024, 768, "Advanced Parking"},
+                {1280, 720, "Basic Parking"},     {1280, 720, "One Touch Parking"},
+                {1280, 800, "Basic Parking"},     {1440, 900, "One Touch Parking"},
+                {1280, 1024, "Basic Parking"},    {1280, 1024, "One Touch Parking"},
+                {1920, 1080, "Advanced Parking"}, {720, 1280, "Basic Parking"},
+                {768, 1024, "One Touch Parking"}, {2560, 1080, "Basic Parking"},
+                {3840, 1080, "Advanced Parking"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h) + " " + r.mode);
         engine::Device::SetScreenSize(r.w, r.h);
@@ -126,7 +135,10 @@ TEST_F(ParkingHudLayoutTest, GreatJobAndItsStarsClearTheSignAndTheControls) {
             if (star) star->SetActive(true);
         Frames(1);
 
+        engine::GameObject* signImage = GameObject::Find("Canvas/ParkingSignParent/ParkingSign");
+        ASSERT_NE(signImage, nullptr);
         std::vector<std::pair<std::string, Rect>> drawn = {
+            {"the sign", signImage->GetComponent<RectTransform>()->GetWorldRect()},
             {"GREAT JOB", Inked(GameObject::Find("Canvas/GreatJobPanel/Title"))}};
         for (int i = 0; i < 5; ++i) {
             const std::string name = "Star" + std::to_string(i);
@@ -134,17 +146,23 @@ TEST_F(ParkingHudLayoutTest, GreatJobAndItsStarsClearTheSignAndTheControls) {
             ASSERT_NE(star, nullptr);
             drawn.push_back({name, star->GetComponent<RectTransform>()->GetWorldRect()});
         }
-        const bool wide = r.w * 10 >= r.h * 16;
-        for (const auto& [name, rect] : drawn) {
-            EXPECT_GE(rect.y, 0.0f) << name;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const auto& [name, rect] = drawn[i];
+            EXPECT_GE(rect.x, 0.0f) << name << " is off screen";
+            EXPECT_LE(rect.x + rect.width, static_cast<float>(r.w)) << name << " is off screen";
+            EXPECT_GE(rect.y, 0.0f) << name << " is off screen";
             EXPECT_LE(rect.y + rect.height, static_cast<float>(r.h)) << name << " is off screen";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Overlap(rect, drawn[j].second))
+                    << name << " is drawn across " << drawn[j].first;
             for (const char* o : others) {
-                const bool sign = std::string(o).starts_with("ParkingSign");
-                if (!sign && !wide && name != "GREAT JOB") continue;
                 GameObject* other = GameObject::Find(std::string("Canvas/") + o);
                 if (!other || !other->activeInHierarchy()) continue;  // not this mode's control
-                EXPECT_FALSE(Overlap(rect, other->GetComponent<RectTransform>()->GetWorldRect()))
-                    << name << " is drawn across " << o;
+                // A text (the level title) takes up only what its letters cover of its box.
+                const Rect theirs = other->GetComponent<engine::ui::Text>()
+                                        ? Inked(other)
+                                        : other->GetComponent<RectTransform>()->GetWorldRect();
+                EXPECT_FALSE(Overlap(rect, theirs)) << name << " is drawn across " << o;
             }
         }
     }

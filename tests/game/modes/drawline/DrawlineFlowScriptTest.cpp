@@ -123,8 +123,8 @@ expect "Levels/Level01/Coin0".position.y == 0.6
 // replay event, no interstitial cut short; Home after Retry still restarts the level, and the
 // reloaded level's buttons work again.
 TEST(DrawlineFlow, ASecondPressWhileTheLevelWaitsToGoIsIgnored) {
-    // Taps on the faded buttons, the keyboard's Esc (home), and a direct call from anything else
-    // bound to the level's operations.
+    // Taps on the faded buttons, the keyboard's Esc (which pauses, but not a level on its way
+    // out), and a direct call from anything else bound to the level's operations.
     for (const char* second :
          {"tap \"Canvas/TopBar/RestartBtn\"\n", "tap \"Canvas/TopBar/HomeBtn\"\n",
           "key escape down\nframes 1\nkey escape up\n", "call DrawlineParking.Home\n"}) {
@@ -138,6 +138,7 @@ advance 0.5
         s += R"S(expect DrawlineParking::counter == 1
 expect events.count("Drwaline Parking Mode Level Replay : 3") == 1
 expect "Canvas/AdLoading".active == false
+expect "PauseCanvas/PausePanel".active == false
 expect ads.count("showBanner") == 0
 advance 1.2
 frames 3
