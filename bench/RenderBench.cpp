@@ -316,7 +316,7 @@ void BM_MainMenuCompilerRelease(benchmark::State& state) {
         return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
     };
     GlRenderer& renderer = view->view().renderer();
-    double held = 0.0, after = 0.0, code = 0.0;
+    double held = 0.0, after = 0.0;
     int frames = 0;
     for (auto _ : state) {
         rt.Step(Runtime::kHeadlessFrame);
@@ -327,15 +327,12 @@ void BM_MainMenuCompilerRelease(benchmark::State& state) {
         if (renderer.Stats().compilerReleased) {
             held = before;
             after = liveMiB();
-            code = static_cast<double>(renderer.Stats().compilerCodeReleased) / (1024.0 * 1024.0);
         }
     }
     if (after == 0.0) state.SkipWithError("the compiler was never released");
     state.counters["heap_before"] = held;
     state.counters["heap_after"] = after;
     state.counters["given_back"] = held - after;
-    // The compiler's code pages that left the resident set with it (LLVM's on llvmpipe).
-    state.counters["code_given_back"] = code;
     state.counters["frames"] = frames;
     Device::SetHeadlessScreen(true);
     QualitySettings::Reset();

@@ -10,7 +10,6 @@
 #include "engine/backend/gl/GlErrors.h"
 #include "engine/backend/gl/GlShaderSources.h"
 #include "engine/backend/gl/ViewFrustum.h"
-#include "engine/core/CodePages.h"
 #include "engine/core/HeapTrim.h"
 #include "engine/render/FrameFingerprint.h"
 
@@ -332,16 +331,11 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
     textures_.Evict(frame_, kKeepUnusedFrames);
     // A burst of new programs is over: the driver's compiler gives back what it holds, and the
     // heap the pages that freed (they lie among live blocks, where no free returns them).
-    const GlCompilerRelease::Release release = compilerRelease_.Frame(GlShader::BuildCount());
-    if (release == GlCompilerRelease::Release::Compiler && canReleaseCompiler_) {
+    if (compilerRelease_.Frame(GlShader::BuildCount()) && canReleaseCompiler_) {
         glReleaseShaderCompiler();
         HeapTrim::Trim();
         stats_.compilerReleased = true;
     }
-    // The compiler's own code (LLVM on a software rasteriser) runs again only for the next
-    // program or driver variant: its pages need not stay counted against the game meanwhile.
-    if (release != GlCompilerRelease::Release::None)
-        stats_.compilerCodeReleased = CodePages::Release("libLLVM");
     stats_.glErrors = CheckGlErrors("GlRenderer::Render");
 }
 

@@ -66,8 +66,7 @@ struct GlRenderStats {
     int composedPixels = -1;
     // Texels of UI picture held for that after this frame: only the tiles showing UI, once kept.
     int64_t keptUiTexels = 0;
-    bool compilerReleased = false;    // the driver was told it may let its shader compiler go
-    size_t compilerCodeReleased = 0;  // and the resident bytes of its code given back then
+    bool compilerReleased = false;  // the driver was told it may let its shader compiler go
 };
 
 // Draws a RenderList with OpenGL 3.3 core: lit flat-shaded meshes, sky, fog, shadow maps,
