@@ -14,17 +14,20 @@ namespace {
 // One sound device block: what the device's thread asks the mixer for at a time.
 constexpr int kDeviceBlock = 1024;
 
-std::shared_ptr<const AudioClip> Music(int which) {
-    return ClipLibrary::Get(which == 0 ? "menu_music" : "game_music");
+// The two music loops and the busiest one-shots (the most notes sounding at once).
+std::shared_ptr<const AudioClip> Streamed(int64_t which) {
+    static const char* const kNames[] = {"menu_music", "game_music", "success", "crash"};
+    return ClipLibrary::Get(kNames[which]);
 }
 
 }  // namespace
 
-// The music made as it plays, through the mixer as the device's thread mixes it: the cost per
-// device block against the block's own length (realtime_share: the fraction of one core the
-// music takes while it plays; a block is ~23 ms of sound).
-static void BM_StreamedMusicDeviceBlock(benchmark::State& state) {
-    const auto clip = Music(static_cast<int>(state.range(0)));
+// A clip made as it plays, through the mixer as the device's thread mixes it: the cost per
+// device block against the block's own length (realtime_share: the fraction of one core it
+// takes while it plays; a block is ~23 ms of sound). Looped: a one-shot's quiet end counts too,
+// its busiest block is BM_StreamedClipStart's.
+static void BM_StreamedClipDeviceBlock(benchmark::State& state) {
+    const auto clip = Streamed(state.range(0));
     SoftwareMixer mixer;
     Voice v{.id = 1, .clip = clip, .loop = true, .playing = true};
     mixer.Submit({{v}, {}});
@@ -39,12 +42,12 @@ static void BM_StreamedMusicDeviceBlock(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetLabel(clip->name);
 }
-BENCHMARK(BM_StreamedMusicDeviceBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StreamedClipDeviceBlock)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// A start or restart of the music: opening a stream from the notes ringing at the loop point
-// and mixing its first device block (on the main thread when a scene starts it).
-static void BM_StreamedMusicStart(benchmark::State& state) {
-    const auto clip = Music(static_cast<int>(state.range(0)));
+// A start or restart: opening a stream (from the notes ringing at a loop's point) and mixing
+// its first device block, which reads the playhead's whole window ahead.
+static void BM_StreamedClipStart(benchmark::State& state) {
+    const auto clip = Streamed(state.range(0));
     std::vector<float> out(kDeviceBlock * SoftwareMixer::kChannels);
     for (auto _ : state) {
         ClipPlayhead head;
@@ -53,7 +56,7 @@ static void BM_StreamedMusicStart(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_StreamedMusicStart)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StreamedClipStart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // Making a music clip: the pass over the notes that finds its level and loop-point state
 // (the loading thread's work), against making the samples whole as before.

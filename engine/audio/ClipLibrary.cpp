@@ -15,31 +15,35 @@
 namespace engine {
 namespace {
 
+// A clip either held whole or, written as notes, made as it plays.
 struct Recipe {
     const char* name;
-    AudioClip (*make)();
+    AudioClip (*held)();
+    SynthScore (*score)();
+
+    AudioClip Make() const { return held ? held() : score().Streamed(name); }
 };
 
 constexpr Recipe kRecipes[] = {
-    {"engine", sfx::Engine},
-    {"horn", sfx::Horn},
-    {"tyre_squeal", sfx::TyreSqueal},
-    {"crash", sfx::Crash},
-    {"click", sfx::Click},
-    {"coin", sfx::Coin},
-    {"checkpoint", sfx::Checkpoint},
-    {"success", sfx::Success},
-    {"fail", sfx::Fail},
-    {"whoosh", sfx::Whoosh},
-    {"beep", sfx::Beep},
-    {"indicator_tick", sfx::IndicatorTick},
-    {"seatbelt", sfx::Seatbelt},
-    {"door", sfx::Door},
-    {"countdown", sfx::Countdown},
-    {"unlock", sfx::Unlock},
-    {"purchase", sfx::Purchase},
-    {"menu_music", music::MenuMusic},
-    {"game_music", music::GameMusic},
+    {"engine", sfx::Engine, nullptr},
+    {"horn", sfx::Horn, nullptr},
+    {"tyre_squeal", sfx::TyreSqueal, nullptr},
+    {"crash", nullptr, sfx::Crash},
+    {"click", nullptr, sfx::Click},
+    {"coin", nullptr, sfx::Coin},
+    {"checkpoint", nullptr, sfx::Checkpoint},
+    {"success", nullptr, sfx::Success},
+    {"fail", nullptr, sfx::Fail},
+    {"whoosh", nullptr, sfx::Whoosh},
+    {"beep", nullptr, sfx::Beep},
+    {"indicator_tick", nullptr, sfx::IndicatorTick},
+    {"seatbelt", nullptr, sfx::Seatbelt},
+    {"door", nullptr, sfx::Door},
+    {"countdown", nullptr, sfx::Countdown},
+    {"unlock", nullptr, sfx::Unlock},
+    {"purchase", nullptr, sfx::Purchase},
+    {"menu_music", nullptr, music::MenuScore},
+    {"game_music", nullptr, music::GameScore},
 };
 
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
@@ -68,7 +72,7 @@ struct Loader {
         for (const Recipe& r : kRecipes) add(r);
         thread = std::thread([jobs = std::move(jobs)]() mutable {
             for (auto& [recipe, promise] : jobs)
-                promise.set_value(std::make_shared<const AudioClip>(recipe->make()));
+                promise.set_value(std::make_shared<const AudioClip>(recipe->Make()));
             // The float work buffers were freed into this thread's own heap arena, which would
             // otherwise keep them resident for the rest of the run.
             malloc_trim(0);
@@ -104,7 +108,7 @@ Loader& TheLoader() {
 
 std::shared_ptr<const AudioClip> ClipLibrary::Generate(std::string_view name) {
     for (const Recipe& r : kRecipes)
-        if (name == r.name) return std::make_shared<const AudioClip>(r.make());
+        if (name == r.name) return std::make_shared<const AudioClip>(r.Make());
     return nullptr;
 }
 
@@ -128,6 +132,12 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
 std::shared_ptr<const AudioClip> ClipLibrary::GetIfMade(std::string_view name, bool* pending) {
     *pending = TheLoader().Pending(name);
     return *pending ? nullptr : Get(name);
+}
+
+std::optional<SynthScore> ClipLibrary::Score(std::string_view name) {
+    for (const Recipe& r : kRecipes)
+        if (name == r.name && r.score) return r.score();
+    return std::nullopt;
 }
 
 std::vector<std::string> ClipLibrary::Names() {

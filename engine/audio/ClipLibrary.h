@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthScore.h"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ public:
     static std::shared_ptr<const AudioClip> GetIfMade(std::string_view name, bool* pending);
     // A freshly synthesised clip, bypassing the cache; nullptr for an unknown name.
     static std::shared_ptr<const AudioClip> Generate(std::string_view name);
+    // The notes of a clip made as it plays (nullopt for one held whole or unknown): its
+    // SynthScore::Whole is what the stream must sound like.
+    static std::optional<SynthScore> Score(std::string_view name);
     // Every name Get() knows, in a fixed order.
     static std::vector<std::string> Names();
     // Synthesises everything not yet cached, so the first play of each sound costs nothing.

@@ -168,7 +168,8 @@ void Pluck(Grid& g, int step, int note, float gain) {
 }
 
 SynthScore Finish(Grid& g) {
-    g.Synth().Master(1.2f, 0.85f);  // the saturation glues the parts and rounds off drum peaks
+    g.Synth().Saturate(1.2f);  // glues the parts and rounds off drum peaks
+    g.Synth().Normalize(0.85f);
     return g.Synth();
 }
 
@@ -229,8 +230,5 @@ SynthScore GameScore() {
     for (const Note& n : melody) Lead(g, n.step, n.length, n.note, 0.13f);
     return Finish(g);
 }
-
-AudioClip MenuMusic() { return MenuScore().Streamed("menu_music"); }
-AudioClip GameMusic() { return GameScore().Streamed("game_music"); }
 
 }  // namespace engine::music

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/SynthScore.h"
 
 // Music loops made by code. Each is a whole number of bars; notes that ring past the end sound
@@ -10,8 +9,5 @@ namespace engine::music {
 
 SynthScore MenuScore();  // relaxed, 4 bars at 96 bpm, about 10 s
 SynthScore GameScore();  // upbeat, 8 bars at 120 bpm, 16 s
-
-AudioClip MenuMusic();  // MenuScore, streamed
-AudioClip GameMusic();  // GameScore, streamed
 
 }  // namespace engine::music

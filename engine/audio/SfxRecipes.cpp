@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/audio/ClipSynth.h"
+#include "engine/audio/SynthScore.h"
 
 namespace engine::sfx {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kPeak = 0.89f;  // about -1 dBFS: loud, with headroom for the mixer
 
 // A struck metal or glass body: a few inharmonic partials, the higher ones dying faster.
-void Ring(ClipSynth& s, float start, float base, float gain, float decay) {
+void Ring(SynthScore& s, float start, float base, float gain, float decay) {
     const float ratios[] = {1.0f, 2.76f, 5.40f, 8.93f};
     for (int i = 0; i < 4; ++i) {
         s.Tone({.start = start,
@@ -27,7 +28,7 @@ void Ring(ClipSynth& s, float start, float base, float gain, float decay) {
 }
 
 // A mechanical click: a very short noise spike plus a resonant ping.
-void Tick(ClipSynth& s, float start, float pitch, float gain) {
+void Tick(SynthScore& s, float start, float pitch, float gain) {
     s.Noise({.start = start,
              .duration = 0.004f,
              .gain = gain,
@@ -46,7 +47,7 @@ void Tick(ClipSynth& s, float start, float pitch, float gain) {
 }
 
 // A soft bell note for jingles: sine with a quieter octave and fifth above.
-void Bell(ClipSynth& s, float start, float note, float length, float gain) {
+void Bell(SynthScore& s, float start, float note, float length, float gain) {
     float f = ClipSynth::Midi(note);
     s.Tone({.start = start,
             .duration = length,
@@ -72,7 +73,7 @@ void Bell(ClipSynth& s, float start, float note, float length, float gain) {
 }
 
 // A brassy lead note: a saw through a lowpass that opens on the attack.
-void Brass(ClipSynth& s, float start, float note, float length, float gain) {
+void Brass(SynthScore& s, float start, float note, float length, float gain) {
     float f = ClipSynth::Midi(note);
     s.Tone({.start = start,
             .duration = length,
@@ -172,8 +173,8 @@ AudioClip TyreSqueal() {
     return s.Finish("tyre_squeal");
 }
 
-AudioClip Crash() {
-    ClipSynth s(1.3f, false, 0xC4Au);
+SynthScore Crash() {
+    SynthScore s(1.3f, false, 0xC4Au);
     // The thump of the bodies meeting.
     s.Tone({.duration = 0.25f,
             .freq = 95.0f,
@@ -203,11 +204,11 @@ AudioClip Crash() {
     s.Saturate(2.5f);
     s.FadeOut(0.1f);
     s.Normalize(kPeak);
-    return s.Finish("crash");
+    return s;
 }
 
-AudioClip Click() {
-    ClipSynth s(0.05f, false, 0xC11u);
+SynthScore Click() {
+    SynthScore s(0.05f, false, 0xC11u);
     Tick(s, 0.0f, 1800.0f, 0.8f);
     s.Tone({.duration = 0.02f,
             .freq = 900.0f,
@@ -216,12 +217,12 @@ AudioClip Click() {
             .decay = 0.006f,
             .release = 0.005f});
     s.Normalize(0.7f);
-    return s.Finish("click");
+    return s;
 }
 
-AudioClip Coin() {
+SynthScore Coin() {
     // The two-note pickup: a short B5 leaping to a ringing E6.
-    ClipSynth s(0.5f, false, 0xC01u);
+    SynthScore s(0.5f, false, 0xC01u);
     s.Tone({.duration = 0.07f,
             .freq = ClipSynth::Midi(83),
             .wave = Wave::Square,
@@ -241,22 +242,22 @@ AudioClip Coin() {
             .filter = FilterKind::Lowpass,
             .cutoff = 7000.0f});
     s.Normalize(0.75f);
-    return s.Finish("coin");
+    return s;
 }
 
-AudioClip Checkpoint() {
+SynthScore Checkpoint() {
     // A quick rising major arpeggio of bells: "you passed a gate".
-    ClipSynth s(0.7f, false, 0xC4Eu);
+    SynthScore s(0.7f, false, 0xC4Eu);
     const float notes[] = {79, 83, 86, 91};  // G5 B5 D6 G6
     for (int i = 0; i < 4; ++i) Bell(s, 0.06f * i, notes[i], i == 3 ? 0.45f : 0.1f, 0.3f);
     s.FadeOut(0.03f);
     s.Normalize(0.8f);
-    return s.Finish("checkpoint");
+    return s;
 }
 
-AudioClip Success() {
+SynthScore Success() {
     // Fanfare: C E G rising, then a held C chord with the top note ringing.
-    ClipSynth s(1.9f, false, 0x5CCu);
+    SynthScore s(1.9f, false, 0x5CCu);
     const float run[] = {72, 76, 79};
     for (int i = 0; i < 3; ++i) Brass(s, 0.13f * i, run[i], 0.1f, 0.28f);
     for (float n : {60.0f, 64.0f, 67.0f, 72.0f}) Brass(s, 0.42f, n, 0.9f, 0.16f);
@@ -271,12 +272,12 @@ AudioClip Success() {
             .release = 0.2f});
     s.FadeOut(0.25f);
     s.Normalize(kPeak);
-    return s.Finish("success");
+    return s;
 }
 
-AudioClip Fail() {
+SynthScore Fail() {
     // The sad trombone: three falling steps and a long wobbling last note that sags.
-    ClipSynth s(1.8f, false, 0xFA1u);
+    SynthScore s(1.8f, false, 0xFA1u);
     const float notes[] = {67, 66, 65};
     for (int i = 0; i < 3; ++i) Brass(s, 0.3f * i, notes[i] - 12.0f, 0.24f, 0.4f);
     float last = ClipSynth::Midi(52);
@@ -296,12 +297,12 @@ AudioClip Fail() {
             .q = 1.1f});
     s.FadeOut(0.1f);
     s.Normalize(kPeak);
-    return s.Finish("fail");
+    return s;
 }
 
-AudioClip Whoosh() {
+SynthScore Whoosh() {
     // Air rushing past: noise through a resonant band sweeping up then back down.
-    ClipSynth s(0.65f, false, 0x3D0u);
+    SynthScore s(0.65f, false, 0x3D0u);
     s.Noise({.duration = 0.3f,
              .gain = 0.8f,
              .attack = 0.22f,
@@ -321,11 +322,11 @@ AudioClip Whoosh() {
              .cutoffEnd = 500.0f,
              .q = 1.8f});
     s.Normalize(0.8f);
-    return s.Finish("whoosh");
+    return s;
 }
 
-AudioClip Beep() {
-    ClipSynth s(0.16f, false, 0xBEEu);
+SynthScore Beep() {
+    SynthScore s(0.16f, false, 0xBEEu);
     s.Tone({.duration = 0.13f,
             .freq = 1000.0f,
             .wave = Wave::Triangle,
@@ -333,22 +334,22 @@ AudioClip Beep() {
             .attack = 0.004f,
             .release = 0.02f});
     s.Normalize(0.7f);
-    return s.Finish("beep");
+    return s;
 }
 
-AudioClip IndicatorTick() {
+SynthScore IndicatorTick() {
     // A relay closing: a hard click and the small box it sits in ringing briefly.
-    ClipSynth s(0.08f, false, 0x1D1u);
+    SynthScore s(0.08f, false, 0x1D1u);
     Tick(s, 0.0f, 1250.0f, 0.8f);
     Ring(s, 0.0f, 640.0f, 0.25f, 0.012f);
     s.FadeOut(0.01f);
     s.Normalize(0.7f);
-    return s.Finish("indicator_tick");
+    return s;
 }
 
-AudioClip Seatbelt() {
+SynthScore Seatbelt() {
     // The tongue sliding in, then the latch snapping shut.
-    ClipSynth s(0.3f, false, 0x5EBu);
+    SynthScore s(0.3f, false, 0x5EBu);
     s.Noise({.duration = 0.05f,
              .gain = 0.15f,
              .attack = 0.02f,
@@ -361,12 +362,12 @@ AudioClip Seatbelt() {
     Ring(s, 0.075f, 1750.0f, 0.25f, 0.03f);
     s.FadeOut(0.02f);
     s.Normalize(0.8f);
-    return s.Finish("seatbelt");
+    return s;
 }
 
-AudioClip Door() {
+SynthScore Door() {
     // A car door shutting: the latch, then the heavy panel and the cabin air behind it.
-    ClipSynth s(0.55f, false, 0xD00u);
+    SynthScore s(0.55f, false, 0xD00u);
     Tick(s, 0.0f, 1500.0f, 0.5f);
     s.Tone({.start = 0.012f,
             .duration = 0.2f,
@@ -389,12 +390,12 @@ AudioClip Door() {
     s.Saturate(1.5f);
     s.FadeOut(0.05f);
     s.Normalize(kPeak);
-    return s.Finish("door");
+    return s;
 }
 
-AudioClip Countdown() {
+SynthScore Countdown() {
     // Three low beeps one second apart and a long high one for "go".
-    ClipSynth s(3.7f, false, 0xC0Du);
+    SynthScore s(3.7f, false, 0xC0Du);
     for (int i = 0; i < 3; ++i) {
         s.Tone({.start = 1.0f * i,
                 .duration = 0.16f,
@@ -416,12 +417,12 @@ AudioClip Countdown() {
             .filter = FilterKind::Lowpass,
             .cutoff = 5000.0f});
     s.Normalize(0.75f);
-    return s.Finish("countdown");
+    return s;
 }
 
-AudioClip Unlock() {
+SynthScore Unlock() {
     // A lock clicking open, then a shimmering rise.
-    ClipSynth s(1.0f, false, 0x0B1u);
+    SynthScore s(1.0f, false, 0x0B1u);
     Tick(s, 0.0f, 2000.0f, 0.6f);
     Tick(s, 0.05f, 2600.0f, 0.6f);
     s.Tone({.start = 0.08f,
@@ -436,12 +437,12 @@ AudioClip Unlock() {
     for (int i = 0; i < 5; ++i) Bell(s, 0.12f + 0.07f * i, notes[i], i == 4 ? 0.5f : 0.12f, 0.25f);
     s.FadeOut(0.1f);
     s.Normalize(0.8f);
-    return s.Finish("unlock");
+    return s;
 }
 
-AudioClip Purchase() {
+SynthScore Purchase() {
     // The till: drawer clunk, then a bright two-bell ring.
-    ClipSynth s(0.85f, false, 0xB11u);
+    SynthScore s(0.85f, false, 0xB11u);
     s.Tone({.duration = 0.06f,
             .freq = 180.0f,
             .freqEnd = 90.0f,
@@ -454,7 +455,7 @@ AudioClip Purchase() {
     Ring(s, 0.12f, 2093.0f, 0.4f, 0.28f);
     s.FadeOut(0.1f);
     s.Normalize(0.8f);
-    return s.Finish("purchase");
+    return s;
 }
 
 }  // namespace engine::sfx

@@ -1,26 +1,30 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthScore.h"
 
 // Sound effects made by code: each function builds one clip from scratch, deterministically.
 namespace engine::sfx {
 
+// Held whole: their filters run over the whole clip, so they cannot be made a block at a time.
 AudioClip Engine();  // seamless loop at idle; play it faster for higher revs
 AudioClip Horn();
 AudioClip TyreSqueal();  // seamless loop
-AudioClip Crash();
-AudioClip Click();
-AudioClip Coin();
-AudioClip Checkpoint();
-AudioClip Success();  // jingle
-AudioClip Fail();     // jingle
-AudioClip Whoosh();
-AudioClip Beep();
-AudioClip IndicatorTick();
-AudioClip Seatbelt();
-AudioClip Door();
-AudioClip Countdown();  // three, two, one, go
-AudioClip Unlock();
-AudioClip Purchase();
+
+// Written as notes and made as they play (SynthScore::Streamed).
+SynthScore Crash();
+SynthScore Click();
+SynthScore Coin();
+SynthScore Checkpoint();
+SynthScore Success();  // jingle
+SynthScore Fail();     // jingle
+SynthScore Whoosh();
+SynthScore Beep();
+SynthScore IndicatorTick();
+SynthScore Seatbelt();
+SynthScore Door();
+SynthScore Countdown();  // three, two, one, go
+SynthScore Unlock();
+SynthScore Purchase();
 
 }  // namespace engine::sfx

@@ -20,13 +20,20 @@ struct ScoreData {
     std::vector<SynthScore::Event> events;
     std::vector<int> byStart;  // event indices in order of their first frame
     float drive = 0.0f, norm = 1.0f;
+    int fadeFrames = 0;
     bool scaled = false;
     float scale = 1.0f;
 
-    // The mix level of one frame as ClipSynth's Saturate and Normalize leave it.
-    float Saturated(float x) const { return drive > 0.0f ? std::tanh(x * drive) * norm : x; }
-    int16_t Finished(float x) const {
-        float s = Saturated(x);
+    // The level of frame `frame` (mixed to `x`) as ClipSynth's Saturate and FadeOut leave it.
+    float Shaped(float x, int64_t frame) const {
+        float s = drive > 0.0f ? std::tanh(x * drive) * norm : x;
+        const int64_t fromEnd = frames - 1 - frame;
+        if (fromEnd < fadeFrames) s *= static_cast<float>(fromEnd) / fadeFrames;
+        return s;
+    }
+    // ... and Normalize after them.
+    int16_t Finished(float x, int64_t frame) const {
+        float s = Shaped(x, frame);
         if (scaled) s *= scale;
         return AudioClip::ToSample(s);
     }
@@ -113,8 +120,9 @@ public:
         while (frames > 0) {
             const int64_t left = d.frames - mixer_.Position();
             const int n = static_cast<int>(std::min<int64_t>({frames, kBlock, left}));
+            const int64_t at = mixer_.Position();
             mixer_.Mix(block_, n);
-            for (int i = 0; i < n; ++i) out[i] = d.Finished(block_[i]);
+            for (int i = 0; i < n; ++i) out[i] = d.Finished(block_[i], at + i);
             out += n;
             frames -= n;
         }
@@ -144,31 +152,39 @@ private:
 SynthScore::SynthScore(int frames, bool loop, uint32_t seed)
     : frames_(std::max(frames, 1)), loop_(loop), seed_(seed), rng_(seed ? seed : 1u) {}
 
+SynthScore::SynthScore(float seconds, bool loop, uint32_t seed)
+    : SynthScore(static_cast<int>(std::lround(seconds * ClipSynth::Rate())), loop, seed) {}
+
 void SynthScore::Tone(const ToneDef& def) {
-    events_.push_back({def, synth::StartFrame(def.start), synth::ToneVoice(def).Count(), 0});
+    events_.push_back(
+        {def, synth::StartFrame(def.start), synth::ToneVoice(def).Count(), 0, draws_});
+    draws_ = 0;
 }
 
 void SynthScore::Noise(const NoiseDef& def) {
     const int count = synth::NoiseVoice(def, rng_).Count();
-    events_.push_back({def, synth::StartFrame(def.start), count, rng_});
+    events_.push_back({def, synth::StartFrame(def.start), count, rng_, draws_});
+    draws_ = 0;
     // The next burst draws on where this one leaves the generator, as in ClipSynth.
     for (int i = 0; i < count; ++i) synth::Random(rng_);
 }
 
-void SynthScore::Master(float drive, float peak) {
-    drive_ = drive;
-    peak_ = peak;
+float SynthScore::Random() {
+    ++draws_;
+    return synth::Random(rng_);
 }
 
 AudioClip SynthScore::Whole(std::string name) const {
     ClipSynth synth(frames_, loop_, seed_);
     for (const Event& e : events_) {
+        for (int i = 0; i < e.draws; ++i) synth.Random();
         if (const auto* tone = std::get_if<ToneDef>(&e.def))
             synth.Tone(*tone);
         else
             synth.Noise(std::get<NoiseDef>(e.def));
     }
     if (drive_ > 0.0f) synth.Saturate(drive_);
+    if (fade_ > 0.0f) synth.FadeOut(fade_);
     if (peak_ > 0.0f) synth.Normalize(peak_);
     return synth.Finish(std::move(name));
 }
@@ -179,6 +195,8 @@ AudioClip SynthScore::Streamed(std::string name) const {
     data->loop = loop_;
     data->drive = drive_;
     if (drive_ > 0.0f) data->norm = 1.0f / std::tanh(drive_);
+    if (fade_ > 0.0f)
+        data->fadeFrames = std::min(frames_, static_cast<int>(fade_ * ClipSynth::Rate()));
     // How far into the clip the notes wrapped round from its end reach.
     int64_t tailEnd = 0;
     for (const Event& e : events_) {
@@ -207,7 +225,7 @@ AudioClip SynthScore::Streamed(std::string name) const {
             mixer.Mix(block.data(), n);
             for (int i = 0; i < n; ++i)
                 if (at + i >= countFrom)
-                    loudest = std::max(loudest, std::fabs(data->Saturated(block[i])));
+                    loudest = std::max(loudest, std::fabs(data->Shaped(block[i], at + i)));
             at += n;
         }
     };

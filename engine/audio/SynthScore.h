@@ -12,17 +12,24 @@ namespace engine {
 
 // A clip written down as its notes: the calls a recipe would make on a ClipSynth, kept so that
 // the clip can be made as it plays (Streamed) instead of held whole. The music loops are a few
-// hundred notes, kilobytes, against megabytes of samples. Only what such a recipe does: notes
-// and noise bursts, then one saturation and normalisation of the whole mix.
+// hundred notes, kilobytes, against megabytes of samples. Only what such a recipe does: notes,
+// noise bursts and random draws, then a saturation, a fade-out and a normalisation of the mix.
 class SynthScore {
 public:
     // A clip of exactly `frames` frames; a looping one wraps release tails round to its start.
     SynthScore(int frames, bool loop, uint32_t seed = 1u);
+    SynthScore(float seconds, bool loop, uint32_t seed = 1u);
 
     void Tone(const ToneDef& def);
     void Noise(const NoiseDef& def);
-    // The mix goes through ClipSynth::Saturate(drive) and then Normalize(peak); 0 skips either.
-    void Master(float drive, float peak);
+    // The same draws as ClipSynth's, which the noise bursts after them then do not make.
+    float Random();
+
+    // The whole mix, once every note is in, goes through ClipSynth's Saturate, FadeOut and
+    // Normalize, in that order (the order the recipes use), each at most once.
+    void Saturate(float drive) { drive_ = drive; }
+    void FadeOut(float seconds) { fade_ = seconds; }
+    void Normalize(float peak) { peak_ = peak; }
 
     int Frames() const { return frames_; }
     bool Loops() const { return loop_; }
@@ -39,13 +46,15 @@ public:
         int64_t start = 0;  // first frame, wrapped into the loop
         int count = 0;      // frames it sounds, release included
         uint32_t rng = 0;   // a noise burst's random state at its first sample
+        int draws = 0;      // Random() calls between the previous event and this one
     };
 
 private:
     int frames_;
     bool loop_;
     uint32_t seed_, rng_;
-    float drive_ = 0.0f, peak_ = 0.0f;
+    float drive_ = 0.0f, fade_ = 0.0f, peak_ = 0.0f;
+    int draws_ = 0;
     std::vector<Event> events_;
 };
 

@@ -109,14 +109,18 @@ TEST(ClipLibrary, LoadingThreadHandsOverTheSameClips) {
     EXPECT_NE(ClipLibrary::Get("coin"), nullptr);
 }
 
-// The music is what would be held longest and biggest: it is made as it plays instead.
-TEST(ClipLibrary, MusicIsStreamedAndHoldsNoSamples) {
-    for (const char* name : {"menu_music", "game_music"}) {
+// Clips written as notes (the music, the jingles, every one-shot) are made as they play and
+// hold no samples; only the three whose filters need the whole clip at once are held.
+TEST(ClipLibrary, OnlyTheWholeClipFilteredSoundsAreHeld) {
+    const std::vector<std::string> held = {"engine", "horn", "tyre_squeal"};
+    for (const std::string& name : ClipLibrary::Names()) {
         SCOPED_TRACE(name);
         auto clip = ClipLibrary::Get(name);
         ASSERT_NE(clip, nullptr);
-        EXPECT_TRUE(clip->Streamed());
-        EXPECT_TRUE(clip->samples.empty());
+        const bool isHeld = std::find(held.begin(), held.end(), name) != held.end();
+        EXPECT_EQ(clip->Streamed(), !isHeld);
+        EXPECT_EQ(clip->samples.empty(), !isHeld);
+        EXPECT_EQ(ClipLibrary::Score(name).has_value(), !isHeld);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/ClipPlayhead.h"
 #include "engine/audio/MusicRecipes.h"
 #include "engine/audio/SoftwareMixer.h"
@@ -51,31 +52,39 @@ SynthScore SmallLoop() {
             .freq = 990.0f,
             .wave = Wave::Square,
             .gain = 0.3f});  // 3969 frames: past the 3000-frame end, so it sounds at 969
-    s.Master(1.5f, 0.8f);
+    s.Saturate(1.5f);
+    s.Normalize(0.8f);
     return s;
 }
 
-// A one-shot: a note starting before its first frame and one ringing past its last.
+// A one-shot: a note starting before its first frame and one ringing past its last, random
+// draws between the noise bursts (the second burst's noise depends on them), and a fade-out.
 SynthScore SmallOneShot() {
     SynthScore s(2000, false, 0x77u);
     s.Tone({.start = -0.01f, .duration = 0.02f, .freq = 500.0f, .wave = Wave::Triangle});
     s.Noise({.start = 0.02f, .duration = 0.01f, .gain = 0.4f, .filter = FilterKind::Highpass});
+    s.Random();
+    s.Random();
+    s.Noise({.start = 0.01f, .duration = 0.01f, .gain = 0.3f});
     s.Tone({.start = 0.04f, .duration = 0.05f, .freq = 700.0f, .gain = 0.6f});
-    s.Master(0.0f, 0.9f);
+    s.FadeOut(0.01f);
+    s.Normalize(0.9f);
     return s;
 }
 
 struct ScoreCase {
-    const char* name;
+    std::string name;
     std::function<SynthScore()> make;
 };
 
-const ScoreCase kScores[] = {
-    {"small loop", SmallLoop},
-    {"small one-shot", SmallOneShot},
-    {"menu music", music::MenuScore},
-    {"game music", music::GameScore},
-};
+// The two fixtures and every clip of the game written as notes.
+std::vector<ScoreCase> Scores() {
+    std::vector<ScoreCase> all = {{"small loop", SmallLoop}, {"small one-shot", SmallOneShot}};
+    for (const std::string& name : ClipLibrary::Names())
+        if (ClipLibrary::Score(name))
+            all.push_back({name, [name] { return *ClipLibrary::Score(name); }});
+    return all;
+}
 
 // Read sizes that fall on every side of the stream's blocks and of the loop's end.
 const int kReads[] = {1, 255, 256, 257, 1000, 4097, 3, 2999};
@@ -96,7 +105,7 @@ std::vector<int16_t> ReadStream(const AudioClip& clip, int laps) {
 // The strong check: a streamed clip, from its start and round its loop point again and again,
 // is sample for sample the clip made whole; and it holds no samples of its own.
 TEST(SynthScore, StreamsExactlyTheWholeClipRoundAndRound) {
-    for (const ScoreCase& c : kScores) {
+    for (const ScoreCase& c : Scores()) {
         SCOPED_TRACE(c.name);
         const SynthScore score = c.make();
         const AudioClip whole = score.Whole("w");

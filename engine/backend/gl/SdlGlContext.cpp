@@ -62,7 +62,8 @@ int CurrentGlxDepth() {
 }
 
 // SDL places the windows it makes in the middle of the first display; the plain window was
-// centred on the whole X screen, which differs where there are several monitors.
+// centred on the whole X screen, which differs where there are several monitors. (Not a window
+// the player already moved or resized: it stays where they left it.)
 void CentreOnTheFirstDisplay(SDL_Window* window) {
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(0, &bounds) != 0) return;
@@ -199,8 +200,9 @@ bool SdlGlContext::AdoptWindow(std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
+    const bool untouched = opening_->Untouched();
     if (!opening_->HandOver(window_, error)) return false;
-    CentreOnTheFirstDisplay(window_);
+    if (untouched) CentreOnTheFirstDisplay(window_);
     return true;
 }
 

@@ -94,7 +94,7 @@ std::unique_ptr<X11OpeningWindow> X11OpeningWindow::Open(const std::string& titl
     const int x = std::max(0, (DisplayWidth(d, screen) - width) / 2);
     const int y = std::max(0, (DisplayHeight(d, screen) - height) / 2);
     w->placedAt_ = glm::ivec2(x, y);
-    w->size_ = glm::ivec2(width, height);
+    w->size_ = w->openedSize_ = glm::ivec2(width, height);
     w->window_ = XCreateWindow(d, root, x, y, static_cast<unsigned>(width),
                                static_cast<unsigned>(height), 0, w->depth_, InputOutput, visual,
                                CWBackPixel | CWBorderPixel | CWColormap | CWEventMask, &a);
@@ -169,6 +169,8 @@ glm::ivec2 X11OpeningWindow::Size() {
         size_ = glm::ivec2(e.xconfigure.width, e.xconfigure.height);
     return size_;
 }
+
+bool X11OpeningWindow::Untouched() { return Size() == openedSize_ && FramePlace() == placedAt_; }
 
 bool X11OpeningWindow::TakeExposed() {
     XEvent e;

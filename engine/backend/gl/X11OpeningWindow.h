@@ -48,6 +48,9 @@ public:
     bool TakeExposed();
     // The window's size as the server last said.
     glm::ivec2 Size();
+    // Still as large as it opened and where it was put: nobody (the player, a window manager)
+    // has moved or resized it since.
+    bool Untouched();
     // Frees the copy of the last picture (the next Show sends it whole).
     void DropPicture() { std::vector<uint32_t>().swap(pixels_); }
 
@@ -68,6 +71,7 @@ private:
     glm::ivec2 shownAt_{0};
     glm::ivec2 placedAt_{0};  // where the window was put on the X screen
     glm::ivec2 size_{0};
+    glm::ivec2 openedSize_{0};
     bool shownOnce_ = false;  // a picture went out: the background is no guide any more
 };
 

@@ -54,16 +54,20 @@ bool GameWindow::Reopen(std::string* error) {
     return true;
 }
 
+void GameWindow::PrepareIcon() { icon_ = AppIcon::Make(64); }
+
 void GameWindow::Decorate() {
     SDL_Window* win = sdl();
     SDL_SetWindowMinimumSize(win, 320, 240);
-    const Image icon = AppIcon::Make(64);
+    if (!icon_) PrepareIcon();
+    const Image& icon = *icon_;
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<uint8_t*>(icon.Data()), icon.Width(), icon.Height(), 32, icon.Width() * 4,
             SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(win, s);  // SDL copies the pixels
         SDL_FreeSurface(s);
     }
+    icon_.reset();
     if (options_.fullscreen && !fullscreen_) ToggleFullscreen();
 }
 

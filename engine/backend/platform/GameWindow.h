@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/backend/gl/SdlGlContext.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ public:
     // driver is loaded; after the context is made (elsewhere) and released, TakeContext here.
     static std::unique_ptr<GameWindow> OpenPlain(const WindowOptions& options);
     bool Adopt(std::string* error);
+    // Makes the icon Adopt gives the window, on any thread before it (drawn on the CPU).
+    void PrepareIcon();
     bool TakeContext();
     // Gives up the window brought up in steps and opens SDL's own on this thread, as Create.
     bool Reopen(std::string* error);
@@ -63,6 +66,7 @@ private:
 
     WindowOptions options_;
     std::unique_ptr<SdlGlContext> context_;
+    std::optional<Image> icon_;
     bool fullscreen_ = false;
     bool vsync_ = false;
 };

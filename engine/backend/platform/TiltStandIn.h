@@ -4,8 +4,8 @@
 namespace engine {
 
 // Tilt for machines without an accelerometer: the gamepad's left stick, or the keys the player
-// bound to steering, lean a virtual device held flat in landscape. Keys ease in and out like a wrist turning, so
-// steering by tilt feels like holding a phone rather than flipping a switch.
+// bound to steering, lean a virtual device held flat in landscape. Keys ease in and out like a
+// wrist turning, so steering by tilt feels like holding a phone rather than flipping a switch.
 class TiltStandIn {
 public:
     static constexpr float kMaxLean = 0.6f;    // g along x at full lean

@@ -90,6 +90,7 @@ WindowSession::~WindowSession() {
     // The loading thread lets the context go before it ends.
     stopLoading_ = true;
     loader_.reset();
+    if (padsPrepared_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
     // The inspector and the renderer need the context alive: let them go before the window.
     // (No window at all when Create gave up.)
     if (window_ && window_->sdl()) window_->context().MakeCurrent();
@@ -299,8 +300,11 @@ void WindowSession::PlaySound() {
 void WindowSession::NoteFrameShown() {
     const auto now = std::chrono::steady_clock::now();
     if (!startOver_ && lastShown_ != std::chrono::steady_clock::time_point{})
-        longestGapMs_ = std::max(
-            longestGapMs_, std::chrono::duration<double, std::milli>(now - lastShown_).count());
+        if (const double gap = std::chrono::duration<double, std::milli>(now - lastShown_).count();
+            gap > longestGapMs_) {
+            longestGapMs_ = gap;
+            longestGapTo_ = startFrames_;
+        }
     lastShown_ = now;
 }
 
@@ -325,10 +329,10 @@ void WindowSession::NoteFrameWorkDone() {
     char line[400];
     std::snprintf(line, sizeof(line),
                   "start-up frames: longest %.1f ms (frame %d, %s) of %d, until GL was up "
-                  "and the 3D warmed; longest gap between two shown %.1f ms; next %.1f ms "
-                  "(frame %d, %s), %.1f ms (frame %d, %s)",
+                  "and the 3D warmed; longest gap between two shown %.1f ms (to frame %d); next "
+                  "%.1f ms (frame %d, %s), %.1f ms (frame %d, %s)",
                   slowest_[0].ms, slowest_[0].frame, slowest_[0].did, startFrames_, longestGapMs_,
-                  slowest_[1].ms, slowest_[1].frame, slowest_[1].did, slowest_[2].ms,
+                  longestGapTo_, slowest_[1].ms, slowest_[1].frame, slowest_[1].did, slowest_[2].ms,
                   slowest_[2].frame, slowest_[2].did);
     Log::Info("window", line);
 }
@@ -486,6 +490,12 @@ void WindowSession::StartLoadingThread() {
     steps.push_back([this](std::string* error) {
         const auto t0 = Clock::now();
         const bool ok = window_->context().StartVideo(error);
+        if (ok) {
+            // What the frame that opens the sound device and pads would spend most on (the
+            // controllers' start scans the input devices), and the window's icon, made here.
+            padsPrepared_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) == 0;
+            window_->PrepareIcon();
+        }
         videoMs_ = MsSince(t0);
         if (ok && whileVideoStarts_) whileVideoStarts_();
         return ok;

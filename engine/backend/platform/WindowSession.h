@@ -109,6 +109,7 @@ private:
     std::atomic<bool> stopLoading_{false};
     bool failLoader_ = false, adopted_ = false, rendererKnown_ = false, glJustReady_ = false;
     bool broken_ = false;
+    bool padsPrepared_ = false;  // their subsystem started on the loading thread
     int pumpsWithoutGl_ = 0;
     std::function<void()> onRendererKnown_;
     std::string loaderRenderer_;  // GL_RENDERER, as the loading thread read it
@@ -120,6 +121,7 @@ private:
     PlainWindowPainter cpuFrames_;  // the frames before GL
     std::chrono::steady_clock::time_point frameStart_{};
     double longestGapMs_ = 0.0;
+    int longestGapTo_ = 0;  // the frame that ended it
     std::chrono::steady_clock::time_point lastShown_{};
     int startFrames_ = 0;
     // The three longest start-up frames, longest first, and what each did beside its frame.

@@ -120,5 +120,44 @@ TEST(WindowManagerStart, APlainWindowResizedBeforeSdlHasItIsLaidOutAtItsNewSize)
     Input::Reset();
 }
 
+// Moved or resized by the player while the launching screen shows, the window stays where
+// they left it when SDL takes it over (it is not put back in the middle of the screen), and
+// SDL knows where that is.
+TEST(WindowManagerStart, APlainWindowMovedOrResizedBeforeSdlHasItStaysWhereThePlayerLeftIt) {
+    SKIP_WITHOUT_DISPLAY();
+    const struct {
+        const char* what;
+        bool move, resize;
+    } rows[] = {{"resized", false, true}, {"moved", true, false}, {"both", true, true}};
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    for (const auto& r : rows) {
+        std::string error;
+        auto win = WindowSession::Create(LoadingStart(), &error);
+        ASSERT_NE(win, nullptr) << error;
+        ASSERT_TRUE(win->Pump(0.01));
+        win->Present(0.0);
+        const ::Window plain = win->window().context().plainWindow();
+        XWindowAttributes a{};
+        XGetWindowAttributes(other, plain, &a);
+        const glm::ivec4 left(r.move ? 30 : a.x, r.move ? 40 : a.y, r.resize ? 520 : a.width,
+                              r.resize ? 260 : a.height);
+        XMoveResizeWindow(other, plain, left.x, left.y, static_cast<unsigned>(left.z),
+                          static_cast<unsigned>(left.w));
+        XSync(other, False);
+        FramesUntilGl(*win);
+        ASSERT_TRUE(win->glReady()) << r.what;
+        ASSERT_NE(win->window().sdl(), nullptr) << r.what;
+        XGetWindowAttributes(other, plain, &a);
+        EXPECT_EQ(glm::ivec4(a.x, a.y, a.width, a.height), left) << r.what;
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(win->window().sdl(), &x, &y);
+        EXPECT_EQ(glm::ivec2(x, y), glm::ivec2(left)) << r.what << ": where SDL thinks it is";
+        win.reset();
+    }
+    XCloseDisplay(other);
+    Input::Reset();
+}
+
 }  // namespace
 }  // namespace engine
