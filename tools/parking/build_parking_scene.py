@@ -268,10 +268,9 @@ def gameplay_hud():
 
 
 # The celebration is one column in the middle of the screen: the "P" sign, GREAT JOB under it and
-# the five stars under that. It sits high enough that on 4:3 and 5:4 windows (where the canvas is
-# tallest) the stars end above the gear button, and low enough that on a 32:9 window (where it is
-# shortest) the sign stays on screen. The stars are packed tight enough to pass between the wheel
-# and the gear button on 16:10, where the two come closest to the middle at the stars' height.
+# the five stars under that, all above the height of the gear button and the wheel, so the column
+# never meets a control whatever the window's shape (the HUD's canvas always holds the whole
+# 1920x1080 layout, see hud()).
 CELEBRATION = {"sign": 232, "title": 50, "stars": -65}
 
 
@@ -356,7 +355,10 @@ def panel_navigator():
 
 
 def hud():
-    return node("Canvas", [{"type": "Canvas"},
+    # The canvas grows to hold the whole landscape layout: in a 4:3 or a tall window the corner
+    # controls keep their distance from the middle and from one another (scaled to the height,
+    # the damage bars ran under the top buttons and LEVEL CLEARED off the sides).
+    return node("Canvas", [{"type": "Canvas", "expand": True},
                            {"type": "OnScreenControls", "steeringWheel": "Canvas/Gameplay/SteeringWheel",
                             "arrows": ["Canvas/Gameplay/LeftArrow", "Canvas/Gameplay/RightArrow"]}],
                 [gameplay_hud()] + panels())

@@ -55,9 +55,16 @@ TEST_F(ParkingHudLayoutTest, TheLevelTitleClearsTheTopControlsOnEveryWindowShape
         int w, h;
         const char* mode;
         int level;
-    } rows[] = {{640, 480, "Basic Parking", 0},    {640, 480, "One Touch Parking", 9},
-                {800, 600, "Advanced Parking", 9}, {1280, 1024, "One Touch Parking", 9},
-                {1280, 720, "Basic Parking", 0},   {1920, 1080, "Advanced Parking", 0}};
+    } rows[] = {{640, 480, "Basic Parking", 0},
+                {640, 480, "One Touch Parking", 9},
+                {800, 600, "Advanced Parking", 9},
+                {1280, 1024, "One Touch Parking", 9},
+                {1280, 720, "Basic Parking", 0},
+                {1920, 1080, "Advanced Parking", 0},
+                // A tall window: the damage bars, the lamps, the buttons and the title share a
+                // narrow top.
+                {720, 1280, "Basic Parking", 0},
+                {768, 1024, "One Touch Parking", 9}};
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h) + " " + r.mode);
         engine::Device::SetScreenSize(r.w, r.h);
@@ -81,6 +88,18 @@ TEST_F(ParkingHudLayoutTest, TheLevelTitleClearsTheTopControlsOnEveryWindowShape
             EXPECT_FALSE(Overlap(ink, other->GetComponent<RectTransform>()->GetWorldRect()))
                 << "the title runs under " << n;
         }
+        // ...and the top controls clear one another (the damage bars and the buttons meet first
+        // when the window narrows).
+        for (size_t i = 0; i < std::size(neighbours); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const Rect a = GameObject::Find(std::string("Canvas/Gameplay/") + neighbours[i])
+                                   ->GetComponent<RectTransform>()
+                                   ->GetWorldRect();
+                const Rect b = GameObject::Find(std::string("Canvas/Gameplay/") + neighbours[j])
+                                   ->GetComponent<RectTransform>()
+                                   ->GetWorldRect();
+                EXPECT_FALSE(Overlap(a, b)) << neighbours[i] << " runs under " << neighbours[j];
+            }
     }
 }
 
@@ -91,7 +110,8 @@ namespace {
 // The celebration after a park: the "P" sign pops up on arrival and stays, and GREAT JOB with its
 // stars comes over the dimmed HUD a few seconds later. On every window shape a desktop player
 // picks (16:9, 16:10, 4:3, 5:4, a tall portrait window, an ultra-wide one) the sign, the words
-// and the stars stay on screen and are never drawn across each other or a shown control.
+// and the stars stay on screen and are never drawn across each other or a shown control, and
+// the LEVEL CLEARED window that follows stays on screen.
 TEST_F(ParkingHudLayoutTest, GreatJobAndItsStarsClearTheSignAndTheControls) {
     const char* others[] = {"Gameplay/GearGroup/Gear",   "Gameplay/GearGroup/GearButton",
                             "Gameplay/Pedals/Gas",       "Gameplay/Pedals/Brake",
@@ -146,6 +166,19 @@ TEST_F(ParkingHudLayoutTest, GreatJobAndItsStarsClearTheSignAndTheControls) {
             ASSERT_NE(star, nullptr);
             drawn.push_back({name, star->GetComponent<RectTransform>()->GetWorldRect()});
         }
+        // LEVEL CLEARED follows the celebration over the same HUD: its window fits too.
+        ASSERT_NE(ui->clearedPanel.get(), nullptr);
+        ui->clearedPanel->SetActive(true);
+        Frames(1);
+        GameObject* window = GameObject::Find("Canvas/ClearedPanel/Window");
+        ASSERT_NE(window, nullptr);
+        const Rect cleared = window->GetComponent<RectTransform>()->GetWorldRect();
+        EXPECT_GE(cleared.x, 0.0f) << "LEVEL CLEARED runs off the left";
+        EXPECT_LE(cleared.x + cleared.width, static_cast<float>(r.w)) << "... off the right";
+        EXPECT_GE(cleared.y, 0.0f);
+        EXPECT_LE(cleared.y + cleared.height, static_cast<float>(r.h));
+        ui->clearedPanel->SetActive(false);
+
         for (size_t i = 0; i < drawn.size(); ++i) {
             const auto& [name, rect] = drawn[i];
             EXPECT_GE(rect.x, 0.0f) << name << " is off screen";
