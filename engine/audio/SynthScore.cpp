@@ -21,6 +21,7 @@ struct ScoreData {
     std::vector<int> byStart;  // event indices in order of their first frame
     float drive = 0.0f, norm = 1.0f;
     int fadeFrames = 0;
+    size_t mostVoices = 0;  // notes sounding at once, at most
     bool scaled = false;
     float scale = 1.0f;
 
@@ -60,8 +61,12 @@ Live StartVoice(const SynthScore::Event& e, int index, int delay) {
 // sums, and so the samples, are exactly the whole clip's.
 class ScoreMixer {
 public:
+    // Room for every note that sounds at once is made here, so the device's thread does not
+    // allocate while it mixes.
     ScoreMixer(std::shared_ptr<const ScoreData> data, std::vector<Live> ringing)
-        : data_(std::move(data)), live_(std::move(ringing)) {}
+        : data_(std::move(data)), live_(std::move(ringing)) {
+        live_.reserve(data_->mostVoices);
+    }
 
     // Raw mix of frames [pos, pos + n); n never crosses the end of the clip.
     void Mix(float* out, int n) {
@@ -78,6 +83,7 @@ public:
                                        [](int i, const Live& v) { return i < v.event; });
             live_.insert(at, std::move(l));
         }
+        mostVoices_ = std::max(mostVoices_, live_.size());
         std::fill(out, out + n, 0.0f);
         for (Live& l : live_) {
             const int k = std::min(n - l.delay, l.left);
@@ -102,10 +108,12 @@ public:
 
     int64_t Position() const { return pos_; }
     const std::vector<Live>& Ringing() const { return live_; }
+    size_t MostVoices() const { return mostVoices_; }
 
 private:
     std::shared_ptr<const ScoreData> data_;
     std::vector<Live> live_;
+    size_t mostVoices_ = 0;
     size_t next_ = 0;
     int64_t pos_ = 0;
 };
@@ -232,9 +240,11 @@ AudioClip SynthScore::Streamed(std::string name) const {
     ScoreMixer first(data, {});
     measure(first, frames_, tailEnd);
     std::vector<Live> ringing = loop_ ? first.Ringing() : std::vector<Live>{};
+    data->mostVoices = first.MostVoices();
     if (tailEnd > 0) {
         ScoreMixer wrapped(data, ringing);
         measure(wrapped, tailEnd, 0);
+        data->mostVoices = std::max(data->mostVoices, wrapped.MostVoices());
     }
     if (peak_ > 0.0f && loudest > 0.0f) {
         data->scaled = true;

@@ -1,6 +1,7 @@
 #include "engine/backend/platform/WindowSession.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -526,6 +527,10 @@ void WindowSession::StartLoadingThread() {
         while (!stopLoading_ && warmUp_.DrawNextStep(view_.renderer(), warmList_, frame)) {
         }
         if (!stopLoading_) view_.renderer().Render(warmUi_, frame);
+        // A software rasteriser draws what was asked only when something waits for it: left
+        // queued, this thread's drawing (the UI at the window's size, 15 ms at 1920x1080)
+        // would be done by the main thread's first GL frame.
+        glFinish();
         warmMs_ = MsSince(t0);
         return true;
     });
