@@ -492,7 +492,8 @@ TEST(WindowSession, WhileSdlsVideoStartsOnTheLoadingThreadTheMainThreadGoesOnAnd
         std::lock_guard lock(hold->m);
         return hold->held;
     };
-    while (frames < 400 && !isHeld()) frame();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!isHeld() && std::chrono::steady_clock::now() < giveUp) frame();
     ASSERT_TRUE(isHeld()) << "SDL's video never started on the loading thread";
     const int heldAt = frames;
     for (int i = 0; i < 5; ++i) frame();
