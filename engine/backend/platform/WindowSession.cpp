@@ -359,10 +359,10 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
         Log::Info("window", "start-up: " + StartupTimes::Finish());
         BeginGl();
         frameDid_ = "the first picture";
-    } else if (!devicesOpen_ && adopted_) {
-        // Not in the same frame, for the same reason; and not while the loading thread loads
-        // the GL driver: opening the devices loads libraries too, and the second to load
-        // waits for the first (the loader's lock), 10-20 ms that frame.
+    } else if (!devicesOpen_ && adopted_ && !frameDid_) {
+        // Not while the loading thread loads the GL driver: opening the devices loads
+        // libraries too, and the second to load waits for the first (the loader's lock), 10-20
+        // ms that frame. And not in the frame SDL adopted the window: one step a frame.
         OpenDevices();
     }
     PlaySound();
