@@ -88,6 +88,70 @@ TEST(GlFrameComposite, TilesCoverTheFrameOnceEachByWhatTheUiLeavesOfTheScene) {
     }
 }
 
+// The tiles showing UI are packed into a smaller picture without overlapping, each run along a
+// row kept whole (one offset draws it), and only they take room in it.
+TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
+    struct Case {
+        std::string name;
+        glm::ivec2 size;
+        std::vector<Paint> paints;  // on a frame of `size`
+        glm::ivec2 packedSize;
+    };
+    // 100 x 40: tiles of 16 make columns up to 96 and a 4 pixel column, rows 16, 16 and 8.
+    const std::vector<Case> cases = {
+        {"no UI", {100, 40}, {}, {0, 0}},
+        {"a HUD bar at the top and a button at the bottom",
+         {100, 40},
+         {{{0, 36, 100, 4}, 255}, {{40, 2, 10, 10}, 120}},
+         {100, 32}},
+        {"short runs share a shelf",
+         {100, 40},
+         {{{0, 0, 5, 40}, 255}, {{97, 0, 3, 40}, 90}},
+         {60, 16}},
+        {"a run that does not fit starts a shelf",
+         {100, 40},
+         {{{0, 0, 60, 1}, 255}, {{0, 16, 60, 1}, 255}},
+         {64, 32}},
+        {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 48}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> alpha(c.size.x * c.size.y, 0);
+        for (const Paint& p : c.paints)
+            for (int y = p.rect.y; y < p.rect.y + p.rect.w; ++y)
+                for (int x = p.rect.x; x < p.rect.x + p.rect.z; ++x)
+                    alpha[y * c.size.x + x] = p.alpha;
+        const auto kinds = GlFrameComposite::Kinds(alpha, c.size);
+        const auto packing = GlFrameComposite::Pack(kinds, c.size);
+        EXPECT_EQ(packing.size, c.packedSize);
+        const glm::ivec2 tiles = GlFrameComposite::TileCount(c.size);
+        const int k = GlFrameComposite::kTile;
+        std::vector<int> used(packing.size.x * packing.size.y, 0);
+        for (int ty = 0; ty < tiles.y; ++ty)
+            for (int tx = 0; tx < tiles.x; ++tx) {
+                const size_t i = ty * tiles.x + tx;
+                const glm::ivec2 slot = packing.slots[i];
+                if (kinds[i] == Tile::Scene) {
+                    EXPECT_EQ(slot, glm::ivec2(-1)) << tx << "," << ty;
+                    continue;
+                }
+                const glm::ivec2 extent = glm::min(glm::ivec2(k), c.size - glm::ivec2(tx, ty) * k);
+                ASSERT_TRUE(slot.x >= 0 && slot.y >= 0 && slot.x + extent.x <= packing.size.x &&
+                            slot.y + extent.y <= packing.size.y)
+                    << "tile " << tx << "," << ty << " outside the packed picture";
+                for (int y = 0; y < extent.y; ++y)
+                    for (int x = 0; x < extent.x; ++x)
+                        ASSERT_EQ(++used[(slot.y + y) * packing.size.x + slot.x + x], 1)
+                            << "tiles packed over each other at " << tx << "," << ty;
+                if (tx > 0 && kinds[i - 1] != Tile::Scene)
+                    EXPECT_EQ(slot, packing.slots[i - 1] + glm::ivec2(k, 0)) << "a run split";
+            }
+        // The runs to upload name the same places.
+        for (const auto& run : packing.runs)
+            EXPECT_EQ(run.slot, packing.slots[(run.rect.y / k) * tiles.x + run.rect.x / k]);
+    }
+}
+
 // A changed scene pixel marks every tile of the frame that samples it, at the menu's scale and
 // unscaled, at the edges and inside; nothing changed marks nothing, and a change far away
 // leaves a tile alone.

@@ -247,11 +247,16 @@ TEST(SdlWindowPresent, AKeptUiLooksAsTheUiDrawnOverTheSceneAndFollowsEveryChange
     EXPECT_LE(LargestDifference(drawnOver, kept), 2);
     EXPECT_EQ(LargestDifference(kept, keptAgain), 0);
     EXPECT_TRUE(near(kept.GetPixel(70, 50), {51, 204, 77})) << "inside the panel";
+    // Only the tiles showing UI are kept: the panel, the label and the veil leave the rest.
+    const int64_t keptTexels = renderer.Stats().keptUiTexels;
+    EXPECT_GT(keptTexels, 0);
+    EXPECT_LT(keptTexels, 320 * 200 * 3 / 4) << "the whole frame's picture is not kept";
 
     // The panel turns red: that very frame shows it.
     RenderList changed = list;
     std::get<UiQuad>(changed.ui[0].elements[0]).color = {1.0f, 0.0f, 0.0f, 1.0f};
     EXPECT_TRUE(near(draw(changed).GetPixel(70, 50), {255, 0, 0}));
+    EXPECT_EQ(renderer.Stats().keptUiTexels, 0) << "a UI drawn over directly keeps nothing";
     EXPECT_TRUE(near(draw(changed).GetPixel(70, 50), {255, 0, 0})) << "and once it is kept";
 
     // The scene changes under the kept UI: it shows through the veil at once.

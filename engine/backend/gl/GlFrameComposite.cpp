@@ -8,11 +8,17 @@
 namespace engine {
 
 namespace {
-// Rectangles in frame pixels; the frame's size turns them into clip space.
+// Rectangles in frame pixels; the frame's size turns them into clip space. Each carries how
+// far its tiles were moved to be packed in the kept UI picture.
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPixel;
+layout(location = 1) in vec2 aUiOffset;
 uniform vec2 uSize;
-void main() { gl_Position = vec4(aPixel / uSize * 2.0 - 1.0, 0.0, 1.0); }
+flat out ivec2 vUiOffset;
+void main() {
+    vUiOffset = ivec2(aUiOffset);
+    gl_Position = vec4(aPixel / uSize * 2.0 - 1.0, 0.0, 1.0);
+}
 )";
 // The UI picture is premultiplied by its coverage (see BeginUi): "over" is one multiply-add.
 // The scene is sampled where a scaling blit of it would sample, pixel centre for centre. One
@@ -21,6 +27,7 @@ constexpr const char* kFragment = R"(
 uniform sampler2D uScene;
 uniform sampler2D uUi;
 uniform vec4 uFrame;  // x, y, w, h in window pixels
+flat in ivec2 vUiOffset;
 out vec4 fragColor;
 void main() {
     vec2 local = gl_FragCoord.xy - uFrame.xy;
@@ -28,7 +35,7 @@ void main() {
     vec3 scene = texture(uScene, local / uFrame.zw).rgb;
 #endif
 #if UI
-    vec4 ui = texelFetch(uUi, ivec2(local), 0);
+    vec4 ui = texelFetch(uUi, ivec2(local) + vUiOffset, 0);
 #endif
 #if SCENE && UI
     fragColor = vec4(ui.rgb + scene * (1.0 - ui.a), 1.0);
@@ -39,11 +46,13 @@ void main() {
 #endif
 }
 )";
-void PushRects(std::vector<float>& out, const std::vector<glm::ivec4>& rects) {
-    for (const glm::ivec4& r : rects) {
-        const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.z), y1 = float(r.y + r.w);
-        out.insert(out.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
-    }
+constexpr int kFloatsPerVertex = 4;  // pixel x, y; offset into the packed UI x, y
+
+void PushRect(std::vector<float>& out, glm::ivec4 r, glm::ivec2 offset) {
+    const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.z), y1 = float(r.y + r.w);
+    const float u = float(offset.x), v = float(offset.y);
+    out.insert(out.end(), {x0, y0, u, v, x1, y0, u, v, x1, y1, u, v,
+                           x0, y0, u, v, x1, y1, u, v, x0, y1, u, v});
 }
 
 GLuint PixelArray(GLuint* vbo) {
@@ -52,8 +61,12 @@ GLuint PixelArray(GLuint* vbo) {
     glGenBuffers(1, vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
     glBindVertexArray(0);
     return vao;
 }
@@ -62,6 +75,21 @@ GLuint PixelArray(GLuint* vbo) {
 GlFrameComposite::~GlFrameComposite() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (packed_) glDeleteTextures(1, &packed_);
+}
+
+void GlFrameComposite::Drop() {
+    ready_ = false;
+    // A UI that changes every frame is drawn over the scene directly: nothing of it is kept.
+    ui_.Release();
+    if (packed_) glDeleteTextures(1, &packed_);
+    packed_ = 0;
+    packing_ = {};
+}
+
+int64_t GlFrameComposite::Texels() const {
+    const glm::ivec2 whole = ui_.Size();
+    return int64_t(whole.x) * whole.y + int64_t(packing_.size.x) * packing_.size.y;
 }
 
 bool GlFrameComposite::Build() {
@@ -154,6 +182,31 @@ std::array<std::vector<glm::ivec4>, 3> GlFrameComposite::Rects(const std::vector
     return out;
 }
 
+GlFrameComposite::Packing GlFrameComposite::Pack(const std::vector<Tile>& kinds, glm::ivec2 size) {
+    const glm::ivec2 tiles = TileCount(size);
+    Packing p;
+    p.slots.assign(kinds.size(), glm::ivec2(-1));
+    glm::ivec2 at{0};  // where the next run goes
+    for (int ty = 0; ty < tiles.y; ++ty) {
+        const int y = ty * kTile, h = std::min(kTile, size.y - y);
+        for (int tx = 0; tx < tiles.x; ++tx) {
+            const size_t row = static_cast<size_t>(ty) * tiles.x;
+            if (kinds[row + tx] == Tile::Scene) continue;
+            const int first = tx;
+            while (tx + 1 < tiles.x && kinds[row + tx + 1] != Tile::Scene) ++tx;
+            const int x = first * kTile, w = std::min(size.x, (tx + 1) * kTile) - x;
+            // A run never splits, so its tiles keep one offset: one rectangle per row.
+            if (at.x + w > size.x) at = {0, at.y + kTile};
+            for (int t = first; t <= tx; ++t)
+                p.slots[row + t] = at + glm::ivec2((t - first) * kTile, 0);
+            p.runs.push_back({{x, y, w, h}, at});
+            p.size = glm::max(p.size, at + glm::ivec2(w, kTile));
+            at.x += w;
+        }
+    }
+    return p;
+}
+
 std::vector<uint8_t> GlFrameComposite::DirtyTiles(const std::vector<uint32_t>& before,
                                                   const std::vector<uint32_t>& now,
                                                   glm::ivec2 sceneSize, glm::ivec2 frameSize) {
@@ -197,6 +250,32 @@ void GlFrameComposite::KeepUi(uint64_t key) {
     std::vector<uint8_t> alpha(rgba.size() / 4);
     for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
     kinds_ = Kinds(alpha, size_);
+    packing_ = Pack(kinds_, size_);
+    if (packed_) glDeleteTextures(1, &packed_);
+    packed_ = 0;
+    if (!packing_.runs.empty()) {
+        glGenTextures(1, &packed_);
+        glBindTexture(GL_TEXTURE_2D, packed_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, packing_.size.x, packing_.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        // Read with texelFetch only; a texture with mipmap filtering and no mipmaps reads black.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.x);
+        for (const Packing::Run& run : packing_.runs) {
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, run.rect.x);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, run.rect.y);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, run.slot.x, run.slot.y, run.rect.z, run.rect.w,
+                            GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        }
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    // The packed tiles are all a frame needs: the whole picture goes until the UI changes.
+    ui_.Release();
     key_ = key;
     ready_ = true;
 }
@@ -207,11 +286,23 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
     std::vector<float> vertices;
     std::array<GLint, 3> first{}, count{};
     int pixels = 0;
+    const glm::ivec2 tiles = TileCount(size_);
     for (int k = 0; k < 3; ++k) {
-        first[k] = static_cast<GLint>(vertices.size() / 2);
-        PushRects(vertices, rects[k]);
-        for (const glm::ivec4& r : rects[k]) pixels += r.z * r.w;
-        count[k] = static_cast<GLint>(vertices.size() / 2) - first[k];
+        first[k] = static_cast<GLint>(vertices.size() / kFloatsPerVertex);
+        for (const glm::ivec4& r : rects[k]) {
+            pixels += r.z * r.w;
+            if (k == static_cast<int>(Tile::Scene)) {
+                PushRect(vertices, r, glm::ivec2(0));
+                continue;
+            }
+            // Tile rows of one rectangle were packed apart: each row is moved on its own.
+            for (int y = r.y; y < r.y + r.w; y += kTile) {
+                const size_t tile = static_cast<size_t>(y / kTile) * tiles.x + r.x / kTile;
+                const glm::ivec2 offset = packing_.slots[tile] - glm::ivec2(r.x, y);
+                PushRect(vertices, {r.x, y, r.z, std::min(kTile, r.y + r.w - y)}, offset);
+            }
+        }
+        count[k] = static_cast<GLint>(vertices.size() / kFloatsPerVertex) - first[k];
     }
     if (vertices.empty()) return 0;  // nothing changed: the window shows it already
     glViewport(frame.x, frame.y, frame.z, frame.w);
@@ -221,7 +312,7 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, ui_.ColorTexture());
+    glBindTexture(GL_TEXTURE_2D, packed_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene);
     glBindVertexArray(vao_);

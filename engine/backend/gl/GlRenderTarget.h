@@ -25,10 +25,10 @@ public:
     GLuint ResolvedFramebuffer() const { return resolveFbo_; }
     glm::ivec2 Size() const { return size_; }
     int Samples() const { return samples_; }
-
-private:
+    // Gives the storage back; the next Ensure makes it again.
     void Release();
 
+private:
     glm::ivec2 size_{0, 0};
     int samples_ = 0;
     bool depth_ = true;

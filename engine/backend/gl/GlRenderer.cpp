@@ -282,6 +282,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         composited = stats_.composedPixels >= 0;
         passTimes_.Mark(GlPassTimes::Stretch);
     }
+    stats_.keptUiTexels = composite_.Texels();
     windowPicture_ = composited && fillsWindow ? picture : WindowPicture{};
     // Not resting: the copies of the 3D are not needed, and they hold a few megabytes.
     if (!composite || !reuseWindowPicture_ || !fillsWindow) sceneBefore_ = {}, sceneNow_ = {};

@@ -64,6 +64,8 @@ struct GlRenderStats {
     // Pixels of the window drawn by laying a kept UI over the 3D in one pass (-1: not done this
     // way); fewer than the frame's where the window kept the rest from the last frame.
     int composedPixels = -1;
+    // Texels of UI picture held for that after this frame: only the tiles showing UI, once kept.
+    int64_t keptUiTexels = 0;
     bool compilerReleased = false;  // the driver was told it may let its shader compiler go
 };
 
