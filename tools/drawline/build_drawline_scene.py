@@ -241,7 +241,8 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 40, 0], "rotation": [90, 0, 0], "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 16, "nearClipPlane": 1, "farClipPlane": 80,
              "clearFlags": "SolidColor", "backgroundColor": COLORS["ground"]},
-            {"type": "DrawlineCameraFit", "size": 16, "halfWidth": 9.0}]},
+            # The lot is 18 m across a 9:16 screen; a narrower window shows more height instead.
+            {"type": "KeepViewWidth", "referenceAspect": 0.5625}]},
         {"name": "Sun", "rotation": [60, 30, 0], "components": [
             {"type": "Light", "lightType": "Directional", "color": "#FFF4E0FF", "intensity": 1.1, "shadows": "Soft"}]},
         controller,
