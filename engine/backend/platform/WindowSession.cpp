@@ -638,6 +638,9 @@ void WindowSession::OpenDevices() {
 }
 
 Image WindowSession::CaptureFrame() {
+    // Before GL, what the window shows is the frame painted on the CPU (and SDL may be
+    // starting on the loading thread).
+    if (start_ != Start::Ready) return cpuFrames_.frame();
     // Frames are drawn straight into the window's back buffer, which a swap leaves undefined:
     // draw the frame again to read it.
     window_->context().MakeCurrent();

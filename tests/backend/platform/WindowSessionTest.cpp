@@ -485,6 +485,7 @@ TEST(WindowSession, WhileSdlsVideoStartsOnTheLoadingThreadTheMainThreadGoesOnAnd
         win->window().refreshRate();
         win->Present(frames * 0.01);
         win->WaitForEvent(0.002);
+        win->CaptureFrame();  // the console's screenshot
         numbers.push_back(NumbersHere());
         ++frames;
     };
