@@ -88,8 +88,8 @@ TEST(GlFrameComposite, TilesCoverTheFrameOnceEachByWhatTheUiLeavesOfTheScene) {
     }
 }
 
-// The tiles showing UI are packed into a smaller picture without overlapping each other or the
-// clear tile, each run along a row kept whole (one offset draws it), and only they take room.
+// The tiles showing UI are packed into a smaller picture without overlapping, each run along a
+// row kept whole (one offset draws it), and only they take room in it.
 TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
     struct Case {
         std::string name;
@@ -99,7 +99,7 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
     };
     // 100 x 40: tiles of 16 make columns up to 96 and a 4 pixel column, rows 16, 16 and 8.
     const std::vector<Case> cases = {
-        {"no UI: the clear tile alone", {100, 40}, {}, {16, 16}},
+        {"no UI", {100, 40}, {}, {0, 0}},
         {"a HUD bar at the top and a button at the bottom",
          {100, 40},
          {{{0, 36, 100, 4}, 255}, {{40, 2, 10, 10}, 120}},
@@ -107,12 +107,12 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
         {"short runs share a shelf",
          {100, 40},
          {{{0, 0, 5, 40}, 255}, {{97, 0, 3, 40}, 90}},
-         {76, 16}},
+         {60, 16}},
         {"a run that does not fit starts a shelf",
          {100, 40},
          {{{0, 0, 60, 1}, 255}, {{0, 16, 60, 1}, 255}},
-         {80, 32}},
-        {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 64}},
+         {64, 32}},
+        {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 48}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,10 +127,6 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
         const glm::ivec2 tiles = GlFrameComposite::TileCount(c.size);
         const int k = GlFrameComposite::kTile;
         std::vector<int> used(packing.size.x * packing.size.y, 0);
-        ASSERT_TRUE(packing.clear.x + k <= packing.size.x && packing.clear.y + k <= packing.size.y);
-        for (int y = 0; y < k; ++y)
-            for (int x = 0; x < k; ++x)
-                ++used[(packing.clear.y + y) * packing.size.x + packing.clear.x + x];
         for (int ty = 0; ty < tiles.y; ++ty)
             for (int tx = 0; tx < tiles.x; ++tx) {
                 const size_t i = ty * tiles.x + tx;

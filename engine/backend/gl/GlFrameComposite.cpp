@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/vec2.hpp>
+#include <string>
 
 namespace engine {
 
@@ -20,10 +21,9 @@ void main() {
 }
 )";
 // The UI picture is premultiplied by its coverage (see BeginUi): "over" is one multiply-add.
-// The scene is sampled where a scaling blit of it would sample, pixel centre for centre, so a
-// tile drawn here sits seamlessly beside the blit's. One program for every tile: each
-// program costs about a megabyte on a software rasteriser, however small.
-constexpr const char* kFragment = R"(#version 330 core
+// The scene is sampled where a scaling blit of it would sample, pixel centre for centre. One
+// program per kind of tile, so no pixel runs what its tile does not need.
+constexpr const char* kFragment = R"(
 uniform sampler2D uScene;
 uniform sampler2D uUi;
 uniform vec4 uFrame;  // x, y, w, h in window pixels
@@ -31,9 +31,19 @@ flat in ivec2 vUiOffset;
 out vec4 fragColor;
 void main() {
     vec2 local = gl_FragCoord.xy - uFrame.xy;
+#if SCENE
     vec3 scene = texture(uScene, local / uFrame.zw).rgb;
+#endif
+#if UI
     vec4 ui = texelFetch(uUi, ivec2(local) + vUiOffset, 0);
+#endif
+#if SCENE && UI
     fragColor = vec4(ui.rgb + scene * (1.0 - ui.a), 1.0);
+#elif SCENE
+    fragColor = vec4(scene, 1.0);
+#else
+    fragColor = vec4(ui.rgb, 1.0);
+#endif
 }
 )";
 constexpr int kFloatsPerVertex = 4;  // pixel x, y; offset into the packed UI x, y
@@ -85,13 +95,18 @@ int64_t GlFrameComposite::Texels() const {
 bool GlFrameComposite::Build() {
     if (built_) return !buildFailed_;
     built_ = true;
-    if (!shader_.Build("frame composite", kVertex, kFragment)) {
-        buildFailed_ = true;
-        return false;
+    const char* defines[] = {"#define SCENE 1\n#define UI 0\n", "#define SCENE 0\n#define UI 1\n",
+                             "#define SCENE 1\n#define UI 1\n"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string fragment = std::string("#version 330 core\n") + defines[k] + kFragment;
+        if (!shaders_[k].Build("frame composite", kVertex, fragment.c_str())) {
+            buildFailed_ = true;
+            return false;
+        }
+        shaders_[k].Use();
+        shaders_[k].Set("uScene", 0);
+        shaders_[k].Set("uUi", 1);
     }
-    shader_.Use();
-    shader_.Set("uScene", 0);
-    shader_.Set("uUi", 1);
     vao_ = PixelArray(&vbo_);
     return true;
 }
@@ -171,10 +186,7 @@ GlFrameComposite::Packing GlFrameComposite::Pack(const std::vector<Tile>& kinds,
     const glm::ivec2 tiles = TileCount(size);
     Packing p;
     p.slots.assign(kinds.size(), glm::ivec2(-1));
-    // The clear tile first: scene tiles drawn again on their own read it.
-    p.clear = glm::ivec2(0);
-    p.size = glm::ivec2(kTile);
-    glm::ivec2 at{kTile, 0};  // where the next run goes
+    glm::ivec2 at{0};  // where the next run goes
     for (int ty = 0; ty < tiles.y; ++ty) {
         const int y = ty * kTile, h = std::min(kTile, size.y - y);
         for (int tx = 0; tx < tiles.x; ++tx) {
@@ -241,7 +253,7 @@ void GlFrameComposite::KeepUi(uint64_t key) {
     packing_ = Pack(kinds_, size_);
     if (packed_) glDeleteTextures(1, &packed_);
     packed_ = 0;
-    {
+    if (!packing_.runs.empty()) {
         glGenTextures(1, &packed_);
         glBindTexture(GL_TEXTURE_2D, packed_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, packing_.size.x, packing_.size.y, 0, GL_RGBA,
@@ -250,9 +262,6 @@ void GlFrameComposite::KeepUi(uint64_t key) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const std::vector<uint8_t> clear(kTile * kTile * 4, 0);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, packing_.clear.x, packing_.clear.y, kTile, kTile, GL_RGBA,
-                        GL_UNSIGNED_BYTE, clear.data());
         glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.x);
         for (const Packing::Run& run : packing_.runs) {
             glPixelStorei(GL_UNPACK_SKIP_PIXELS, run.rect.x);
@@ -271,26 +280,19 @@ void GlFrameComposite::KeepUi(uint64_t key) {
     ready_ = true;
 }
 
-int GlFrameComposite::Draw(const GlRenderTarget& scene, glm::ivec4 frame,
-                           const std::vector<uint8_t>* dirty) {
+int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uint8_t>* dirty) {
     if (!ready_ || !Build() || glm::ivec2(frame.z, frame.w) != size_) return -1;
     const auto rects = Rects(kinds_, size_, dirty);
     std::vector<float> vertices;
+    std::array<GLint, 3> first{}, count{};
     int pixels = 0;
     const glm::ivec2 tiles = TileCount(size_);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 3; ++k) {
+        first[k] = static_cast<GLint>(vertices.size() / kFloatsPerVertex);
         for (const glm::ivec4& r : rects[k]) {
             pixels += r.z * r.w;
             if (k == static_cast<int>(Tile::Scene)) {
-                // A whole frame's scene is blitted below; a scene tile drawn again on its own
-                // reads the clear tile for its UI.
-                if (!dirty) continue;
-                for (int y = r.y; y < r.y + r.w; y += kTile)
-                    for (int x = r.x; x < r.x + r.z; x += kTile)
-                        PushRect(
-                            vertices,
-                            {x, y, std::min(kTile, r.x + r.z - x), std::min(kTile, r.y + r.w - y)},
-                            packing_.clear - glm::ivec2(x, y));
+                PushRect(vertices, r, glm::ivec2(0));
                 continue;
             }
             // Tile rows of one rectangle were packed apart: each row is moved on its own.
@@ -300,21 +302,11 @@ int GlFrameComposite::Draw(const GlRenderTarget& scene, glm::ivec4 frame,
                 PushRect(vertices, {r.x, y, r.z, std::min(kTile, r.y + r.w - y)}, offset);
             }
         }
-    glDisable(GL_SCISSOR_TEST);
-    if (!dirty) {
-        // The scene under the whole frame in one filtered blit (on a software rasteriser about
-        // half the cost of a quad: the tiles showing UI, drawn over it, are a small part).
-        GLint output = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.ResolvedFramebuffer());
-        glBlitFramebuffer(0, 0, scene.Size().x, scene.Size().y, frame.x, frame.y, frame.x + frame.z,
-                          frame.y + frame.w, GL_COLOR_BUFFER_BIT,
-                          scene.Size() == size_ ? GL_NEAREST : GL_LINEAR);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(output));
-        pixels = frame.z * frame.w;
+        count[k] = static_cast<GLint>(vertices.size() / kFloatsPerVertex) - first[k];
     }
-    if (vertices.empty()) return pixels;  // nothing more to draw
+    if (vertices.empty()) return 0;  // nothing changed: the window shows it already
     glViewport(frame.x, frame.y, frame.z, frame.w);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -322,15 +314,18 @@ int GlFrameComposite::Draw(const GlRenderTarget& scene, glm::ivec4 frame,
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, packed_);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, scene.ColorTexture());
+    glBindTexture(GL_TEXTURE_2D, scene);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
                  vertices.data(), GL_STREAM_DRAW);
-    shader_.Use();
-    shader_.Set("uSize", glm::vec2(size_));
-    shader_.Set("uFrame", glm::vec4(frame));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / kFloatsPerVertex));
+    for (int k = 0; k < 3; ++k) {
+        if (count[k] == 0) continue;
+        shaders_[k].Use();
+        shaders_[k].Set("uSize", glm::vec2(size_));
+        shaders_[k].Set("uFrame", glm::vec4(frame));
+        glDrawArrays(GL_TRIANGLES, first[k], count[k]);
+    }
     glBindVertexArray(0);
     return pixels;
 }

@@ -13,13 +13,13 @@
 namespace engine {
 
 // The last pass of a frame drawn straight into the window: the screen cameras' picture
-// stretched over the frame and the UI laid over it. The UI is kept in a picture of its own and
-// drawn again only when it changes: a menu at rest changes nothing of its UI while its backdrop
-// turns. On a software rasteriser every pixel of a pass costs, however little it does, so the
-// frame is cut into tiles by what the kept UI leaves of the scene: the scene goes under the
-// whole frame in one blit and only the tiles showing UI are drawn over it. Only those tiles
-// are kept, packed side by side in a smaller picture: a HUD leaves most of the frame to the
-// scene. A window keeping its last frame draws again only the tiles whose scene changed.
+// stretched over the frame and the UI laid over it, in one pass. The UI is kept in a picture
+// of its own and drawn again only when it changes: a menu at rest changes nothing of its UI
+// while its backdrop turns. On a software rasteriser every pixel of a pass costs, however
+// little it does, so the frame is cut into tiles by what the kept UI leaves of the scene:
+// where there is no UI the scene is only stretched, where the UI is opaque it is only copied,
+// and only its edges and see-through parts pay for both. Only the tiles showing UI are kept,
+// packed side by side in a smaller picture: a HUD leaves most of the frame to the scene.
 class GlFrameComposite {
 public:
     // What the kept UI leaves of the scene in a tile.
@@ -49,8 +49,7 @@ public:
     // `dirty` (from DirtyTiles) the framebuffer still holds the last such frame and only the
     // tiles marked are drawn again.
     // The pixels drawn, or -1 when it could not draw.
-    int Draw(const GlRenderTarget& scene, glm::ivec4 frame,
-             const std::vector<uint8_t>* dirty = nullptr);
+    int Draw(GLuint scene, glm::ivec4 frame, const std::vector<uint8_t>* dirty = nullptr);
     // Forgets the kept UI.
     void Drop();
 
@@ -71,8 +70,7 @@ public:
 
     // Where each tile showing UI (not Tile::Scene) sits in the packed picture, its bottom left
     // corner in pixels, and the packed picture's size: the runs of such tiles along each row,
-    // left to right, on shelves one tile high and `size.x` wide, after a clear tile of its
-    // own. Scene tiles get (-1, -1).
+    // left to right, on shelves one tile high and `size.x` wide. Scene tiles get (-1, -1).
     struct Packing {
         struct Run {
             glm::ivec4 rect;  // frame pixels: x, y, w, h
@@ -80,7 +78,6 @@ public:
         };
         std::vector<glm::ivec2> slots;
         std::vector<Run> runs;
-        glm::ivec2 clear{0};  // a tile of nothing, for scene tiles drawn here
         glm::ivec2 size{0};
     };
     static Packing Pack(const std::vector<Tile>& kinds, glm::ivec2 size);
@@ -88,7 +85,7 @@ public:
 private:
     bool Build();
 
-    GlShader shader_;
+    std::array<GlShader, 3> shaders_;  // by Tile
     bool built_ = false, buildFailed_ = false;
     GLuint vao_ = 0, vbo_ = 0;
     GlRenderTarget ui_;  // the whole frame's UI, only while it is drawn

@@ -277,7 +277,7 @@ void GlRenderer::Render(const RenderList& list, glm::ivec2 outputSize) {
         BindOutput();
         stats_.composedPixels =
             composite_.Holds(uiKey, outputSize)
-                ? composite_.Draw(*screen_, windowFrame_, partial ? &dirty : nullptr)
+                ? composite_.Draw(screen_->ColorTexture(), windowFrame_, partial ? &dirty : nullptr)
                 : -1;
         composited = stats_.composedPixels >= 0;
         passTimes_.Mark(GlPassTimes::Stretch);
