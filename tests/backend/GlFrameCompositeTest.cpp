@@ -89,7 +89,8 @@ TEST(GlFrameComposite, TilesCoverTheFrameOnceEachByWhatTheUiLeavesOfTheScene) {
 }
 
 // The tiles showing UI are packed into a smaller picture without overlapping, each run along a
-// row kept whole (one offset draws it), and only they take room in it.
+// row kept whole and stacked on the same run below (one offset draws a panel), and only they
+// take room in it.
 TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
     struct Case {
         std::string name;
@@ -103,16 +104,20 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
         {"a HUD bar at the top and a button at the bottom",
          {100, 40},
          {{{0, 36, 100, 4}, 255}, {{40, 2, 10, 10}, 120}},
-         {100, 32}},
-        {"short runs share a shelf",
+         {100, 24}},
+        {"columns stack, and share a shelf",
          {100, 40},
          {{{0, 0, 5, 40}, 255}, {{97, 0, 3, 40}, 90}},
-         {60, 16}},
-        {"a run that does not fit starts a shelf",
+         {20, 40}},
+        {"the same run in the row above stacks on it",
          {100, 40},
          {{{0, 0, 60, 1}, 255}, {{0, 16, 60, 1}, 255}},
          {64, 32}},
-        {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 48}},
+        {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 40}},
+        {"a run that does not fit starts a shelf",
+         {100, 40},
+         {{{0, 0, 60, 1}, 255}, {{20, 16, 80, 1}, 255}},
+         {84, 32}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -220,7 +220,10 @@ TEST(SdlWindowPresent, AKeptUiLooksAsTheUiDrawnOverTheSceneAndFollowsEveryChange
     label.text = "PLAY";
     label.fontSize = 28.0f;
     label.box = {20.0f, 120.0f, 120.0f, 40.0f};
-    ui.elements = {panel, veil, label};
+    UiQuad badge;  // beside the panel over part of its height: its rows are packed apart
+    badge.rect = {130.0f, 40.0f, 40.0f, 30.0f};
+    badge.color = {0.9f, 0.1f, 0.1f, 0.5f};
+    ui.elements = {panel, veil, label, badge};
     list.ui.push_back(ui);
 
     auto draw = [&](const RenderList& l) {

@@ -69,10 +69,11 @@ public:
                                            glm::ivec2 frameSize);
 
     // Where each tile showing UI (not Tile::Scene) sits in the packed picture, its bottom left
-    // corner in pixels, and the packed picture's size: the runs of such tiles along each row,
-    // left to right, on shelves one tile high and `size.x` wide. Scene tiles get (-1, -1).
+    // corner in pixels, and the packed picture's size: runs of such tiles along a row, stacked
+    // with the same run in the rows above into blocks, go on shelves as wide as the frame,
+    // tallest first. Scene tiles get (-1, -1).
     struct Packing {
-        struct Run {
+        struct Run {          // a block of tiles
             glm::ivec4 rect;  // frame pixels: x, y, w, h
             glm::ivec2 slot;  // where it sits packed
         };
