@@ -88,9 +88,8 @@ TEST(GlFrameComposite, TilesCoverTheFrameOnceEachByWhatTheUiLeavesOfTheScene) {
     }
 }
 
-// The tiles showing UI are packed into a smaller picture without overlapping, each run along a
-// row kept whole and stacked on the same run below (one offset draws a panel), and only they
-// take room in it.
+// The tiles showing UI are packed into a smaller picture without overlapping, each rectangle a
+// whole frame draws kept whole (one offset draws it), and only they take room in it.
 TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
     struct Case {
         std::string name;
@@ -105,15 +104,16 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
          {100, 40},
          {{{0, 36, 100, 4}, 255}, {{40, 2, 10, 10}, 120}},
          {100, 24}},
-        {"columns stack, and share a shelf",
+        {"columns stay whole, and share a shelf",
          {100, 40},
          {{{0, 0, 5, 40}, 255}, {{97, 0, 3, 40}, 90}},
          {20, 40}},
-        {"the same run in the row above stacks on it",
+        {"the same span in the row above makes one rectangle",
          {100, 40},
          {{{0, 0, 60, 1}, 255}, {{0, 16, 60, 1}, 255}},
          {64, 32}},
         {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 40}},
+        {"an opaque panel's inside and its edge", {100, 40}, {{{0, 0, 40, 32}, 255}}, {48, 32}},
         {"a run that does not fit starts a shelf",
          {100, 40},
          {{{0, 0, 60, 1}, 255}, {{20, 16, 80, 1}, 255}},
@@ -148,10 +148,22 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
                     for (int x = 0; x < extent.x; ++x)
                         ASSERT_EQ(++used[(slot.y + y) * packing.size.x + slot.x + x], 1)
                             << "tiles packed over each other at " << tx << "," << ty;
-                if (tx > 0 && kinds[i - 1] != Tile::Scene)
-                    EXPECT_EQ(slot, packing.slots[i - 1] + glm::ivec2(k, 0)) << "a run split";
             }
-        // The runs to upload name the same places.
+        // Each rectangle a whole frame draws is packed whole: one offset draws it.
+        const auto rects = GlFrameComposite::Rects(kinds, c.size, nullptr);
+        size_t drawn = 0;
+        for (Tile kind : {Tile::Ui, Tile::Both})
+            for (const glm::ivec4& r : rects[static_cast<int>(kind)]) {
+                ++drawn;
+                const glm::ivec2 first = packing.slots[(r.y / k) * tiles.x + r.x / k];
+                for (int y = r.y; y < r.y + r.w; y += k)
+                    for (int x = r.x; x < r.x + r.z; x += k)
+                        EXPECT_EQ(packing.slots[(y / k) * tiles.x + x / k],
+                                  first + glm::ivec2(x - r.x, y - r.y))
+                            << "a rectangle split at " << x << "," << y;
+            }
+        // The pieces to upload are those rectangles, naming the same places.
+        EXPECT_EQ(packing.runs.size(), drawn);
         for (const auto& run : packing.runs)
             EXPECT_EQ(run.slot, packing.slots[(run.rect.y / k) * tiles.x + run.rect.x / k]);
     }

@@ -184,60 +184,29 @@ std::array<std::vector<glm::ivec4>, 3> GlFrameComposite::Rects(const std::vector
 
 GlFrameComposite::Packing GlFrameComposite::Pack(const std::vector<Tile>& kinds, glm::ivec2 size) {
     const glm::ivec2 tiles = TileCount(size);
-    // Blocks of tiles showing UI: a run along a row, stacked with the same run in the rows
-    // above, so a panel's column of rows stays one rectangle to draw. Tiles x0..x1, y0..y1.
-    std::vector<glm::ivec4> blocks;
-    std::vector<int> open, next;  // blocks ending in the last row / in this one
-    for (int ty = 0; ty < tiles.y; ++ty) {
-        next.clear();
-        const size_t row = static_cast<size_t>(ty) * tiles.x;
-        for (int tx = 0; tx < tiles.x; ++tx) {
-            if (kinds[row + tx] == Tile::Scene) continue;
-            const int first = tx;
-            while (tx + 1 < tiles.x && kinds[row + tx + 1] != Tile::Scene) ++tx;
-            auto below = std::find_if(open.begin(), open.end(), [&](int b) {
-                return blocks[b].x == first && blocks[b].z == tx;
-            });
-            if (below != open.end()) {
-                blocks[*below].w = ty;
-                next.push_back(*below);
-            } else {
-                blocks.push_back({first, ty, tx, ty});
-                next.push_back(static_cast<int>(blocks.size()) - 1);
-            }
-        }
-        open.swap(next);
-    }
     Packing p;
     p.slots.assign(kinds.size(), glm::ivec2(-1));
-    struct Piece {
-        glm::ivec4 rect;  // frame pixels
-        int block;
-    };
-    std::vector<Piece> pieces;
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        const glm::ivec4 b = blocks[i];
-        const int x = b.x * kTile, y = b.y * kTile;
-        pieces.push_back({{x, y, std::min(size.x, (b.z + 1) * kTile) - x,
-                           std::min(size.y, (b.w + 1) * kTile) - y},
-                          static_cast<int>(i)});
-    }
+    // The rectangles a whole frame draws its UI tiles in, each packed whole: the frame then
+    // draws exactly as many as if the UI were kept at full size.
+    const auto rects = Rects(kinds, size, nullptr);
+    std::vector<glm::ivec4> pieces = rects[static_cast<int>(Tile::Ui)];
+    const auto& both = rects[static_cast<int>(Tile::Both)];
+    pieces.insert(pieces.end(), both.begin(), both.end());
     // Shelves as wide as the frame, tallest pieces first.
     std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const Piece& a, const Piece& b) { return a.rect.w > b.rect.w; });
+                     [](const glm::ivec4& a, const glm::ivec4& b) { return a.w > b.w; });
     glm::ivec2 at{0};
     int shelf = 0;  // height of the shelf being filled
-    for (const Piece& piece : pieces) {
-        if (at.x > 0 && at.x + piece.rect.z > size.x) at = {0, at.y + shelf}, shelf = 0;
-        shelf = std::max(shelf, piece.rect.w);
-        p.size = glm::max(p.size, at + glm::ivec2(piece.rect.z, piece.rect.w));
-        const glm::ivec4 b = blocks[static_cast<size_t>(piece.block)];
-        for (int ty = b.y; ty <= b.w; ++ty)
-            for (int tx = b.x; tx <= b.z; ++tx)
-                p.slots[static_cast<size_t>(ty) * tiles.x + tx] =
-                    at + glm::ivec2(tx - b.x, ty - b.y) * kTile;
-        p.runs.push_back({piece.rect, at});
-        at.x += piece.rect.z;
+    for (const glm::ivec4& r : pieces) {
+        if (at.x > 0 && at.x + r.z > size.x) at = {0, at.y + shelf}, shelf = 0;
+        shelf = std::max(shelf, r.w);
+        p.size = glm::max(p.size, at + glm::ivec2(r.z, r.w));
+        for (int y = r.y; y < r.y + r.w; y += kTile)
+            for (int x = r.x; x < r.x + r.z; x += kTile)
+                p.slots[static_cast<size_t>(y / kTile) * tiles.x + x / kTile] =
+                    at + glm::ivec2(x - r.x, y - r.y);
+        p.runs.push_back({r, at});
+        at.x += r.z;
     }
     return p;
 }
@@ -330,18 +299,13 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
                 PushRect(vertices, r, glm::ivec2(0));
                 continue;
             }
-            // Rows of one rectangle may lie in blocks packed apart: rows moved alike are one.
-            auto offsetAt = [&](int y) {
+            // A whole frame's rectangles were packed whole; the changed tiles' rectangles
+            // may span pieces packed apart, but each row of one lies in one piece.
+            const int rowHeight = dirty ? kTile : r.w;
+            for (int y = r.y; y < r.y + r.w; y += rowHeight) {
                 const size_t tile = static_cast<size_t>(y / kTile) * tiles.x + r.x / kTile;
-                return packing_.slots[tile] - glm::ivec2(r.x, y);
-            };
-            for (int y = r.y; y < r.y + r.w;) {
-                const glm::ivec2 offset = offsetAt(y);
-                int end = std::min(r.y + r.w, y + kTile);
-                while (end < r.y + r.w && offsetAt(end) == offset)
-                    end = std::min(r.y + r.w, end + kTile);
-                PushRect(vertices, {r.x, y, r.z, end - y}, offset);
-                y = end;
+                const glm::ivec2 offset = packing_.slots[tile] - glm::ivec2(r.x, y);
+                PushRect(vertices, {r.x, y, r.z, std::min(rowHeight, r.y + r.w - y)}, offset);
             }
         }
         count[k] = static_cast<GLint>(vertices.size() / kFloatsPerVertex) - first[k];

@@ -69,11 +69,11 @@ public:
                                            glm::ivec2 frameSize);
 
     // Where each tile showing UI (not Tile::Scene) sits in the packed picture, its bottom left
-    // corner in pixels, and the packed picture's size: runs of such tiles along a row, stacked
-    // with the same run in the rows above into blocks, go on shelves as wide as the frame,
-    // tallest first. Scene tiles get (-1, -1).
+    // corner in pixels, and the packed picture's size: the rectangles Rects gives a whole
+    // frame for such tiles go whole on shelves as wide as the frame, tallest first. Scene
+    // tiles get (-1, -1).
     struct Packing {
-        struct Run {          // a block of tiles
+        struct Run {          // one of Rects' rectangles
             glm::ivec4 rect;  // frame pixels: x, y, w, h
             glm::ivec2 slot;  // where it sits packed
         };
