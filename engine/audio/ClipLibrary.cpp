@@ -26,7 +26,7 @@ struct Recipe {
 
 constexpr Recipe kRecipes[] = {
     {"engine", sfx::Engine, nullptr},
-    {"horn", sfx::Horn, nullptr},
+    {"horn", nullptr, sfx::Horn},
     {"tyre_squeal", sfx::TyreSqueal, nullptr},
     {"crash", nullptr, sfx::Crash},
     {"click", nullptr, sfx::Click},

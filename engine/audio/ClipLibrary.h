@@ -12,8 +12,10 @@
 namespace engine {
 
 // The game's built-in sounds by name ("engine", "horn", "coin", "menu_music", ...). Each clip is
-// synthesised the first time it is asked for and then shared; the same name always gives the
-// same samples. Main thread only, apart from the loading thread StartLoading() runs.
+// made the first time it is asked for and then shared: synthesised whole, or, for the ones
+// written as notes (the music and most effects), readied to be made as it plays. The same name
+// always gives the same samples. Main thread only, apart from the loading thread StartLoading()
+// runs.
 class ClipLibrary {
 public:
     // The cached clip, or nullptr (with one warning per name) for a name it does not know.

@@ -124,9 +124,9 @@ AudioClip Engine() {
     return s.Finish("engine");
 }
 
-AudioClip Horn() {
+SynthScore Horn() {
     // Two detuned reed tones about a major third apart, the classic dual-note car horn.
-    ClipSynth s(0.75f, false, 0x40Eu);
+    SynthScore s(0.75f, false, 0x40Eu);
     for (float f : {415.0f, 518.0f}) {
         s.Tone({.duration = 0.62f,
                 .freq = f,
@@ -143,7 +143,7 @@ AudioClip Horn() {
     s.Filter(FilterKind::Bandpass, 1500.0f, 0.5f);  // the small horn body
     s.Saturate(2.0f);
     s.Normalize(kPeak);
-    return s.Finish("horn");
+    return s;
 }
 
 AudioClip TyreSqueal() {

@@ -6,12 +6,12 @@
 // Sound effects made by code: each function builds one clip from scratch, deterministically.
 namespace engine::sfx {
 
-// Held whole: their filters run over the whole clip, so they cannot be made a block at a time.
-AudioClip Engine();  // seamless loop at idle; play it faster for higher revs
-AudioClip Horn();
+// Held whole: made sample by sample and filtered round the loop, not written as notes.
+AudioClip Engine();      // seamless loop at idle; play it faster for higher revs
 AudioClip TyreSqueal();  // seamless loop
 
 // Written as notes and made as they play (SynthScore::Streamed).
+SynthScore Horn();
 SynthScore Crash();
 SynthScore Click();
 SynthScore Coin();

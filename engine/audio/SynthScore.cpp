@@ -20,12 +20,14 @@ struct ScoreData {
     std::vector<SynthScore::Event> events;
     std::vector<int> byStart;  // event indices in order of their first frame
     float drive = 0.0f, norm = 1.0f;
+    std::vector<synth::Biquad> filters;  // at rest, as each playing starts them
     int fadeFrames = 0;
     size_t mostVoices = 0;  // notes sounding at once, at most
     bool scaled = false;
     float scale = 1.0f;
 
-    // The level of frame `frame` (mixed to `x`) as ClipSynth's Saturate and FadeOut leave it.
+    // The level of frame `frame` (mixed and filtered to `x`) as ClipSynth's Saturate and
+    // FadeOut leave it.
     float Shaped(float x, int64_t frame) const {
         float s = drive > 0.0f ? std::tanh(x * drive) * norm : x;
         const int64_t fromEnd = frames - 1 - frame;
@@ -121,7 +123,7 @@ private:
 class ScoreStream final : public ClipStream {
 public:
     ScoreStream(std::shared_ptr<const ScoreData> data, std::vector<Live> ringing)
-        : data_(data), mixer_(std::move(data), std::move(ringing)) {}
+        : data_(data), mixer_(std::move(data), std::move(ringing)), filters_(data_->filters) {}
 
     void Read(int16_t* out, int frames) override {
         const ScoreData& d = *data_;
@@ -129,8 +131,13 @@ public:
             const int64_t left = d.frames - mixer_.Position();
             const int n = static_cast<int>(std::min<int64_t>({frames, kBlock, left}));
             const int64_t at = mixer_.Position();
+            if (at == 0) filters_ = d.filters;  // a one-shot played again starts them at rest
             mixer_.Mix(block_, n);
-            for (int i = 0; i < n; ++i) out[i] = d.Finished(block_[i], at + i);
+            for (int i = 0; i < n; ++i) {
+                float x = block_[i];
+                for (synth::Biquad& f : filters_) x = f.Process(x);
+                out[i] = d.Finished(x, at + i);
+            }
             out += n;
             frames -= n;
         }
@@ -139,6 +146,7 @@ public:
 private:
     std::shared_ptr<const ScoreData> data_;
     ScoreMixer mixer_;
+    std::vector<synth::Biquad> filters_;
     float block_[kBlock];
 };
 
@@ -191,6 +199,7 @@ AudioClip SynthScore::Whole(std::string name) const {
         else
             synth.Noise(std::get<NoiseDef>(e.def));
     }
+    for (const MixFilter& f : filters_) synth.Filter(f.kind, f.cutoff, f.q);
     if (drive_ > 0.0f) synth.Saturate(drive_);
     if (fade_ > 0.0f) synth.FadeOut(fade_);
     if (peak_ > 0.0f) synth.Normalize(peak_);
@@ -198,7 +207,12 @@ AudioClip SynthScore::Whole(std::string name) const {
 }
 
 AudioClip SynthScore::Streamed(std::string name) const {
+    if (loop_ && !filters_.empty()) return Whole(std::move(name));
     auto data = std::make_shared<ScoreData>();
+    for (const MixFilter& f : filters_) {
+        data->filters.emplace_back();
+        data->filters.back().Set(f.kind, f.cutoff, f.q);
+    }
     data->frames = frames_;
     data->loop = loop_;
     data->drive = drive_;
@@ -228,12 +242,16 @@ AudioClip SynthScore::Streamed(std::string name) const {
     float loudest = 0.0f;
     std::vector<float> block(kBlock);
     auto measure = [&](ScoreMixer& mixer, int64_t upTo, int64_t countFrom) {
+        std::vector<synth::Biquad> filters = data->filters;
         for (int64_t at = 0; at < upTo;) {
             const int n = static_cast<int>(std::min<int64_t>(kBlock, upTo - at));
             mixer.Mix(block.data(), n);
-            for (int i = 0; i < n; ++i)
+            for (int i = 0; i < n; ++i) {
+                float x = block[i];
+                for (synth::Biquad& f : filters) x = f.Process(x);
                 if (at + i >= countFrom)
-                    loudest = std::max(loudest, std::fabs(data->Shaped(block[i], at + i)));
+                    loudest = std::max(loudest, std::fabs(data->Shaped(x, at + i)));
+            }
             at += n;
         }
     };

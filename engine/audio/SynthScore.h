@@ -25,8 +25,11 @@ public:
     // The same draws as ClipSynth's, which the noise bursts after them then do not make.
     float Random();
 
-    // The whole mix, once every note is in, goes through ClipSynth's Saturate, FadeOut and
-    // Normalize, in that order (the order the recipes use), each at most once.
+    // The whole mix, once every note is in, goes through ClipSynth's Filter (each one asked
+    // for, in turn), Saturate, FadeOut and Normalize, in that order (the order the recipes use),
+    // the last three at most once. A loop with a filter is held whole: filtering round a loop
+    // needs the loop's end first.
+    void Filter(FilterKind kind, float cutoff, float q) { filters_.push_back({kind, cutoff, q}); }
     void Saturate(float drive) { drive_ = drive; }
     void FadeOut(float seconds) { fade_ = seconds; }
     void Normalize(float peak) { peak_ = peak; }
@@ -56,6 +59,11 @@ private:
     float drive_ = 0.0f, fade_ = 0.0f, peak_ = 0.0f;
     int draws_ = 0;
     std::vector<Event> events_;
+    struct MixFilter {
+        FilterKind kind;
+        float cutoff, q;
+    };
+    std::vector<MixFilter> filters_;
 };
 
 }  // namespace engine

@@ -110,9 +110,9 @@ TEST(ClipLibrary, LoadingThreadHandsOverTheSameClips) {
 }
 
 // Clips written as notes (the music, the jingles, every one-shot) are made as they play and
-// hold no samples; only the three whose filters need the whole clip at once are held.
-TEST(ClipLibrary, OnlyTheWholeClipFilteredSoundsAreHeld) {
-    const std::vector<std::string> held = {"engine", "horn", "tyre_squeal"};
+// hold no samples; only the two loops made sample by sample and filtered round are held.
+TEST(ClipLibrary, OnlyTheLoopsMadeSampleBySampleAreHeld) {
+    const std::vector<std::string> held = {"engine", "tyre_squeal"};
     for (const std::string& name : ClipLibrary::Names()) {
         SCOPED_TRACE(name);
         auto clip = ClipLibrary::Get(name);

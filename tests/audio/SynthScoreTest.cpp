@@ -58,7 +58,8 @@ SynthScore SmallLoop() {
 }
 
 // A one-shot: a note starting before its first frame and one ringing past its last, random
-// draws between the noise bursts (the second burst's noise depends on them), and a fade-out.
+// draws between the noise bursts (the second burst's noise depends on them), two filters over
+// the mix and a fade-out.
 SynthScore SmallOneShot() {
     SynthScore s(2000, false, 0x77u);
     s.Tone({.start = -0.01f, .duration = 0.02f, .freq = 500.0f, .wave = Wave::Triangle});
@@ -67,6 +68,8 @@ SynthScore SmallOneShot() {
     s.Random();
     s.Noise({.start = 0.01f, .duration = 0.01f, .gain = 0.3f});
     s.Tone({.start = 0.04f, .duration = 0.05f, .freq = 700.0f, .gain = 0.6f});
+    s.Filter(FilterKind::Bandpass, 900.0f, 0.7f);
+    s.Filter(FilterKind::Lowpass, 3000.0f, 1.2f);
     s.FadeOut(0.01f);
     s.Normalize(0.9f);
     return s;
@@ -125,14 +128,20 @@ TEST(SynthScore, StreamsExactlyTheWholeClipRoundAndRound) {
     }
 }
 
-// A loop with a note longer than itself cannot be streamed note by note: it is held whole,
-// and still sounds right.
-TEST(SynthScore, ANoteLongerThanItsLoopIsHeldWhole) {
-    SynthScore s(500, true);
-    s.Tone({.duration = 0.05f, .freq = 300.0f});
-    const AudioClip clip = s.Streamed("long");
-    EXPECT_FALSE(clip.Streamed());
-    EXPECT_EQ(clip.samples, s.Whole("long").samples);
+// What cannot be made note by note is held whole, and still sounds right: a loop with a note
+// longer than itself, and a loop filtered round (the filter's state at the start is the one the
+// end leaves).
+TEST(SynthScore, WhatCannotBeStreamedIsHeldWhole) {
+    SynthScore longNote(500, true);
+    longNote.Tone({.duration = 0.05f, .freq = 300.0f});
+    SynthScore filtered(3000, true);
+    filtered.Tone({.duration = 0.01f, .freq = 300.0f});
+    filtered.Filter(FilterKind::Lowpass, 800.0f, 0.7f);
+    for (const SynthScore* s : {&longNote, &filtered}) {
+        const AudioClip clip = s->Streamed("held");
+        EXPECT_FALSE(clip.Streamed());
+        EXPECT_EQ(clip.samples, s->Whole("held").samples);
+    }
 }
 
 struct Step {

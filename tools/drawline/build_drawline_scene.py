@@ -171,7 +171,7 @@ def pause_canvas():
         ui.button("RetryBtn", "RETRY", (0, -70), (560, 140), call("Retry"), "#2A9D8FFF", 56),
         ui.button("HomeBtn", "HOME", (0, -250), (560, 140), call("Home"), "#6C757DFF", 56),
     ], active=False)
-    canvas = ui.node("PauseCanvas", [{"type": "Canvas", "sortingOrder": 1}], [panel])
+    canvas = ui.node("PauseCanvas", [{"type": "Canvas", "sortingOrder": 1, "expand": True}], [panel])
     ui.wire_focus(canvas, "")
     return canvas
 
@@ -180,7 +180,8 @@ def hud():
     P = ui.PALETTE
     top = (0.5, 1)
     bottom = (0.5, 0)
-    canvas = ui.node("Canvas", [{"type": "Canvas"}], [
+    # In a window narrower than 9:16 the canvas grows taller rather than squeezing the top bar.
+    canvas = ui.node("Canvas", [{"type": "Canvas", "expand": True}], [
         ui.node("TopBar", [ui.rect((0, 0), (0, 200), (0, 1), (0.5, 1), (1, 1)), ui.image("#0B1226CC", "", False)], [
             ui.icon_button("HomeBtn", "Home", (100, -100), (130, 130), [ui.call("Home", target="GameController",
                                                                                 typ="DrawlineParking")],
@@ -239,7 +240,9 @@ def scene():
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 40, 0], "rotation": [90, 0, 0], "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 16, "nearClipPlane": 1, "farClipPlane": 80,
-             "clearFlags": "SolidColor", "backgroundColor": COLORS["ground"]}]},
+             "clearFlags": "SolidColor", "backgroundColor": COLORS["ground"]},
+            # The lot is 18 m across a 9:16 screen; a narrower window shows more height instead.
+            {"type": "KeepViewWidth", "referenceAspect": 0.5625}]},
         {"name": "Sun", "rotation": [60, 30, 0], "components": [
             {"type": "Light", "lightType": "Directional", "color": "#FFF4E0FF", "intensity": 1.1, "shadows": "Soft"}]},
         controller,

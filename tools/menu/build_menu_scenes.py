@@ -227,10 +227,13 @@ def world():
             {"type": "Light", "lightType": "Directional", "color": "#FFF4E0FF", "intensity": 1.1, "shadows": "Soft"}]},
         {"name": "MenuCamPivot", "position": [0.5, 0, 1], "components": [{"type": "MainMenuCam", "rotationSpeed": 6.0}],
          "children": [{"name": "MenuCam", "position": [-2.2, 2.2, -8.5], "rotation": [10, 0, 0], "components": [
-             {"type": "Camera", "fieldOfView": 50.0, "clearFlags": "SolidColor", "backgroundColor": "#1B2A4AFF"}]}]},
+             {"type": "Camera", "fieldOfView": 50.0, "clearFlags": "SolidColor", "backgroundColor": "#1B2A4AFF"},
+             # In a tall window the showroom car stays whole beside the buttons.
+             {"type": "KeepViewWidth"}]}]},
         {"name": "GarageCamPivot", "position": [0.52, 0.6, 1.0], "children": [
             {"name": "GarageCam", "active": False, "position": [0, 1.4, -7.0], "rotation": [8, 0, 0], "components": [
                 {"type": "Camera", "fieldOfView": 45.0, "clearFlags": "SolidColor", "backgroundColor": "#2B2D42FF"},
+                {"type": "KeepViewWidth"},
                 {"type": "rotate_around_object", "downLimit": -8, "upLimit": 25, "Custom_rot_speed": 6.0,
                  "parent": "GarageCamPivot"}]},
             {"name": "GaragePosResetter", "position": [0, 1.4, -7.0], "rotation": [8, 0, 0]}]},

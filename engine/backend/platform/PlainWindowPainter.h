@@ -26,6 +26,8 @@ public:
     // GL draws from now on: the painter's glyphs and pictures, the frame and the window's copy
     // of it are several megabytes nobody needs again.
     void Drop(SdlGlContext& context);
+    // The frame last painted (empty before the first, or when none could be).
+    const Image& frame() const { return frame_; }
 
 private:
     std::unique_ptr<SoftwareUiPainter> painter_;

@@ -1,6 +1,7 @@
 #include "engine/backend/platform/WindowSession.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -358,10 +359,10 @@ void WindowSession::PresentWhileLoading(double realSeconds) {
         Log::Info("window", "start-up: " + StartupTimes::Finish());
         BeginGl();
         frameDid_ = "the first picture";
-    } else if (!devicesOpen_ && adopted_) {
-        // Not in the same frame, for the same reason; and not while the loading thread loads
-        // the GL driver: opening the devices loads libraries too, and the second to load
-        // waits for the first (the loader's lock), 10-20 ms that frame.
+    } else if (!devicesOpen_ && adopted_ && !frameDid_) {
+        // Not while the loading thread loads the GL driver: opening the devices loads
+        // libraries too, and the second to load waits for the first (the loader's lock), 10-20
+        // ms that frame. And not in the frame SDL adopted the window: one step a frame.
         OpenDevices();
     }
     PlaySound();
@@ -526,6 +527,10 @@ void WindowSession::StartLoadingThread() {
         while (!stopLoading_ && warmUp_.DrawNextStep(view_.renderer(), warmList_, frame)) {
         }
         if (!stopLoading_) view_.renderer().Render(warmUi_, frame);
+        // A software rasteriser draws what was asked only when something waits for it: left
+        // queued, this thread's drawing (the UI at the window's size, 15 ms at 1920x1080)
+        // would be done by the main thread's first GL frame.
+        glFinish();
         warmMs_ = MsSince(t0);
         return true;
     });
@@ -633,6 +638,9 @@ void WindowSession::OpenDevices() {
 }
 
 Image WindowSession::CaptureFrame() {
+    // Before GL, what the window shows is the frame painted on the CPU (and SDL may be
+    // starting on the loading thread).
+    if (start_ != Start::Ready) return cpuFrames_.frame();
     // Frames are drawn straight into the window's back buffer, which a swap leaves undefined:
     // draw the frame again to read it.
     window_->context().MakeCurrent();

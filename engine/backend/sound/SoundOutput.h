@@ -12,9 +12,10 @@ namespace engine {
 
 // Plays the frame's Mixdown on the default sound device. The device's thread pulls blocks from
 // the same software mixer the tests listen through, so what they hear is what the speakers get,
-// and every clip plays from the one 16-bit copy the game holds: nothing is converted or copied
-// per device. Without a sound device it stays silent: one log line, and every call is then a
-// cheap no-op. One instance at a time.
+// and every clip plays from the one 16-bit copy the game holds, or, for a clip made as it plays,
+// from its notes on this thread a window ahead: nothing is converted or copied per device. Without
+// a sound device it stays silent: one log line, and every call is then a cheap no-op. One instance
+// at a time.
 class SoundOutput {
 public:
     static constexpr int kVoiceChannels = 16;    // looping and controllable sources

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class GameObject;
-}
+#include "game/gameplay/LevelPause.h"
 
 namespace game {
 
@@ -13,23 +9,19 @@ class DrawlineParking;
 
 // Esc (or the pad's Start) pauses the puzzle as the other modes' pause does, instead of
 // leaving it: a player who stops to think keeps the level. Time stands still (the car, the
-// moving hurdles, the coins), the lot takes no drawing, and a panel offers RESUME, RETRY and
-// HOME, which do what the top bar's buttons do. There is no pause once the car is in the bay
-// (NEXT is up) or while the level is on its way out.
-class DrawlinePause : public engine::Behaviour {
+// moving hurdles, the coins), the lot takes no drawing, and RESUME, RETRY and HOME do what the
+// top bar's buttons do. There is no pause once the car is in the bay (NEXT is up) or while the
+// level is on its way out.
+class DrawlinePause : public LevelPause {
 public:
-    engine::Ref<engine::GameObject> pausePanel;
     engine::Ref<DrawlineParking> level;
-    bool paused = false;  // read-out
 
-    void Update() override;
-    void Pause();
-    void Resume();
-    void Retry();
-    void Home();
+    void Retry() override;
+    void Home() override;
 
-private:
-    float timeScale_ = 1.0f;
+protected:
+    bool MayPause() const override;
+    void OnPaused() override;
 };
 
 }  // namespace game

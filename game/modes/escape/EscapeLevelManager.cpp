@@ -1,5 +1,8 @@
 #include "game/modes/escape/EscapeLevelManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -92,15 +95,27 @@ void EscapeLevelManager::Build(int level) {
 void EscapeLevelManager::FrameCamera() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
-    // The lot, its barrier and the road, seen from the front and above.
+    framedAspect_ = cam->aspect();
+    // The lot, its barrier and the road, seen from the front and above: near enough that the
+    // lot's width (and the road beside it) fits across the window and its depth fits top to
+    // bottom, whatever the window's shape. A tall window takes the camera further back: framed
+    // for 16:9 only, the player's car sat off the left edge there.
     const float W = lot_.width() * EscapeLot::kCell, H = lot_.height() * EscapeLot::kCell;
     glm::vec3 look{W * 0.5f + 6.0f, 0.0f, H * 0.5f - 0.5f};
-    float span = std::max(W + 20.0f, (H + 6.0f) * 16.0f / 9.0f);
-    float distance =
-        span * 0.5f / std::tan(glm::radians(cam->fieldOfView * 0.5f)) / (16.0f / 9.0f) * 1.15f;
+    const float tanHalf = std::tan(glm::radians(cam->fieldOfView * 0.5f));
+    const float across = (W + 20.0f) * 0.5f / (tanHalf * std::max(framedAspect_, 0.1f));
+    const float deep = (H + 6.0f) * 0.5f / tanHalf;
+    const float distance = std::max(across, deep) * 1.15f;
     glm::vec3 eye = look + glm::normalize(glm::vec3(0.0f, 1.0f, -0.42f)) * distance;
     cam->transform()->SetPosition(eye);
     cam->transform()->LookAt(look);
+}
+
+// A window resized during the level is framed again.
+void EscapeLevelManager::Update() {
+    if (engine::Camera* cam = engine::Camera::main();
+        cam && std::abs(cam->aspect() - framedAspect_) > 1e-3f)
+        FrameCamera();
 }
 
 void EscapeLevelManager::Start() {

@@ -41,6 +41,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void LoadLevel(const std::string& levelName);
     engine::Routine loadScene(std::string sceneName);
 
@@ -52,6 +53,7 @@ private:
     void Build(int level);
     void FrameCamera();
     EscapeLot lot_;
+    float framedAspect_ = 0.0f;
 };
 
 }  // namespace game

@@ -3,12 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/modes/escape/CarEscape.h"
 #include "game/modes/escape/EscapeKeyboardSelect.h"
 #include "game/modes/escape/EscapeLevelManager.h"
-#include "vehicle/KeyMap.h"
 
 namespace game {
 
@@ -20,20 +18,16 @@ void EscapePause::Update() {
             if (auto* c = b.get()) c->SetEnabled(true);
         held_.clear();
     }
-    if (!engine::Input::GetActionDown(vehicle::KeyMap::kPause)) return;
-    if (paused)
-        Resume();
-    else
-        Pause();
+    LevelPause::Update();
 }
 
-void EscapePause::Pause() {
+bool EscapePause::MayPause() const {
     auto* won = completePanel.get();
     auto* level = EscapeLevelManager::instance.get();
-    if (paused || (level && level->loading) || (won && won->activeSelf())) return;
-    paused = true;
-    timeScale_ = engine::Time::timeScale();
-    engine::Time::SetTimeScale(0.0f);
+    return !(level && level->loading) && !(won && won->activeSelf());
+}
+
+void EscapePause::OnPaused() {
     held_.clear();
     for (auto* car : engine::GameObject::FindObjectsOfType<CarEscape>())
         if (car->enabled()) {
@@ -45,16 +39,9 @@ void EscapePause::Pause() {
             held_.push_back(pick);
             pick->SetEnabled(false);
         }
-    if (auto* p = pausePanel.get()) p->SetActive(true);
 }
 
-void EscapePause::Resume() {
-    if (!paused) return;
-    paused = false;
-    resumedFrame_ = engine::Time::frameCount();
-    engine::Time::SetTimeScale(timeScale_);
-    if (auto* p = pausePanel.get()) p->SetActive(false);
-}
+void EscapePause::OnResumed() { resumedFrame_ = engine::Time::frameCount(); }
 
 void EscapePause::Retry() { Leave(retryButton.get()); }
 void EscapePause::Home() { Leave(homeButton.get()); }
@@ -64,17 +51,10 @@ void EscapePause::Leave(engine::ui::Button* hudButton) {
     if (hudButton) hudButton->Press();
 }
 
-ENGINE_REFLECT(EscapePause, engine::Behaviour) {
-    r.field("pausePanel", &EscapePause::pausePanel)
-        .field("completePanel", &EscapePause::completePanel)
+ENGINE_REFLECT(EscapePause, LevelPause) {
+    r.field("completePanel", &EscapePause::completePanel)
         .field("retryButton", &EscapePause::retryButton)
-        .field("homeButton", &EscapePause::homeButton)
-        .field("paused", &EscapePause::paused)
-        .readOnly();
-    r.op("Pause", &EscapePause::Pause)
-        .op("Resume", &EscapePause::Resume)
-        .op("Retry", &EscapePause::Retry)
-        .op("Home", &EscapePause::Home);
+        .field("homeButton", &EscapePause::homeButton);
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/gameplay/LevelPause.h"
 
 namespace engine {
 class GameObject;
@@ -18,24 +18,24 @@ namespace game {
 // the cars take no taps, swipes or keys, and a panel offers RESUME, RETRY and HOME. Retry and
 // Home press the HUD's own buttons, so leaving from the pause reloads exactly as they do.
 // Once the level is won the pause is not offered (the result panel has its own Next).
-class EscapePause : public engine::Behaviour {
+class EscapePause : public LevelPause {
 public:
-    engine::Ref<engine::GameObject> pausePanel;
     engine::Ref<engine::GameObject> completePanel;
     engine::Ref<engine::ui::Button> retryButton, homeButton;  // the HUD's
-    bool paused = false;                                      // read-out
 
     void Update() override;
-    void Pause();
-    void Resume();
-    void Retry();
-    void Home();
+    void Retry() override;
+    void Home() override;
+
+protected:
+    bool MayPause() const override;
+    void OnPaused() override;
+    void OnResumed() override;
 
 private:
     void Leave(engine::ui::Button* hudButton);
     // The lot's controls (every car, the keyboard's car picker), held still while paused.
     std::vector<engine::Ref<engine::Behaviour>> held_;
-    float timeScale_ = 1.0f;
     uint64_t resumedFrame_ = 0;
 };
 

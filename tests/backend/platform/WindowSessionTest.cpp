@@ -485,6 +485,7 @@ TEST(WindowSession, WhileSdlsVideoStartsOnTheLoadingThreadTheMainThreadGoesOnAnd
         win->window().refreshRate();
         win->Present(frames * 0.01);
         win->WaitForEvent(0.002);
+        win->CaptureFrame();  // the console's screenshot
         numbers.push_back(NumbersHere());
         ++frames;
     };
@@ -492,7 +493,8 @@ TEST(WindowSession, WhileSdlsVideoStartsOnTheLoadingThreadTheMainThreadGoesOnAnd
         std::lock_guard lock(hold->m);
         return hold->held;
     };
-    while (frames < 400 && !isHeld()) frame();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!isHeld() && std::chrono::steady_clock::now() < giveUp) frame();
     ASSERT_TRUE(isHeld()) << "SDL's video never started on the loading thread";
     const int heldAt = frames;
     for (int i = 0; i < 5; ++i) frame();
