@@ -189,9 +189,12 @@ GlFrameComposite::Packing GlFrameComposite::Pack(const std::vector<Tile>& kinds,
     // The rectangles a whole frame draws its UI tiles in, each packed whole: the frame then
     // draws exactly as many as if the UI were kept at full size.
     const auto rects = Rects(kinds, size, nullptr);
-    std::vector<glm::ivec4> pieces = rects[static_cast<int>(Tile::Ui)];
-    const auto& both = rects[static_cast<int>(Tile::Both)];
-    pieces.insert(pieces.end(), both.begin(), both.end());
+    // Tall ones in bands, so a shelf's short pieces leave little room unused under its height.
+    std::vector<glm::ivec4> pieces;
+    for (Tile kind : {Tile::Ui, Tile::Both})
+        for (const glm::ivec4& r : rects[static_cast<int>(kind)])
+            for (int y = r.y; y < r.y + r.w; y += kBand)
+                pieces.push_back({r.x, y, r.z, std::min(kBand, r.y + r.w - y)});
     // Shelves as wide as the frame, tallest pieces first.
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const glm::ivec4& a, const glm::ivec4& b) { return a.w > b.w; });
@@ -299,9 +302,9 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
                 PushRect(vertices, r, glm::ivec2(0));
                 continue;
             }
-            // A whole frame's rectangles were packed whole; the changed tiles' rectangles
-            // may span pieces packed apart, but each row of one lies in one piece.
-            const int rowHeight = dirty ? kTile : r.w;
+            // A whole frame's rectangles were packed whole, band by band; the changed tiles'
+            // rectangles may span pieces packed apart, but each row of one lies in one piece.
+            const int rowHeight = dirty ? kTile : kBand;
             for (int y = r.y; y < r.y + r.w; y += rowHeight) {
                 const size_t tile = static_cast<size_t>(y / kTile) * tiles.x + r.x / kTile;
                 const glm::ivec2 offset = packing_.slots[tile] - glm::ivec2(r.x, y);
