@@ -88,8 +88,8 @@ TEST(GlFrameComposite, TilesCoverTheFrameOnceEachByWhatTheUiLeavesOfTheScene) {
     }
 }
 
-// The tiles showing UI are packed into a smaller picture without overlapping, each run along a
-// row kept whole (one offset draws it), and only they take room in it.
+// The tiles showing UI are packed into a smaller picture without overlapping, each band of a
+// rectangle a whole frame draws kept whole (one offset draws it), and only they take room in it.
 TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
     struct Case {
         std::string name;
@@ -103,16 +103,26 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
         {"a HUD bar at the top and a button at the bottom",
          {100, 40},
          {{{0, 36, 100, 4}, 255}, {{40, 2, 10, 10}, 120}},
-         {100, 32}},
-        {"short runs share a shelf",
+         {100, 24}},
+        {"columns stay whole, and share a shelf",
          {100, 40},
          {{{0, 0, 5, 40}, 255}, {{97, 0, 3, 40}, 90}},
-         {60, 16}},
-        {"a run that does not fit starts a shelf",
+         {20, 40}},
+        {"the same span in the row above makes one rectangle",
          {100, 40},
          {{{0, 0, 60, 1}, 255}, {{0, 16, 60, 1}, 255}},
          {64, 32}},
-        {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 48}},
+        {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 40}},
+        {"an opaque panel's inside and its edge", {100, 40}, {{{0, 0, 40, 32}, 255}}, {48, 32}},
+        // 100 x 150: a tall column is packed in bands beside each other, a short piece beside.
+        {"a tall column in bands",
+         {100, 150},
+         {{{0, 0, 16, 150}, 255}, {{50, 0, 1, 1}, 9}},
+         {64, 64}},
+        {"a run that does not fit starts a shelf",
+         {100, 40},
+         {{{0, 0, 60, 1}, 255}, {{20, 16, 80, 1}, 255}},
+         {84, 32}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,10 +153,25 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
                     for (int x = 0; x < extent.x; ++x)
                         ASSERT_EQ(++used[(slot.y + y) * packing.size.x + slot.x + x], 1)
                             << "tiles packed over each other at " << tx << "," << ty;
-                if (tx > 0 && kinds[i - 1] != Tile::Scene)
-                    EXPECT_EQ(slot, packing.slots[i - 1] + glm::ivec2(k, 0)) << "a run split";
             }
-        // The runs to upload name the same places.
+        // Each band of a rectangle a whole frame draws is packed whole: one offset draws it.
+        const auto rects = GlFrameComposite::Rects(kinds, c.size, nullptr);
+        size_t drawn = 0;
+        for (Tile kind : {Tile::Ui, Tile::Both})
+            for (const glm::ivec4& r : rects[static_cast<int>(kind)]) {
+                for (int band = r.y; band < r.y + r.w; band += GlFrameComposite::kBand) {
+                    ++drawn;
+                    const glm::ivec2 first = packing.slots[(band / k) * tiles.x + r.x / k];
+                    const int end = std::min(r.y + r.w, band + GlFrameComposite::kBand);
+                    for (int y = band; y < end; y += k)
+                        for (int x = r.x; x < r.x + r.z; x += k)
+                            EXPECT_EQ(packing.slots[(y / k) * tiles.x + x / k],
+                                      first + glm::ivec2(x - r.x, y - band))
+                                << "a band split at " << x << "," << y;
+                }
+            }
+        // The pieces to upload are those rectangles, naming the same places.
+        EXPECT_EQ(packing.runs.size(), drawn);
         for (const auto& run : packing.runs)
             EXPECT_EQ(run.slot, packing.slots[(run.rect.y / k) * tiles.x + run.rect.x / k]);
     }

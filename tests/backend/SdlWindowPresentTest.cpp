@@ -220,7 +220,10 @@ TEST(SdlWindowPresent, AKeptUiLooksAsTheUiDrawnOverTheSceneAndFollowsEveryChange
     label.text = "PLAY";
     label.fontSize = 28.0f;
     label.box = {20.0f, 120.0f, 120.0f, 40.0f};
-    ui.elements = {panel, veil, label};
+    UiQuad badge;  // beside the panel over part of its height: its rows are packed apart
+    badge.rect = {130.0f, 40.0f, 40.0f, 30.0f};
+    badge.color = {0.9f, 0.1f, 0.1f, 0.5f};
+    ui.elements = {panel, veil, label, badge};
     list.ui.push_back(ui);
 
     auto draw = [&](const RenderList& l) {
@@ -315,7 +318,12 @@ TEST(SdlWindowPresent, AWindowKeepingItsFrameRedrawsOnlyWhatChangedAndShowsTheWh
     label.text = "GARAGE";
     label.fontSize = 24.0f;
     label.box = {20.0f, 20.0f, 90.0f, 30.0f};
-    ui.elements = {panel, veil, label};
+    // A see-through strip from top to bottom through the veil, where the border moves: its
+    // changed tiles line up in rows packed apart (above, in and below the veil).
+    UiQuad strip;
+    strip.rect = {140.0f, 0.0f, 30.0f, 200.0f};
+    strip.color = {0.1f, 0.1f, 0.1f, 0.3f};
+    ui.elements = {panel, veil, label, strip};
     // Two cameras side by side whose border moves a few pixels a frame, or stands still.
     auto frameWithBorderAt = [&](float border) {
         RenderList list;

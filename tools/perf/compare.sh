@@ -180,11 +180,14 @@ memory=$(awk '
     next
   }
   /^Rss:/ { kb[group] += $2 }
+  # The unique set size: pages no other process maps (a library only the game loads counts).
+  /^Private_(Clean|Dirty):/ { own += $2 }
   END {
     printf "memory (MiB): LLVM %.1f, GL driver %.1f, heap %.1f, anonymous %.1f, ",
            kb["llvm"] / 1024, kb["driver"] / 1024, kb["heap"] / 1024, kb["anon"] / 1024
-    printf "game binary %.1f, other libraries %.1f, shared %.1f, other %.1f\n",
-           kb["game"] / 1024, kb["libs"] / 1024, kb["shm"] / 1024, kb["other"] / 1024
+    printf "game binary %.1f, other libraries %.1f, shared %.1f, other %.1f; private %.1f\n",
+           kb["game"] / 1024, kb["libs"] / 1024, kb["shm"] / 1024, kb["other"] / 1024,
+           own / 1024
   }' "/proc/$gpid/smaps")
 kill "$gpid"; wait "$gpid" 2>/dev/null || true; gpid=""
 

@@ -186,23 +186,30 @@ GlFrameComposite::Packing GlFrameComposite::Pack(const std::vector<Tile>& kinds,
     const glm::ivec2 tiles = TileCount(size);
     Packing p;
     p.slots.assign(kinds.size(), glm::ivec2(-1));
-    glm::ivec2 at{0};  // where the next run goes
-    for (int ty = 0; ty < tiles.y; ++ty) {
-        const int y = ty * kTile, h = std::min(kTile, size.y - y);
-        for (int tx = 0; tx < tiles.x; ++tx) {
-            const size_t row = static_cast<size_t>(ty) * tiles.x;
-            if (kinds[row + tx] == Tile::Scene) continue;
-            const int first = tx;
-            while (tx + 1 < tiles.x && kinds[row + tx + 1] != Tile::Scene) ++tx;
-            const int x = first * kTile, w = std::min(size.x, (tx + 1) * kTile) - x;
-            // A run never splits, so its tiles keep one offset: one rectangle per row.
-            if (at.x + w > size.x) at = {0, at.y + kTile};
-            for (int t = first; t <= tx; ++t)
-                p.slots[row + t] = at + glm::ivec2((t - first) * kTile, 0);
-            p.runs.push_back({{x, y, w, h}, at});
-            p.size = glm::max(p.size, at + glm::ivec2(w, kTile));
-            at.x += w;
-        }
+    // The rectangles a whole frame draws its UI tiles in, each packed whole: the frame then
+    // draws exactly as many as if the UI were kept at full size.
+    const auto rects = Rects(kinds, size, nullptr);
+    // Tall ones in bands, so a shelf's short pieces leave little room unused under its height.
+    std::vector<glm::ivec4> pieces;
+    for (Tile kind : {Tile::Ui, Tile::Both})
+        for (const glm::ivec4& r : rects[static_cast<int>(kind)])
+            for (int y = r.y; y < r.y + r.w; y += kBand)
+                pieces.push_back({r.x, y, r.z, std::min(kBand, r.y + r.w - y)});
+    // Shelves as wide as the frame, tallest pieces first.
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const glm::ivec4& a, const glm::ivec4& b) { return a.w > b.w; });
+    glm::ivec2 at{0};
+    int shelf = 0;  // height of the shelf being filled
+    for (const glm::ivec4& r : pieces) {
+        if (at.x > 0 && at.x + r.z > size.x) at = {0, at.y + shelf}, shelf = 0;
+        shelf = std::max(shelf, r.w);
+        p.size = glm::max(p.size, at + glm::ivec2(r.z, r.w));
+        for (int y = r.y; y < r.y + r.w; y += kTile)
+            for (int x = r.x; x < r.x + r.z; x += kTile)
+                p.slots[static_cast<size_t>(y / kTile) * tiles.x + x / kTile] =
+                    at + glm::ivec2(x - r.x, y - r.y);
+        p.runs.push_back({r, at});
+        at.x += r.z;
     }
     return p;
 }
@@ -295,11 +302,13 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
                 PushRect(vertices, r, glm::ivec2(0));
                 continue;
             }
-            // Tile rows of one rectangle were packed apart: each row is moved on its own.
-            for (int y = r.y; y < r.y + r.w; y += kTile) {
+            // A whole frame's rectangles were packed whole, band by band; the changed tiles'
+            // rectangles may span pieces packed apart, but each row of one lies in one piece.
+            const int rowHeight = dirty ? kTile : kBand;
+            for (int y = r.y; y < r.y + r.w; y += rowHeight) {
                 const size_t tile = static_cast<size_t>(y / kTile) * tiles.x + r.x / kTile;
                 const glm::ivec2 offset = packing_.slots[tile] - glm::ivec2(r.x, y);
-                PushRect(vertices, {r.x, y, r.z, std::min(kTile, r.y + r.w - y)}, offset);
+                PushRect(vertices, {r.x, y, r.z, std::min(rowHeight, r.y + r.w - y)}, offset);
             }
         }
         count[k] = static_cast<GLint>(vertices.size() / kFloatsPerVertex) - first[k];
