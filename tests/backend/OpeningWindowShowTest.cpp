@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/backend/gl/X11OpeningWindow.h"
 #include "engine/render/Image.h"
+#include "engine/render/UiQuadShape.h"
 #include "tests/support/Display.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
@@ -82,6 +84,50 @@ TEST(OpeningWindowShow, APictureOfAnotherSizeOrPlaceLeavesNothingOfTheLastOneSho
                 wrong += shown[(row.at.y + y) * stride + row.at.x + x] != want;
             }
         EXPECT_EQ(wrong, 0) << "pixels of the new picture showing something else";
+    }
+    XCloseDisplay(keep);
+}
+
+// A frame repainted in part says where it can differ from the last one: what changed inside
+// those rectangles reaches the window exactly, wherever they lie (at an edge, past the picture,
+// several at once).
+TEST(OpeningWindowShow, WhatChangedInsideTheGivenRectanglesReachesTheWindow) {
+    SKIP_WITHOUT_DISPLAY();
+    Display* keep = XOpenDisplay(nullptr);
+    ASSERT_NE(keep, nullptr);
+    const glm::u8vec4 bg(51, 102, 204, 255);
+    const int w = 200, h = 100;
+    const struct {
+        const char* what;
+        std::vector<UiPixelRect> rects;
+    } rows[] = {
+        {"in the middle", {{70, 20, 130, 60}}},
+        {"at the top left", {{0, 0, 50, 40}}},
+        {"past the bottom right", {{150, 60, 260, 170}}},
+        {"two at once", {{0, 60, 40, 100}, {120, 10, 190, 30}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto window = X11OpeningWindow::Open("Curbside test", w, h, glm::vec3(bg) / 255.0f);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->Show(Image(w, h, bg), 0, 0));
+        // Every pixel inside the rectangles changes, each to a colour of its own place.
+        Image next(w, h, bg);
+        for (const UiPixelRect& r : row.rects)
+            for (int y = std::max(0, r.y0); y < std::min(h, r.y1); ++y)
+                for (int x = std::max(0, r.x0); x < std::min(w, r.x1); ++x)
+                    next.SetPixel(x, y, {uint8_t(x), uint8_t(y * 2), 40, 255});
+        ASSERT_TRUE(window->Show(next, 0, 0, false, &row.rects));
+        const std::vector<uint32_t> shown = Grab(window->id(), w, h);
+        ASSERT_EQ(shown.size(), static_cast<size_t>(w * h));
+        int wrong = 0;
+        for (const UiPixelRect& r : row.rects)
+            for (int y = std::max(0, r.y0); y < std::min(h, r.y1); ++y)
+                for (int x = std::max(0, r.x0); x < std::min(w, r.x1); ++x) {
+                    const glm::u8vec4 p = next.GetPixel(x, y);
+                    wrong += shown[y * w + x] != (uint32_t{p.r} << 16 | uint32_t{p.g} << 8 | p.b);
+                }
+        EXPECT_EQ(wrong, 0) << "pixels inside the rectangles not showing the new picture";
     }
     XCloseDisplay(keep);
 }

@@ -246,8 +246,9 @@ void SdlGlContext::ShowColor(float r, float g, float b) {
     SwapBuffers();
 }
 
-bool SdlGlContext::ShowPicture(const Image& picture, int x, int y, bool whole) {
-    return opening_ && opening_->Show(picture, x, y, whole);
+bool SdlGlContext::ShowPicture(const Image& picture, int x, int y, bool whole,
+                               const std::vector<UiPixelRect>* only) {
+    return opening_ && opening_->Show(picture, x, y, whole, only);
 }
 
 void SdlGlContext::DropPlainPicture() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/gl/GlContext.h"
 
@@ -15,6 +16,7 @@ namespace engine {
 // where EGL is missing but an X server (Xvfb) is there.
 class X11OpeningWindow;
 class Image;
+struct UiPixelRect;
 
 class SdlGlContext final : public GlContext {
 public:
@@ -54,9 +56,11 @@ public:
     // (unix ms) it was mapped; 0 when it opened the usual way.
     int64_t openedUnixMs() const { return openedUnixMs_; }
     // Shows a picture painted on the CPU in the plain window, before GL draws into it (`whole`:
-    // all of it, not only what changed since the last; see X11OpeningWindow::Show); false
-    // where there is no plain window or its format is not one to write into.
-    bool ShowPicture(const Image& picture, int x, int y, bool whole);
+    // all of it, not only what changed since the last; `only`: where it can differ from the
+    // last; see X11OpeningWindow::Show); false where there is no plain window or its format is
+    // not one to write into.
+    bool ShowPicture(const Image& picture, int x, int y, bool whole,
+                     const std::vector<UiPixelRect>* only = nullptr);
     // Lets go of what showing pictures in the plain window kept (once GL draws).
     void DropPlainPicture();
     // Whether the plain window lost part of its picture since the last call.

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/render/Image.h"
+#include "engine/render/UiQuadShape.h"
 
 namespace engine {
 namespace {
@@ -178,7 +179,8 @@ bool X11OpeningWindow::TakeExposed() {
     return std::exchange(exposed_, false);
 }
 
-bool X11OpeningWindow::Show(const Image& picture, int x, int y, bool whole) {
+bool X11OpeningWindow::Show(const Image& picture, int x, int y, bool whole,
+                            const std::vector<UiPixelRect>* only) {
     Display* d = Dpy(display_);
     Visual* visual = static_cast<Visual*>(visual_);
     const int w = picture.Width(), h = picture.Height();
@@ -190,6 +192,7 @@ bool X11OpeningWindow::Show(const Image& picture, int x, int y, bool whole) {
         // lie over any part of the last: every pixel goes (no pixel value has its top byte set).
         pixels_.assign(count, shownOnce_ ? 0xFF000000u : static_cast<uint32_t>(background_));
         shownAt_ = glm::ivec2(x, y);
+        only = nullptr;  // all of it is new to the window
     }
     shownOnce_ = true;
     XImage* image = XCreateImage(d, visual, static_cast<unsigned>(depth_), ZPixmap, 0,
@@ -209,26 +212,38 @@ bool X11OpeningWindow::Show(const Image& picture, int x, int y, bool whole) {
               b = ShiftOf(visual->blue_mask);
     // Only what changed goes to the server, band by band: a full 1280x720 picture is 3.5 MiB
     // through the socket (several ms), a launching screen's moving parts a small part of it.
+    // At big windows comparing every pixel costs more than a frame may, so where the caller
+    // knows what can have changed only that is compared.
     constexpr int kBand = 16;
     const uint8_t* rgba = picture.Data();
-    for (int top = 0; top < h; top += kBand) {
-        const int bottom = std::min(h, top + kBand);
-        int left = w, right = -1;
-        for (int row = top; row < bottom; ++row) {
-            uint32_t* to = pixels_.data() + static_cast<size_t>(row) * w;
-            const uint8_t* from = rgba + static_cast<size_t>(row) * w * 4;
-            for (int col = 0; col < w; ++col, from += 4) {
-                const uint32_t p =
-                    (uint32_t{from[0]} << r) | (uint32_t{from[1]} << g) | (uint32_t{from[2]} << b);
-                if (p == to[col]) continue;
-                to[col] = p;
-                left = std::min(left, col);
-                right = std::max(right, col);
+    const auto send = [&](int x0, int y0, int x1, int y1) {
+        for (int top = y0; top < y1; top += kBand) {
+            const int bottom = std::min(y1, top + kBand);
+            int left = x1, right = -1;
+            for (int row = top; row < bottom; ++row) {
+                uint32_t* to = pixels_.data() + static_cast<size_t>(row) * w;
+                const uint8_t* from = rgba + (static_cast<size_t>(row) * w + x0) * 4;
+                for (int col = x0; col < x1; ++col, from += 4) {
+                    const uint32_t p = (uint32_t{from[0]} << r) | (uint32_t{from[1]} << g) |
+                                       (uint32_t{from[2]} << b);
+                    if (p == to[col]) continue;
+                    to[col] = p;
+                    left = std::min(left, col);
+                    right = std::max(right, col);
+                }
             }
+            if (right >= left)
+                XPutImage(d, window_, static_cast<GC>(gc_), image, left, top, x + left, y + top,
+                          static_cast<unsigned>(right - left + 1),
+                          static_cast<unsigned>(bottom - top));
         }
-        if (right >= left)
-            XPutImage(d, window_, static_cast<GC>(gc_), image, left, top, x + left, y + top,
-                      static_cast<unsigned>(right - left + 1), static_cast<unsigned>(bottom - top));
+    };
+    if (!only) {
+        send(0, 0, w, h);
+    } else {
+        for (const UiPixelRect& k : *only)
+            send(std::clamp(k.x0, 0, w), std::clamp(k.y0, 0, h), std::clamp(k.x1, 0, w),
+                 std::clamp(k.y1, 0, h));
     }
     image->data = nullptr;
     XDestroyImage(image);

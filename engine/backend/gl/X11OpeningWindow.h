@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace engine {
 
 class Image;
+struct UiPixelRect;
 
 // A plain X window opened before SDL and the GL driver: the X server paints its background
 // the moment it is mapped, so the player sees the game start while libGL, the DRI driver and
@@ -40,9 +41,11 @@ public:
     void ForwardMessages();
     // Shows an RGBA picture with its top left at (x, y) of the window: frames painted on the
     // CPU before GL draws. Only what differs from the last picture is sent, unless `whole`
-    // (the window lost what it showed). False where the visual is not 24 bits in 32 (nothing
-    // is shown).
-    bool Show(const Image& picture, int x, int y, bool whole = false);
+    // (the window lost what it showed); `only`, when given, says where the picture can differ
+    // from the last (nothing outside it is compared). False where the visual is not 24 bits in
+    // 32 (nothing is shown).
+    bool Show(const Image& picture, int x, int y, bool whole = false,
+              const std::vector<UiPixelRect>* only = nullptr);
     // Whether the server repainted part of the window with its background since the last
     // call (mapped late by a window manager, uncovered): a shown picture must go again whole.
     bool TakeExposed();

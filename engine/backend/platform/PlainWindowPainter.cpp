@@ -1,6 +1,6 @@
 #include "engine/backend/platform/PlainWindowPainter.h"
 
-#include <cstring>
+#include <vector>
 
 #include "engine/backend/gl/SdlGlContext.h"
 #include "engine/backend/platform/SdlInputPump.h"
@@ -8,9 +8,14 @@
 
 namespace engine {
 
+const Image PlainWindowPainter::kNone;
+
 bool PlainWindowPainter::Init(const std::string& fontDirectory) {
     painter_ = std::make_unique<SoftwareUiPainter>();
-    if (painter_->Init(fontDirectory)) return true;
+    if (painter_->Init(fontDirectory)) {
+        frame_ = std::make_unique<SoftwareUiFrame>(*painter_);
+        return true;
+    }
     painter_.reset();
     return false;
 }
@@ -25,36 +30,27 @@ bool PlainWindowPainter::Show(const RenderList& list, const ScreenMapping& map,
     const glm::ivec2 size(map.frame.z, map.frame.w);
     if (context.PlainWindowExposed()) repaint = true;
     const uint64_t print = FrameFingerprint(list);
-    const bool sameSize = glm::ivec2(frame_.Width(), frame_.Height()) == size;
+    const Image& shown = frame_->picture();
+    const bool sameSize = glm::ivec2(shown.Width(), shown.Height()) == size;
     if (painted_ && !repaint && print == print_ && sameSize) return true;  // still shown
-    // What GL clears a frame without cameras to; a covered frame paints over all of it.
-    const glm::u8vec4 black(0, 0, 0, 255);
-    if (!sameSize)
-        frame_ = Image(size.x, size.y, black);
-    else
-        for (int i = 0; i < size.x * size.y; ++i) std::memcpy(frame_.Data() + 4 * i, &black, 4);
     // As GL draws it: from the covering element on.
-    for (size_t li = ui.covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li) {
-        const UiLayer& layer = *ui.layers[li];
-        if (ui.covered && li == ui.coverLayer && ui.coverElement > 0) {
-            UiLayer visible = layer;
-            visible.elements.assign(layer.elements.begin() + static_cast<long>(ui.coverElement),
-                                    layer.elements.end());
-            painter_->Paint(visible, frame_);
-        } else {
-            painter_->Paint(layer, frame_);
-        }
-    }
-    // After a resize or an uncovering the window shows its background where it lost the picture.
-    if (!context.ShowPicture(frame_, map.frame.x, map.frame.y, repaint && painted_)) return false;
+    std::vector<PaintedLayer> layers;
+    for (size_t li = ui.covered ? ui.coverLayer : 0; li < ui.layers.size(); ++li)
+        layers.push_back({ui.layers[li], ui.covered && li == ui.coverLayer ? ui.coverElement : 0});
+    const std::vector<UiPixelRect>& changed = frame_->Paint(layers, size, repaint);
+    // After a resize or an uncovering the window shows its background where it lost the
+    // picture; otherwise only the rectangles repainted can differ from what it shows.
+    if (!context.ShowPicture(frame_->picture(), map.frame.x, map.frame.y, repaint && painted_,
+                             frame_->repaintedWhole() ? nullptr : &changed))
+        return false;
     painted_ = true;
     print_ = print;
     return true;
 }
 
 void PlainWindowPainter::Drop(SdlGlContext& context) {
+    frame_.reset();
     painter_.reset();
-    frame_ = Image();
     context.DropPlainPicture();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/soft/SoftwareUiFrame.h"
 #include "engine/backend/soft/SoftwareUiPainter.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderList.h"
@@ -27,12 +28,13 @@ public:
     // of it are several megabytes nobody needs again.
     void Drop(SdlGlContext& context);
     // The frame last painted (empty before the first, or when none could be).
-    const Image& frame() const { return frame_; }
+    const Image& frame() const { return frame_ ? frame_->picture() : kNone; }
 
 private:
+    static const Image kNone;
     std::unique_ptr<SoftwareUiPainter> painter_;
+    std::unique_ptr<SoftwareUiFrame> frame_;  // repaints only what changed
     bool painted_ = false;
-    Image frame_;
     uint64_t print_ = 0;  // the fingerprint of the list shown
 };
 

@@ -13,9 +13,9 @@
 namespace engine {
 
 namespace {
-// The pixels of `target` an element may touch: all of it, or what its clip rect lets through.
-UiPixelRect Area(const Image& target, bool clip, const UiRect& clipRect, glm::vec2 scale) {
-    UiPixelRect a{0, 0, target.Width(), target.Height()};
+// The pixels of `only` an element may touch: all of them, or what its clip rect lets through.
+UiPixelRect Area(const UiPixelRect& only, bool clip, const UiRect& clipRect, glm::vec2 scale) {
+    const UiPixelRect a = only;
     if (!clip) return a;
     const UiPixelRect c = ClipPixels(clipRect, scale);
     return {std::max(a.x0, c.x0), std::max(a.y0, c.y0), std::min(a.x1, c.x1), std::min(a.y1, c.y1)};
@@ -33,6 +33,19 @@ void Columns(float a, float b, int lo, int hi, int* first, int* end) {
 void Rows(float a, float b, int lo, int hi, int* first, int* end) {
     *first = std::max(lo, static_cast<int>(std::floor(Near(a, lo, hi) - 0.5f)) + 1);
     *end = std::min(hi, static_cast<int>(std::floor(Near(b, lo, hi) - 0.5f)) + 1);
+}
+
+// The pixels within `area` the quad's outline may cover (its bounding box, by the same rules).
+UiPixelRect QuadPixels(const UiQuadShape& shape, const UiPixelRect& area) {
+    glm::vec2 lo = shape.corners[0].position, hi = lo;
+    for (const UiQuadCorner& k : shape.corners) {
+        lo = glm::min(lo, k.position);
+        hi = glm::max(hi, k.position);
+    }
+    UiPixelRect r;
+    Columns(lo.x, hi.x, area.x0, area.x1, &r.x0, &r.x1);
+    Rows(lo.y, hi.y, area.y0, area.y1, &r.y0, &r.y1);
+    return r;
 }
 
 // A 0..1 value as a stored byte: times 255 in float, then to nearest with halves to even, as
@@ -85,26 +98,58 @@ const SoftwarePicture& SoftwareUiPainter::PictureOf(const Image& image, bool onA
     return kept.picture;
 }
 
-void SoftwareUiPainter::Paint(const UiLayer& layer, Image& target) {
-    if (layer.canvasSize.x <= 0.0f || layer.canvasSize.y <= 0.0f || target.Empty()) return;
-    const glm::vec2 scale = glm::vec2(target.Width(), target.Height()) / layer.canvasSize;
+size_t SoftwareUiPainter::FirstShown(const UiLayer& layer) {
     // Nothing under the last element that covers the canvas shows (a loading screen over a
     // menu): painting starts there.
     size_t first = 0;
     for (size_t i = 0; i < layer.elements.size(); ++i)
         if (const auto* q = std::get_if<UiQuad>(&layer.elements[i]))
             if (CoversCanvas(*q, layer.canvasSize)) first = i;
-    for (size_t i = first; i < layer.elements.size(); ++i) {
-        const UiElement& e = layer.elements[i];
-        if (const auto* q = std::get_if<UiQuad>(&e))
-            PaintQuad(*q, scale, target);
-        else if (const auto* t = std::get_if<UiText>(&e))
-            PaintText(*t, scale, target);
-    }
+    return first;
+}
+
+void SoftwareUiPainter::Paint(const UiLayer& layer, Image& target) {
+    if (layer.canvasSize.x <= 0.0f || layer.canvasSize.y <= 0.0f || target.Empty()) return;
+    const glm::vec2 scale = glm::vec2(target.Width(), target.Height()) / layer.canvasSize;
+    const UiPixelRect all{0, 0, target.Width(), target.Height()};
+    for (size_t i = FirstShown(layer); i < layer.elements.size(); ++i)
+        PaintElement(layer.elements[i], scale, target, all);
     target.MarkChanged();
 }
 
-void SoftwareUiPainter::PaintQuad(const UiQuad& q, glm::vec2 scale, Image& target) {
+void SoftwareUiPainter::PaintElement(const UiElement& e, glm::vec2 scale, Image& target,
+                                     const UiPixelRect& only) {
+    const UiPixelRect inside{std::max(only.x0, 0), std::max(only.y0, 0),
+                             std::min(only.x1, target.Width()), std::min(only.y1, target.Height())};
+    if (const auto* q = std::get_if<UiQuad>(&e))
+        PaintQuad(*q, scale, target, inside);
+    else if (const auto* t = std::get_if<UiText>(&e))
+        PaintText(*t, scale, target, inside);
+}
+
+UiPixelRect SoftwareUiPainter::PixelsOf(const UiElement& e, glm::vec2 scale, glm::ivec2 size) {
+    const UiPixelRect all{0, 0, size.x, size.y};
+    if (const auto* q = std::get_if<UiQuad>(&e))
+        return QuadPixels(ShapeOf(*q, scale), Area(all, q->clip, q->clipRect, scale));
+    const auto* t = std::get_if<UiText>(&e);
+    if (!t || t->text.empty()) return {};
+    SoftwareGlyphCache* font = Font(t->font, TextPixelSize(t->fontSize, scale.y));
+    if (!font) return {};
+    const UiPixelRect area = Area(all, t->clip, t->clipRect, scale);
+    UiPixelRect r{area.x1, area.y1, area.x0, area.y0};
+    for (const PlacedGlyph& placed : LayOutText(*t, scale, *font)) {
+        const FontFace::Glyph& g = font->Get(placed.codepoint);
+        if (g.coverage.empty()) continue;
+        r.x0 = std::min(r.x0, std::max(area.x0, placed.x));
+        r.y0 = std::min(r.y0, std::max(area.y0, placed.y));
+        r.x1 = std::max(r.x1, std::min(area.x1, placed.x + g.width));
+        r.y1 = std::max(r.y1, std::min(area.y1, placed.y + g.height));
+    }
+    return r;
+}
+
+void SoftwareUiPainter::PaintQuad(const UiQuad& q, glm::vec2 scale, Image& target,
+                                  const UiPixelRect& only) {
     if (q.rect.width <= 0.0f || q.rect.height <= 0.0f || q.color.a <= 0.0f) return;
     if (q.renderTarget > 0) return;  // a camera's picture: none before GL draws it
     const SoftwarePicture* picture = nullptr;
@@ -125,15 +170,8 @@ void SoftwareUiPainter::PaintQuad(const UiQuad& q, glm::vec2 scale, Image& targe
     const float det = ex.x * ey.y - ex.y * ey.x;
     if (std::abs(det) < 1e-6f) return;
     const bool upright = ex.y == 0.0f && ey.x == 0.0f;
-    glm::vec2 lo = c0, hi = c0;
-    for (const UiQuadCorner& k : shape.corners) {
-        lo = glm::min(lo, k.position);
-        hi = glm::max(hi, k.position);
-    }
-    const UiPixelRect area = Area(target, q.clip, q.clipRect, scale);
-    int x0, x1, y0, y1;
-    Columns(lo.x, hi.x, area.x0, area.x1, &x0, &x1);
-    Rows(lo.y, hi.y, area.y0, area.y1, &y0, &y1);
+    const UiPixelRect box = QuadPixels(shape, Area(only, q.clip, q.clipRect, scale));
+    const int x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
     if (x0 >= x1 || y0 >= y1) return;
 
     // The quad's own coordinates (s along the top edge, t down the left edge, both 0..1) change
@@ -159,11 +197,14 @@ void SoftwareUiPainter::PaintQuad(const UiQuad& q, glm::vec2 scale, Image& targe
     }
 
     for (int y = y0; y < y1; ++y) {
-        const glm::vec2 p(float(x0) + 0.5f - c0.x, float(y) + 0.5f - c0.y);
-        float s = p.x * ds.x + p.y * dt.x;
-        float t = p.x * ds.y + p.y * dt.y;
+        // Worked out for each pixel from its own centre, not stepped along the row: a pixel
+        // then comes out the same whichever column a (clipped) repaint starts at.
+        const float py = float(y) + 0.5f - c0.y;
+        const float sRow = py * dt.x, tRow = py * dt.y;
         uint8_t* d = pixels + (static_cast<size_t>(y) * width + x0) * 4;
-        for (int x = x0; x < x1; ++x, d += 4, s += ds.x, t += ds.y) {
+        for (int x = x0; x < x1; ++x, d += 4) {
+            const float px = float(x) + 0.5f - c0.x;
+            const float s = sRow + px * ds.x, t = tRow + px * ds.y;
             if (!upright && (s < 0.0f || s >= 1.0f || t <= 0.0f || t > 1.0f)) continue;
             glm::vec4 c = color;
             if (picture) {
@@ -179,11 +220,12 @@ void SoftwareUiPainter::PaintQuad(const UiQuad& q, glm::vec2 scale, Image& targe
     }
 }
 
-void SoftwareUiPainter::PaintText(const UiText& t, glm::vec2 scale, Image& target) {
+void SoftwareUiPainter::PaintText(const UiText& t, glm::vec2 scale, Image& target,
+                                  const UiPixelRect& only) {
     if (t.text.empty() || t.color.a <= 0.0f) return;
     SoftwareGlyphCache* font = Font(t.font, TextPixelSize(t.fontSize, scale.y));
     if (!font) return;
-    const UiPixelRect area = Area(target, t.clip, t.clipRect, scale);
+    const UiPixelRect area = Area(only, t.clip, t.clipRect, scale);
     const int width = target.Width();
     uint8_t* pixels = target.Data();
     // Glyphs are drawn texel for pixel: each pixel takes its glyph texel's coverage as alpha.

@@ -11,6 +11,7 @@
 #include "engine/backend/soft/SoftwarePicture.h"
 #include "engine/render/Image.h"
 #include "engine/render/UiLayer.h"
+#include "engine/render/UiQuadShape.h"
 
 namespace engine {
 
@@ -26,10 +27,18 @@ public:
     // Paints `layer` stretched over the whole of `target` (already the output's size), over what
     // it holds. Pictures come from the quads or by name from the TextureLibrary.
     void Paint(const UiLayer& layer, Image& target);
+    // One element at `scale` (output pixels per canvas unit), changing only the pixels in
+    // `only`: each pixel comes out as a whole paint would leave it, so a frame can repaint just
+    // where something changed.
+    void PaintElement(const UiElement& e, glm::vec2 scale, Image& target, const UiPixelRect& only);
+    // Every pixel of a `size` output that painting `e` may change (empty for none).
+    UiPixelRect PixelsOf(const UiElement& e, glm::vec2 scale, glm::ivec2 size);
+    // The first element of `layer` that shows: the last that covers the canvas, else the first.
+    static size_t FirstShown(const UiLayer& layer);
 
 private:
-    void PaintQuad(const UiQuad& q, glm::vec2 scale, Image& target);
-    void PaintText(const UiText& t, glm::vec2 scale, Image& target);
+    void PaintQuad(const UiQuad& q, glm::vec2 scale, Image& target, const UiPixelRect& only);
+    void PaintText(const UiText& t, glm::vec2 scale, Image& target, const UiPixelRect& only);
     SoftwareGlyphCache* Font(const std::string& name, int pixelSize);
     const SoftwarePicture& PictureOf(const Image& image, bool onAtlas);
 
