@@ -303,12 +303,19 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
                 continue;
             }
             // A whole frame's rectangles were packed whole, band by band; the changed tiles'
-            // rectangles may span pieces packed apart, but each row of one lies in one piece.
-            const int rowHeight = dirty ? kTile : kBand;
-            for (int y = r.y; y < r.y + r.w; y += rowHeight) {
+            // rectangles may span pieces packed apart, but each row of one lies in one piece,
+            // and rows moved alike are drawn as one.
+            auto offsetAt = [&](int y) {
                 const size_t tile = static_cast<size_t>(y / kTile) * tiles.x + r.x / kTile;
-                const glm::ivec2 offset = packing_.slots[tile] - glm::ivec2(r.x, y);
-                PushRect(vertices, {r.x, y, r.z, std::min(rowHeight, r.y + r.w - y)}, offset);
+                return packing_.slots[tile] - glm::ivec2(r.x, y);
+            };
+            for (int y = r.y; y < r.y + r.w;) {
+                const glm::ivec2 offset = offsetAt(y);
+                int end = std::min(r.y + r.w, y + kTile);
+                while (end < r.y + r.w && offsetAt(end) == offset)
+                    end = std::min(r.y + r.w, end + kTile);
+                PushRect(vertices, {r.x, y, r.z, end - y}, offset);
+                y = end;
             }
         }
         count[k] = static_cast<GLint>(vertices.size() / kFloatsPerVertex) - first[k];
