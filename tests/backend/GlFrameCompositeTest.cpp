@@ -88,8 +88,8 @@ TEST(GlFrameComposite, TilesCoverTheFrameOnceEachByWhatTheUiLeavesOfTheScene) {
     }
 }
 
-// The tiles showing UI are packed into a smaller picture without overlapping, each band of a
-// rectangle a whole frame draws kept whole (one offset draws it), and only they take room in it.
+// The tiles showing UI are packed into a smaller picture without overlapping, each rectangle a
+// whole frame draws kept whole (one offset draws it), and only they take room in it.
 TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
     struct Case {
         std::string name;
@@ -114,11 +114,8 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
          {64, 32}},
         {"all of it", {100, 40}, {{{0, 0, 100, 40}, 255}}, {100, 40}},
         {"an opaque panel's inside and its edge", {100, 40}, {{{0, 0, 40, 32}, 255}}, {48, 32}},
-        // 100 x 150: a tall column is packed in bands beside each other, a short piece beside.
-        {"a tall column in bands",
-         {100, 150},
-         {{{0, 0, 16, 150}, 255}, {{50, 0, 1, 1}, 9}},
-         {64, 64}},
+        // 100 x 150: a tall column whole, a short piece beside it on its shelf.
+        {"a tall column", {100, 150}, {{{0, 0, 16, 150}, 255}, {{50, 0, 1, 1}, 9}}, {32, 150}},
         {"a run that does not fit starts a shelf",
          {100, 40},
          {{{0, 0, 60, 1}, 255}, {{20, 16, 80, 1}, 255}},
@@ -154,21 +151,18 @@ TEST(GlFrameComposite, TilesShowingUiArePackedApartAndTheSceneTakesNoRoom) {
                         ASSERT_EQ(++used[(slot.y + y) * packing.size.x + slot.x + x], 1)
                             << "tiles packed over each other at " << tx << "," << ty;
             }
-        // Each band of a rectangle a whole frame draws is packed whole: one offset draws it.
+        // Each rectangle a whole frame draws is packed whole: one offset draws it.
         const auto rects = GlFrameComposite::Rects(kinds, c.size, nullptr);
         size_t drawn = 0;
         for (Tile kind : {Tile::Ui, Tile::Both})
             for (const glm::ivec4& r : rects[static_cast<int>(kind)]) {
-                for (int band = r.y; band < r.y + r.w; band += GlFrameComposite::kBand) {
-                    ++drawn;
-                    const glm::ivec2 first = packing.slots[(band / k) * tiles.x + r.x / k];
-                    const int end = std::min(r.y + r.w, band + GlFrameComposite::kBand);
-                    for (int y = band; y < end; y += k)
-                        for (int x = r.x; x < r.x + r.z; x += k)
-                            EXPECT_EQ(packing.slots[(y / k) * tiles.x + x / k],
-                                      first + glm::ivec2(x - r.x, y - band))
-                                << "a band split at " << x << "," << y;
-                }
+                ++drawn;
+                const glm::ivec2 first = packing.slots[(r.y / k) * tiles.x + r.x / k];
+                for (int y = r.y; y < r.y + r.w; y += k)
+                    for (int x = r.x; x < r.x + r.z; x += k)
+                        EXPECT_EQ(packing.slots[(y / k) * tiles.x + x / k],
+                                  first + glm::ivec2(x - r.x, y - r.y))
+                            << "a rectangle split at " << x << "," << y;
             }
         // The pieces to upload are those rectangles, naming the same places.
         EXPECT_EQ(packing.runs.size(), drawn);

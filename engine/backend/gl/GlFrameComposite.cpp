@@ -189,12 +189,9 @@ GlFrameComposite::Packing GlFrameComposite::Pack(const std::vector<Tile>& kinds,
     // The rectangles a whole frame draws its UI tiles in, each packed whole: the frame then
     // draws exactly as many as if the UI were kept at full size.
     const auto rects = Rects(kinds, size, nullptr);
-    // Tall ones in bands, so a shelf's short pieces leave little room unused under its height.
-    std::vector<glm::ivec4> pieces;
-    for (Tile kind : {Tile::Ui, Tile::Both})
-        for (const glm::ivec4& r : rects[static_cast<int>(kind)])
-            for (int y = r.y; y < r.y + r.w; y += kBand)
-                pieces.push_back({r.x, y, r.z, std::min(kBand, r.y + r.w - y)});
+    std::vector<glm::ivec4> pieces = rects[static_cast<int>(Tile::Ui)];
+    const auto& both = rects[static_cast<int>(Tile::Both)];
+    pieces.insert(pieces.end(), both.begin(), both.end());
     // Shelves as wide as the frame, tallest pieces first.
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const glm::ivec4& a, const glm::ivec4& b) { return a.w > b.w; });
@@ -302,9 +299,9 @@ int GlFrameComposite::Draw(GLuint scene, glm::ivec4 frame, const std::vector<uin
                 PushRect(vertices, r, glm::ivec2(0));
                 continue;
             }
-            // A whole frame's rectangles were packed whole, band by band; the changed tiles'
-            // rectangles may span pieces packed apart, but each row of one lies in one piece,
-            // and rows moved alike are drawn as one.
+            // A whole frame's rectangles were packed whole; the changed tiles' rectangles may
+            // span pieces packed apart, but each row of one lies in one piece, and rows moved
+            // alike are drawn as one.
             auto offsetAt = [&](int y) {
                 const size_t tile = static_cast<size_t>(y / kTile) * tiles.x + r.x / kTile;
                 return packing_.slots[tile] - glm::ivec2(r.x, y);

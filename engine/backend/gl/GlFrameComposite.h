@@ -24,8 +24,7 @@ class GlFrameComposite {
 public:
     // What the kept UI leaves of the scene in a tile.
     enum class Tile { Scene, Ui, Both };
-    static constexpr int kTile = 16;         // pixels per side
-    static constexpr int kBand = 4 * kTile;  // the tallest piece of kept UI packed whole
+    static constexpr int kTile = 16;  // pixels per side
 
     GlFrameComposite() = default;
     ~GlFrameComposite();
@@ -71,10 +70,10 @@ public:
 
     // Where each tile showing UI (not Tile::Scene) sits in the packed picture, its bottom left
     // corner in pixels, and the packed picture's size: the rectangles Rects gives a whole
-    // frame for such tiles, in bands of kBand rows, go whole on shelves as wide as the frame,
-    // tallest first. Scene tiles get (-1, -1).
+    // frame for such tiles go whole on shelves as wide as the frame, tallest first (a frame
+    // then draws as many rectangles as at full size). Scene tiles get (-1, -1).
     struct Packing {
-        struct Run {          // a band of one of Rects' rectangles
+        struct Run {          // one of Rects' rectangles
             glm::ivec4 rect;  // frame pixels: x, y, w, h
             glm::ivec2 slot;  // where it sits packed
         };
