@@ -37,7 +37,7 @@ void main() {
     vec3 scene = texture(uScene, local / uFrame.zw).rgb;
 #endif
 #if UI
-    vec4 ui = texelFetch(uUi, ivec2(vUi), 0);;
+    vec4 ui = texelFetch(uUi, ivec2(vUi), 0);
 #endif
 #if SCENE && UI
     fragColor = vec4(ui.rgb + scene * (1.0 - ui.a), 1.0);
