@@ -72,6 +72,12 @@ void AddUi(Digest& d, const UiDrawOrder& ui) {
 
 }  // namespace
 
+uint64_t UiElementFingerprint(const UiElement& element) {
+    Digest d;
+    std::visit([&](const auto& x) { AddElement(d, x); }, element);
+    return d.value();
+}
+
 UiDrawOrder OrderUi(const RenderList& list) {
     UiDrawOrder o;
     for (const auto& l : list.ui) o.layers.push_back(&l);

@@ -22,6 +22,8 @@ UiDrawOrder OrderUi(const RenderList& list);
 uint64_t FrameFingerprint(const RenderList& list);
 // The same digest of the UI alone, as much of it as shows (`ui` from OrderUi).
 uint64_t UiFingerprint(const UiDrawOrder& ui);
+// The same digest of one UI element: equal for two elements that paint the same pixels.
+uint64_t UiElementFingerprint(const UiElement& element);
 
 // True when `quad` paints every pixel of a canvas of `canvasSize` with an opaque colour, hiding
 // all the 3D under it: square, unrotated, unclipped, fully opaque, untextured.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/FrameFingerprint.h"
+
 namespace engine {
 
 namespace {
@@ -15,29 +17,6 @@ UiPixelRect Union(const UiPixelRect& a, const UiPixelRect& b) {
 }
 long long AreaOf(const UiPixelRect& r) {
     return static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
-}
-
-bool Same(const UiRect& a, const UiRect& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-// Every field that changes what an element paints (an image by identity; its pixels are
-// compared by revision beside this).
-bool Same(const UiQuad& a, const UiQuad& b) {
-    return Same(a.rect, b.rect) && a.color == b.color && a.textureName == b.textureName &&
-           a.image == b.image && a.renderTarget == b.renderTarget && a.uvRect == b.uvRect &&
-           a.clip == b.clip && (!a.clip || Same(a.clipRect, b.clipRect)) &&
-           a.rotation == b.rotation && a.pivot == b.pivot && a.cornerRadius == b.cornerRadius;
-}
-bool Same(const UiText& a, const UiText& b) {
-    return a.text == b.text && a.font == b.font && a.fontSize == b.fontSize && a.color == b.color &&
-           Same(a.box, b.box) && a.align == b.align && a.valign == b.valign && a.wrap == b.wrap &&
-           a.lineSpacing == b.lineSpacing && a.clip == b.clip &&
-           (!a.clip || Same(a.clipRect, b.clipRect));
-}
-bool Same(const UiElement& a, const UiElement& b) {
-    if (a.index() != b.index()) return false;
-    if (const auto* q = std::get_if<UiQuad>(&a)) return Same(*q, std::get<UiQuad>(b));
-    return Same(std::get<UiText>(a), std::get<UiText>(b));
 }
 
 // Adds `r` to rectangles that do not overlap, joining it with every one it meets: a pixel in
@@ -60,7 +39,7 @@ void AddChange(std::vector<UiPixelRect>& rects, UiPixelRect r) {
 
 bool SoftwareUiFrame::Same(const Painted& a, const Painted& b) const {
     return a.scale == b.scale && a.pictureId == b.pictureId &&
-           a.pictureRevision == b.pictureRevision && engine::Same(a.element, b.element);
+           a.pictureRevision == b.pictureRevision && a.look == b.look;
 }
 
 const std::vector<UiPixelRect>& SoftwareUiFrame::Paint(const std::vector<PaintedLayer>& layers,
@@ -74,6 +53,7 @@ const std::vector<UiPixelRect>& SoftwareUiFrame::Paint(const std::vector<Painted
         const size_t first = std::max(l.first, SoftwareUiPainter::FirstShown(layer));
         for (size_t i = first; i < layer.elements.size(); ++i) {
             Painted p{layer.elements[i], scale};
+            p.look = UiElementFingerprint(p.element);
             if (const auto* q = std::get_if<UiQuad>(&p.element)) {
                 if (const auto image = QuadPicture(*q)) {
                     p.pictureId = image->Id();

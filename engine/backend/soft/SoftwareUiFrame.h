@@ -39,6 +39,8 @@ private:
     struct Painted {
         UiElement element;
         glm::vec2 scale{0.0f};
+        // What it paints, as the frame fingerprint sees it (every field that shows).
+        uint64_t look = 0;
         // The picture a quad shows by name or image, by identity and revision: the same name
         // or image may show new pixels.
         uint64_t pictureId = 0, pictureRevision = 0;
