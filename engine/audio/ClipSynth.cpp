@@ -122,7 +122,7 @@ void ClipSynth::Filter(FilterKind kind, float cutoff, float q) {
 
 void ClipSynth::Saturate(float drive) {
     const float norm = 1.0f / std::tanh(drive);
-    for (float& s : samples_) s = std::tanh(s * drive) * norm;
+    for (float& s : samples_) s = synth::Saturated(s, drive, norm);
 }
 
 void ClipSynth::Normalize(float peak) {
@@ -135,7 +135,7 @@ void ClipSynth::Normalize(float peak) {
 
 void ClipSynth::FadeOut(float seconds) {
     const int n = std::min(Frames(), static_cast<int>(seconds * Rate()));
-    for (int i = 0; i < n; ++i) samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / n;
+    for (int i = 0; i < n; ++i) samples_[samples_.size() - 1 - i] *= synth::FadeGain(i, n);
 }
 
 AudioClip ClipSynth::Finish(std::string name) {

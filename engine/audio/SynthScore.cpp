@@ -29,9 +29,9 @@ struct ScoreData {
     // The level of frame `frame` (mixed and filtered to `x`) as ClipSynth's Saturate and
     // FadeOut leave it.
     float Shaped(float x, int64_t frame) const {
-        float s = drive > 0.0f ? std::tanh(x * drive) * norm : x;
+        float s = drive > 0.0f ? synth::Saturated(x, drive, norm) : x;
         const int64_t fromEnd = frames - 1 - frame;
-        if (fromEnd < fadeFrames) s *= static_cast<float>(fromEnd) / fadeFrames;
+        if (fromEnd < fadeFrames) s *= synth::FadeGain(fromEnd, fadeFrames);
         return s;
     }
     // ... and Normalize after them.

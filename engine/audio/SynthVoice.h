@@ -194,4 +194,12 @@ private:
     int i_ = 0;
 };
 
+// The mix's shaping, a sample at a time: a soft clip scaled so that full level stays full
+// (`norm` is 1 / tanh(drive)), and the fade-out's gain `fromEnd` frames before the clip's end
+// over a fade of `fadeFrames`.
+inline float Saturated(float s, float drive, float norm) { return std::tanh(s * drive) * norm; }
+inline float FadeGain(int64_t fromEnd, int fadeFrames) {
+    return static_cast<float>(fromEnd) / fadeFrames;
+}
+
 }  // namespace engine::synth
